@@ -1,0 +1,291 @@
+#include "engine/scene/scene_object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/scene/world_private.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name, int id) : world(&world), name(std::move(name)), id(id) {}
+
+SceneObject::~SceneObject() {
+    for (auto* child : children) delete child;
+}
+
+const std::string& SceneObject::SceneName() const {
+    for (auto& record : world->scenes)
+        for (auto* root : record->Roots)
+            if (root == &const_cast<SceneObject*>(this)->Root()) return record->Name;
+    static const std::string none;
+    return none;
+}
+
+void SceneObject::SetLayerRecursively(int newLayer) {
+    layer = newLayer;
+    for (auto* child : children) child->SetLayerRecursively(newLayer);
+}
+
+SceneObject* SceneObject::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? children[static_cast<std::size_t>(index)] : nullptr;
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    return world->NewObject(std::move(childName), this, nullptr);
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
+    if (newParent == parent) return;
+    if (newParent && (newParent == this || newParent->IsDescendantOf(*this))) {
+        log::Error("SetParent: '{}' cannot go under its own descendant '{}'", name, newParent->name);
+        return;
+    }
+    if (KeepsLocalOnReparent) keepWorldPose = false;
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = LossyScale();
+
+    World::SceneRecord* scene = nullptr;
+    if (!newParent) {
+        // Becomes a root of the scene it was in.
+        const std::string& sceneName = SceneName();
+        scene = world->FindRecord(sceneName);
+    }
+    world->DetachFromParent(*this);
+    if (newParent) {
+        parent = newParent;
+        newParent->children.push_back(this);
+    } else {
+        world->AttachRoot(*this, scene ? *scene : world->ActiveRecord());
+    }
+    if (keepWorldPose) {
+        SetPose(position, rotation);
+        const Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
+        localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                          parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                          parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+    }
+    MarkPoseDirty();
+    world->RefreshActivity(*this);
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& list = parent ? parent->children : world->FindRecord(SceneName())->Roots;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == this) return static_cast<int>(i);
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto* record = parent ? nullptr : world->FindRecord(SceneName());
+    auto& list = parent ? parent->children : record->Roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+SceneObject& SceneObject::Root() {
+    SceneObject* at = this;
+    while (at->parent) at = at->parent;
+    return *at;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* at = this; at; at = at->parent)
+        if (at == &ancestor) return true;
+    return false;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+    for (auto* child : children)
+        if (!child->IsDestroyed() && child->name == childName) return child;
+    return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const SceneObject* at = this;
+    while (!path.empty() && at) {
+        const auto slash = path.find('/');
+        const auto part = path.substr(0, slash);
+        if (!part.empty()) at = at->FindChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf == active || IsDestroyed()) return;
+    activeSelf = active;
+    world->RefreshActivity(*this);
+}
+
+// Pose
+
+void SceneObject::MarkPoseDirty() {
+    ++poseVersion;
+    if (poseDirty) {
+        // Descendants of a dirty node are dirty already, but their versions must still move.
+        for (auto* child : children)
+            if (!child->poseDirty)
+                child->MarkPoseDirty();
+            else
+                ++child->poseVersion;
+        return;
+    }
+    poseDirty = true;
+    for (auto* child : children) child->MarkPoseDirty();
+}
+
+void SceneObject::UpdateWorldMatrix() const {
+    if (!poseDirty) return;
+    Mat4 local =
+        glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+    worldMatrix = parent ? parent->LocalToWorld() * local : local;
+    poseDirty = false;
+}
+
+const Mat4& SceneObject::LocalToWorld() const {
+    UpdateWorldMatrix();
+    return worldMatrix;
+}
+
+Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    localPosition = position;
+    MarkPoseDirty();
+}
+void SceneObject::SetLocalRotation(Quat rotation) {
+    localRotation = glm::normalize(rotation);
+    MarkPoseDirty();
+}
+void SceneObject::SetLocalScale(Vec3 scale) {
+    localScale = scale;
+    MarkPoseDirty();
+}
+void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
+    localPosition = position;
+    localRotation = glm::normalize(rotation);
+    MarkPoseDirty();
+}
+
+Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
+
+Quat SceneObject::Rotation() const {
+    Quat rotation = localRotation;
+    for (const SceneObject* at = parent; at; at = at->parent) rotation = at->localRotation * rotation;
+    return rotation;
+}
+
+Vec3 SceneObject::LossyScale() const {
+    Vec3 scale = localScale;
+    for (const SceneObject* at = parent; at; at = at->parent) scale *= at->localScale;
+    return scale;
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    localPosition = parent ? Vec3(parent->WorldToLocal() * Vec4(position, 1)) : position;
+    MarkPoseDirty();
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    rotation = glm::normalize(rotation);
+    localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+    MarkPoseDirty();
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void SceneObject::SetForward(Vec3 direction) {
+    const float length = glm::length(direction);
+    if (!(length > 0)) return;
+    const Vec3 forward = direction / length;
+    // Left-handed look rotation with world up as the hint; straight up or down keeps it finite.
+    Vec3 up = VecUp;
+    if (std::fabs(glm::dot(forward, up)) > 0.9999f) up = Rotation() * VecUp;
+    if (std::fabs(glm::dot(forward, up)) > 0.9999f) up = -(Rotation() * VecForward);
+    const Vec3 right = glm::normalize(glm::cross(up, forward));
+    const Vec3 trueUp = glm::cross(forward, right);
+    glm::mat3 basis(right, trueUp, forward);
+    SetRotation(glm::quat_cast(basis));
+}
+
+Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+Vec3 SceneObject::InverseTransformPoint(Vec3 point) const { return Vec3(WorldToLocal() * Vec4(point, 1)); }
+Vec3 SceneObject::TransformVector(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 0)); }
+Vec3 SceneObject::InverseTransformVector(Vec3 vector) const { return Vec3(WorldToLocal() * Vec4(vector, 0)); }
+
+// Components
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component, ComponentClass& klass) {
+    Component& added = *component;
+    added.owner = this;
+    added.klass = &klass;
+    added.serial = world->nextSerial++;
+    components.push_back(std::move(component));
+    world->ComponentAdded(added);
+    return added;
+}
+
+bool SceneObject::Answers(ObjectHook hook) const {
+    for (auto& component : components)
+        if (!component->IsDestroyed() && !component->Lacks(hook)) return true;
+    return false;
+}
+
+template <class F>
+void SceneObject::Send(ObjectHook hook, const char* hookName, F&& call) {
+    if (!activeInHierarchy) return;
+    const bool enabledOnly = hook == ObjectHook::RootMotion || hook == ObjectHook::Ik;
+    // By index up to the count at the start: a handler may add components.
+    const std::size_t end = components.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        Component* component = components[i].get();
+        if (component->IsDestroyed() || !component->created || component->Lacks(hook)) continue;
+        if (enabledOnly && !component->liveEnabled) continue;
+        component->noteMissingHere = false;
+        world->Guard(component, hookName, [&] { call(*component); });
+    }
+}
+
+void SceneObject::SendContactBegin(const Contact& c) {
+    Send(ObjectHook::ContactBegin, "OnContactBegin", [&](Component& x) { x.OnContactBegin(c); });
+}
+void SceneObject::SendContactStay(const Contact& c) {
+    Send(ObjectHook::ContactStay, "OnContactStay", [&](Component& x) { x.OnContactStay(c); });
+}
+void SceneObject::SendContactEnd(const Contact& c) {
+    Send(ObjectHook::ContactEnd, "OnContactEnd", [&](Component& x) { x.OnContactEnd(c); });
+}
+void SceneObject::SendTriggerEnter(Collider& other) {
+    Send(ObjectHook::TriggerEnter, "OnTriggerEnter", [&](Component& x) { x.OnTriggerEnter(other); });
+}
+void SceneObject::SendTriggerStay(Collider& other) {
+    Send(ObjectHook::TriggerStay, "OnTriggerStay", [&](Component& x) { x.OnTriggerStay(other); });
+}
+void SceneObject::SendTriggerExit(Collider& other) {
+    Send(ObjectHook::TriggerExit, "OnTriggerExit", [&](Component& x) { x.OnTriggerExit(other); });
+}
+void SceneObject::SendRootMotion() {
+    Send(ObjectHook::RootMotion, "OnRootMotion", [&](Component& x) { x.OnRootMotion(); });
+}
+void SceneObject::SendIk(int ikLayer) {
+    Send(ObjectHook::Ik, "OnIk", [&](Component& x) { x.OnIk(ikLayer); });
+}
+
+void SceneObject::Destroy() { world->Destroy(*this); }
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
+    return path;
+}
+
+}  // namespace engine

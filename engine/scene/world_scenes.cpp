@@ -1,0 +1,261 @@
+// Scenes: registration, loading at once, asynchronously and additively, and unloading.
+
+#include "engine/scene/world_private.h"
+
+namespace engine {
+
+SceneObject& SceneBuilder::Root(std::string name) { return world->NewObject(std::move(name), nullptr, record); }
+
+void SceneBuilder::Later(std::function<void()> step) { steps.push_back(std::move(step)); }
+
+void World::RegisterScene(SceneDefinition definition) {
+    for (auto& existing : definitions)
+        if (existing.Name == definition.Name) {
+            existing = std::move(definition);
+            return;
+        }
+    definitions.push_back(std::move(definition));
+}
+
+bool World::HasScene(std::string_view name) const {
+    for (auto& definition : definitions)
+        if (definition.Name == name) return true;
+    return false;
+}
+
+bool World::IsSceneLoaded(std::string_view name) const {
+    auto* record = FindRecord(name);
+    return record && !record->Loading;
+}
+
+World::SceneRecord& World::ActiveRecord() {
+    if (buildingRecord) return *buildingRecord;
+    for (std::size_t i = scenes.size(); i-- > 2;)
+        if (scenes[i]->Name == activeScene && !scenes[i]->Loading) return *scenes[i];
+    return *scenes.back();
+}
+
+World::SceneRecord* World::FindRecord(std::string_view name) const {
+    for (auto& record : scenes)
+        if (record->Name == name) return record.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (auto& record : scenes) {
+        if (record->Inert || record->Loading) continue;
+        roots.insert(roots.end(), record->Roots.begin(), record->Roots.end());
+    }
+    return roots;
+}
+
+SceneObject* World::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const auto rootName = path.substr(0, slash);
+    for (auto* root : Roots()) {
+        if (root->IsDestroyed() || root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (auto* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+template <class F>
+bool Walk(SceneObject& object, F&& visit) {
+    if (object.IsDestroyed()) return false;
+    if (visit(object)) return true;
+    for (auto* child : object.Children())
+        if (Walk(*child, visit)) return true;
+    return false;
+}
+}  // namespace
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    for (auto* root : Roots())
+        if (Walk(*root, [&](SceneObject& o) { return o.CompareTag(tag) ? (found = &o, true) : false; })) break;
+    return found;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (auto* root : Roots())
+        Walk(*root, [&](SceneObject& o) {
+            if (o.CompareTag(tag)) found.push_back(&o);
+            return false;
+        });
+    return found;
+}
+
+SceneObject* World::FindById(int id) const {
+    SceneObject* found = nullptr;
+    for (auto* root : Roots())
+        if (Walk(*root, [&](SceneObject& o) { return o.Id() == id ? (found = &o, true) : false; })) break;
+    return found;
+}
+
+std::unique_ptr<World::PendingLoad> World::StartBuilding(const std::string& name) {
+    const SceneDefinition* definition = nullptr;
+    for (auto& d : definitions)
+        if (d.Name == name) definition = &d;
+    if (!definition) {
+        log::Error("Scene '{}' is not known; nothing loads", name);
+        return nullptr;
+    }
+    auto load = std::make_unique<PendingLoad>();
+    load->Name = name;
+    auto record = std::make_unique<SceneRecord>();
+    record->Name = name;
+    record->UnloadsWith = definition->UnloadsWith;
+    record->Loading = true;
+    load->Record = record.get();
+    scenes.push_back(std::move(record));
+    load->Builder.reset(new SceneBuilder(*this, name));
+    load->Builder->record = load->Record;
+    auto build = definition->Build;
+    RunBuildStep(*load, [&] { build(*load->Builder); });
+    return load;
+}
+
+void World::RunBuildStep(PendingLoad& load, const std::function<void()>& step) {
+    // The loading scene keeps its own list of objects waiting for activation, so that objects made
+    // elsewhere in the frames of an asynchronous load are activated as usual.
+    ++buildDepth;
+    std::swap(unbuilt, load.Unbuilt);
+    std::swap(waitingForBuild, load.Waiting);
+    SceneRecord* outer = buildingRecord;
+    buildingRecord = load.Record;
+    try {
+        step();
+    } catch (const std::exception& error) {
+        log::Error("Building scene '{}' failed: {}", load.Name, error.what());
+    }
+    buildingRecord = outer;
+    std::swap(unbuilt, load.Unbuilt);
+    std::swap(waitingForBuild, load.Waiting);
+    --buildDepth;
+}
+
+void World::FinishLoad(PendingLoad& load, bool additive) {
+    while (load.NextStep < load.Builder->steps.size()) {
+        auto step = load.Builder->steps[load.NextStep++];
+        RunBuildStep(load, step);
+    }
+    if (!additive) {
+        // Everything but the survivors, the prototypes and the new scene goes.
+        std::vector<SceneRecord*> old;
+        for (std::size_t i = 2; i < scenes.size(); ++i)
+            if (scenes[i].get() != load.Record) old.push_back(scenes[i].get());
+        for (auto it = old.rbegin(); it != old.rend(); ++it)
+            if (std::any_of(scenes.begin(), scenes.end(), [&](auto& r) { return r.get() == *it; })) UnloadRecord(**it);
+        activeScene = load.Name;
+        clocks.LevelLoadGameTime = clocks.GameTime;
+    }
+    load.Record->Loading = false;
+    ++buildDepth;
+    std::swap(unbuilt, load.Unbuilt);
+    std::swap(waitingForBuild, load.Waiting);
+    EndBuild();
+    SceneLoaded.Raise(load.Name);
+    RunStarts();
+}
+
+void World::UnloadRecord(SceneRecord& record) {
+    const std::string name = record.Name;
+    while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
+    std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
+    SceneUnloaded.Raise(name);
+    for (;;) {
+        auto it = std::find_if(scenes.begin() + 2, scenes.end(),
+                               [&](auto& r) { return r->UnloadsWith == name && !r->Loading; });
+        if (it == scenes.end()) break;
+        UnloadRecord(**it);
+    }
+}
+
+void World::LoadNow(const std::string& name) {
+    auto load = StartBuilding(name);
+    if (load) FinishLoad(*load, false);
+}
+
+void World::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        log::Error("Scene '{}' is not known; nothing loads", name);
+        return;
+    }
+    if (inFrame)
+        pendingSwitch = name;
+    else
+        LoadNow(name);
+}
+
+std::shared_ptr<const SceneLoadProgress> World::LoadSceneAsync(const std::string& name) {
+    auto progress = std::make_shared<SceneLoadProgress>();
+    if (!HasScene(name)) {
+        log::Error("Scene '{}' is not known; nothing loads", name);
+        progress->Failed = true;
+        return progress;
+    }
+    if (asyncLoad) {
+        log::Warn("Loading '{}' replaces the unfinished load of '{}'", name, asyncLoad->Name);
+        auto* record = asyncLoad->Record;
+        asyncLoad.reset();
+        record->Loading = false;
+        UnloadRecord(*record);
+        asyncProgress->Failed = true;
+    }
+    asyncLoad = StartBuilding(name);
+    asyncProgress = progress;
+    if (!asyncLoad) progress->Failed = true;
+    return progress;
+}
+
+void World::AdvanceAsyncLoad() {
+    if (!asyncLoad) return;
+    auto& steps = asyncLoad->Builder->steps;
+    if (asyncLoad->NextStep < steps.size()) {
+        auto step = steps[asyncLoad->NextStep++];
+        RunBuildStep(*asyncLoad, step);
+    }
+    const float total = static_cast<float>(steps.size() + 1);
+    asyncProgress->Progress = std::min(0.9f, static_cast<float>(asyncLoad->NextStep + 1) / total * 0.9f);
+}
+
+void World::LoadSceneAdditive(const std::string& name) {
+    if (IsSceneLoaded(name)) {
+        log::Warn("Scene '{}' is loaded already", name);
+        return;
+    }
+    auto load = StartBuilding(name);
+    if (load) FinishLoad(*load, true);
+}
+
+void World::UnloadScene(const std::string& name) {
+    auto* record = FindRecord(name);
+    if (!record || record->Loading || record == scenes[0].get() || record == scenes[1].get()) {
+        log::Warn("Scene '{}' is not loaded", name);
+        return;
+    }
+    UnloadRecord(*record);
+}
+
+void World::ProcessPendingSwitch() {
+    if (asyncLoad && asyncLoad->NextStep >= asyncLoad->Builder->steps.size()) {
+        auto load = std::move(asyncLoad);
+        auto progress = std::move(asyncProgress);
+        FinishLoad(*load, false);
+        progress->Progress = 1;
+        progress->Done = true;
+        pendingSwitch.clear();
+        return;
+    }
+    if (!pendingSwitch.empty()) {
+        std::string name;
+        name.swap(pendingSwitch);
+        LoadNow(name);
+    }
+}
+
+}  // namespace engine
