@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -115,6 +117,24 @@ public:
     TimeState& Clocks() { return clocks; }
     const RealClock& Clock() const { return *clock; }
     bool InFrame() const { return inFrame; }
+
+    // Services: the engine systems of this world (physics, renderer, store, input, audio...), one
+    // per type, found by type. The world does not own them; a service withdraws itself when it goes.
+    template <class T>
+    void Provide(T& service) {
+        services[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    void Withdraw(T& service) {
+        auto it = services.find(std::type_index(typeid(T)));
+        if (it != services.end() && it->second == &service) services.erase(it);
+    }
+    /// The service of type T, or nullptr.
+    template <class T>
+    T* Service() const {
+        auto it = services.find(std::type_index(typeid(T)));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     // Counts, for tests and the debug overlay.
     std::size_t ObjectCount() const { return objectCount; }
@@ -250,6 +270,7 @@ private:
     bool inFrame = false;
     bool quit = false;
     World* previous = nullptr;
+    std::unordered_map<std::type_index, void*> services;
 };
 
 /// Handed to a scene's build function.
