@@ -166,6 +166,7 @@ void World::UnloadRecord(SceneRecord& record) {
     const std::string name = record.Name;
     while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
     std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
+    if (name.empty()) return;  // the unnamed scene before the first load is no scene of the game
     SceneUnloaded.Raise(name);
     for (;;) {
         auto it = std::find_if(scenes.begin() + 2, scenes.end(),

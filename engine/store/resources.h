@@ -16,10 +16,12 @@ std::filesystem::path Root();
 void SetRoot(std::filesystem::path root);
 
 /// The file for a relative path; tries the path as given, then with each of `extensions`.
-std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions = {});
+std::optional<std::filesystem::path> Find(std::string_view path,
+                                          std::initializer_list<std::string_view> extensions = {});
 
 /// Text resources (".json", ".txt" or as given); cached, so that a per-frame load costs a look-up.
 const std::string* Text(std::string_view path);
-std::optional<std::vector<std::byte>> Bytes(std::string_view path, std::initializer_list<std::string_view> extensions = {});
+std::optional<std::vector<std::byte>> Bytes(std::string_view path,
+                                            std::initializer_list<std::string_view> extensions = {});
 
 }  // namespace engine::resources

@@ -1,0 +1,9 @@
+#pragma once
+// Counts heap allocations of the benchmark program, so that a benchmark can show that its steady
+// state allocates nothing.
+
+#include <cstdint>
+
+namespace bench {
+std::uint64_t Allocations();
+}
