@@ -283,8 +283,13 @@ void SceneObject::SendIk(int ikLayer) {
 void SceneObject::Destroy() { world->Destroy(*this); }
 
 std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name();
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* at = &object; at; at = at->Parent()) chain.push_back(at);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += (*it)->Name();
+    }
     return path;
 }
 

@@ -118,12 +118,13 @@ TEST_F(SceneTest, ComponentsMayEndThemselvesInCreateOrEnable) {
     for (const auto& c : cases) {
         journal.Lines.clear();
         SceneObject& holder = world.CreateObject("H");
+        Ref<SceneObject> ref(holder);
         holder.SetActive(false);
         auto& recorder = holder.Add<Recorder>(journal, "x");
         c.arm(recorder);
         holder.SetActive(true);
         Frames(2);
-        if (!holder.IsDestroyed()) world.DestroyImmediate(holder);
+        if (ref) world.DestroyImmediate(*ref);
         std::vector<std::string> got = journal.Lines;
         // Whatever happened, the last word of a destroyed component is its OnDestroy, once.
         EXPECT_EQ(std::count(got.begin(), got.end(), "x.destroy"), 1) << c.name;
@@ -147,11 +148,13 @@ TEST_F(SceneTest, ChangingTheTreeInsideItsOwnHooksIsSafe) {
         {"destroy the component now", [this](Recorder& r, SceneObject&) { world.DestroyImmediate(r); }, true},
         {"deactivate", [](Recorder& r, SceneObject&) { r.Owner().SetActive(false); }, true},
         {"re-parent", [](Recorder& r, SceneObject& other) { r.Owner().SetParent(&other); }, true},
-        {"destroy the parent now", [this](Recorder& r, SceneObject& other) { world.DestroyImmediate(other); }, true},
+        {"destroy another object now", [this](Recorder& r, SceneObject& other) { world.DestroyImmediate(other); },
+         true},
     };
     for (const auto& c : cases) {
         journal.Lines.clear();
         SceneObject& other = world.CreateObject("Other");
+        Ref<SceneObject> otherRef(other);
         SceneObject& holder = world.CreateObject("Holder");
         holder.Add<Recorder>(journal, "neighbour");
         auto& recorder = holder.Add<Recorder>(journal, "x");
@@ -163,7 +166,7 @@ TEST_F(SceneTest, ChangingTheTreeInsideItsOwnHooksIsSafe) {
         Frames(3);
         EXPECT_EQ(static_cast<bool>(ref), c.survives) << c.name;
         if (ref) world.DestroyImmediate(*ref);
-        if (!other.IsDestroyed()) world.DestroyImmediate(other);
+        if (otherRef) world.DestroyImmediate(*otherRef);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -72,11 +72,12 @@ protected:
         }
     }
 
-    engine::SimulatedClock clock;
-    engine::World world{clock};
+    // The journal outlives the world: components write to it while the world tears down.
     Journal journal;
     std::vector<std::string> errors;
     int listener = 0;
+    engine::SimulatedClock clock;
+    engine::World world{clock};
 };
 
 }  // namespace scene_test
