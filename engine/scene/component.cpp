@@ -29,6 +29,10 @@ void Component::CancelInvoke(const std::string& key) { owner->TheWorld().CancelD
 void Component::CancelAllInvokes() { owner->TheWorld().CancelDelayed(*this, nullptr); }
 bool Component::IsInvoking(const std::string& key) const { return owner->TheWorld().HasDelayed(*this, key); }
 
+void Component::ListenFor(std::string name, std::function<void(const MessageArgument&)> handler) {
+    messages.emplace_back(std::move(name), std::move(handler));
+}
+
 void Component::Destroy() { owner->TheWorld().Destroy(*this); }
 
 void Component::NoteMissing(ListedHook hook) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -39,6 +41,9 @@ enum class ObjectHook : std::uint8_t {
     Ik,
     Count
 };
+
+/// The optional argument of a message sent by name: none, a number or a text.
+using MessageArgument = std::variant<std::monostate, float, int, std::string>;
 
 /// What the engine knows of a component class: its name, its creation order, the hooks it lacks.
 struct ComponentClass {
@@ -86,6 +91,12 @@ public:
     /// Destroys this component at the end of the frame.
     void Destroy();
 
+protected:
+    /// Answers a message sent by name to this object (SceneObject::SendMessage): clip events of an
+    /// animation, named calls of a camera volume, text messages of the publisher's plugin. Reaches
+    /// disabled components too, like clip events must.
+    void ListenFor(std::string name, std::function<void(const MessageArgument&)> handler);
+
 private:
     friend class SceneObject;
     friend class World;
@@ -129,6 +140,7 @@ private:
     bool noteMissingHere = false;
     std::int32_t listSlot[static_cast<int>(ListedHook::Count)] = {-1, -1, -1, -1, -1, -1, -1};
     std::int32_t startSlot = -1;
+    std::vector<std::pair<std::string, std::function<void(const MessageArgument&)>>> messages;
 };
 
 }  // namespace engine

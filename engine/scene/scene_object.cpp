@@ -280,6 +280,24 @@ void SceneObject::SendIk(int ikLayer) {
     Send(ObjectHook::Ik, "OnIk", [&](Component& x) { x.OnIk(ikLayer); });
 }
 
+bool SceneObject::SendMessage(std::string_view message, const MessageArgument& argument) {
+    bool answered = false;
+    const std::size_t end = components.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        Component* component = components[i].get();
+        if (component->IsDestroyed() || !component->created) continue;
+        for (std::size_t m = 0; m < component->messages.size(); ++m) {
+            if (component->messages[m].first != message) continue;
+            answered = true;
+            // A copy: the handler may add handlers, which would move the one running.
+            auto handler = component->messages[m].second;
+            world->Guard(component, "message", [&] { handler(argument); });
+            if (component->IsDestroyed()) break;
+        }
+    }
+    return answered;
+}
+
 void SceneObject::Destroy() { world->Destroy(*this); }
 
 std::string PathOf(const SceneObject& object) {

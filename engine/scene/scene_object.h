@@ -145,6 +145,10 @@ public:
     void SendTriggerExit(Collider& other);
     void SendRootMotion();
     void SendIk(int ikLayer);
+    /// Calls every handler for `name` on the created components of this object, disabled ones
+    /// included (see Component::ListenFor). True when at least one answered.
+    bool SendMessage(std::string_view name, const MessageArgument& argument = {});
+
     /// Whether some component here answers the hook (so a sender can skip the work).
     bool Answers(ObjectHook hook) const;
 

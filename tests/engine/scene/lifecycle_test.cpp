@@ -265,3 +265,25 @@ TEST_F(SceneTest, AsyncLoadReportsProgressThenSwitches) {
     EXPECT_FALSE(world.IsSceneLoaded("Shop"));
     EXPECT_EQ(world.Find("Stand"), nullptr);
 }
+
+namespace {
+class Listener final : public engine::Component {
+public:
+    explicit Listener(std::vector<std::string>& heard) {
+        ListenFor("StartTweak", [&heard](const engine::MessageArgument&) { heard.push_back("tweak"); });
+        ListenFor("Step", [&heard](const engine::MessageArgument& a) {
+            heard.push_back("step " + std::to_string(std::get<float>(a)));
+        });
+    }
+};
+}  // namespace
+
+TEST_F(SceneTest, MessagesByNameReachDisabledComponents) {
+    std::vector<std::string> heard;
+    SceneObject& body = world.CreateObject("Body");
+    body.Add<Listener>(heard).SetEnabled(false);
+    EXPECT_TRUE(body.SendMessage("StartTweak"));
+    EXPECT_TRUE(body.SendMessage("Step", 0.5f));
+    EXPECT_FALSE(body.SendMessage("Nobody"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"tweak", "step 0.500000"}));
+}
