@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/ref.h"
 
@@ -17,7 +18,9 @@ class Template {
 public:
     using BuildFunction = std::function<void(SceneObject& root)>;
 
-    Template(std::string name, BuildFunction build) : name(std::move(name)), build(std::move(build)) {}
+    /// Templates register by name as they are made, so that a resource look-up by name finds them.
+    Template(std::string name, BuildFunction build);
+    ~Template();
     Template(const Template&) = delete;
     Template& operator=(const Template&) = delete;
 
@@ -25,6 +28,8 @@ public:
     void BuildInto(SceneObject& root) const { build(root); }
     /// The inert copy in the current world, built on first use.
     SceneObject& Prototype() const;
+    /// The template of that name made last, or nullptr.
+    static const Template* Find(std::string_view name);
 
     friend bool operator==(const Template& a, const Template& b) { return &a == &b; }
 
