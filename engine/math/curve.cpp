@@ -18,15 +18,17 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
     const float s3 = s2 * s;
     const float m0 = a.OutTangent * span;
     const float m1 = b.InTangent * span;
-    return (2 * s3 - 3 * s2 + 1) * a.Value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * b.Value +
-           (s3 - s2) * m1;
+    return (2 * s3 - 3 * s2 + 1) * a.Value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * b.Value + (s3 - s2) * m1;
 }
 
 float WrapInto(float offset, float length, CurveWrap wrap) {
     switch (wrap) {
-        case CurveWrap::Loop: return Repeat(offset, length);
-        case CurveWrap::PingPong: return PingPong(offset, length);
-        case CurveWrap::Clamp: break;
+        case CurveWrap::Loop:
+            return Repeat(offset, length);
+        case CurveWrap::PingPong:
+            return PingPong(offset, length);
+        case CurveWrap::Clamp:
+            break;
     }
     return Clamp(offset, 0.0f, length);
 }

@@ -34,8 +34,8 @@ Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
     const float sine = std::sin(angle);
     const float wa = std::sin((1 - t) * angle) / sine;
     const float wb = std::sin(t * angle) / sine;
-    return glm::normalize(Quat(a.w * wa + near.w * wb, a.x * wa + near.x * wb, a.y * wa + near.y * wb,
-                               a.z * wa + near.z * wb));
+    return glm::normalize(
+        Quat(a.w * wa + near.w * wb, a.x * wa + near.x * wb, a.y * wa + near.y * wb, a.z * wa + near.z * wb));
 }
 
 Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
@@ -80,8 +80,8 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     const float angle = Angle(from, to);
-    if (angle == 0) return to;
-    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+    if (angle == 0 || angle <= maxDegrees) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees, float maxLengthDelta) {

@@ -33,7 +33,7 @@ Quat LookRotation(Vec3 forward, Vec3 up = VecUp);
 /// 180° about an axis perpendicular to `from`; a zero direction gives the identity.
 Quat FromToRotation(Vec3 from, Vec3 to);
 
-/// Turns `from` toward `to` by at most maxDegrees, never past it.
+/// Turns `from` toward `to` by at most maxDegrees, never past it; within reach it gives `to` itself.
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 /// Turns direction `from` toward `to` by at most maxDegrees; the length moves toward the target's
 /// length by at most maxLengthDelta.

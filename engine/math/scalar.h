@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,13 +16,9 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline bool IsNaN(float value) { return std::isnan(value); }
 
 /// Not std::clamp: a lower bound above the upper is allowed. Then the result is `min` when value is
-/// below `min`, and `max` otherwise.
-constexpr float Clamp(float value, float min, float max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-constexpr int Clamp(int value, int min, int max) {
+/// below `min`, and `max` otherwise. The type comes from `value`, so Clamp(speed, 0, 1) is a float.
+template <class T>
+constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;

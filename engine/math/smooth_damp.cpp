@@ -64,8 +64,7 @@ Vec3 SmoothDamp(Vec3 current, Vec3 goal, Vec3& velocity, float smoothTime, float
     return SmoothDampVector(current, goal, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
-float SmoothDampAngle(float current, float goal, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed) {
+float SmoothDampAngle(float current, float goal, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     return SmoothDamp(current, current + DeltaAngle(current, goal), velocity, smoothTime, deltaTime, maxSpeed);
 }
 

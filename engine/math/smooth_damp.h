@@ -14,10 +14,8 @@ namespace engine {
 
 float SmoothDamp(float current, float goal, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = Infinity);
-Vec2 SmoothDamp(Vec2 current, Vec2 goal, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
-Vec3 SmoothDamp(Vec3 current, Vec3 goal, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
+Vec2 SmoothDamp(Vec2 current, Vec2 goal, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed = Infinity);
+Vec3 SmoothDamp(Vec3 current, Vec3 goal, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed = Infinity);
 /// Degrees: smooths along the shortest turn. The result is not wrapped into [0, 360).
 float SmoothDampAngle(float current, float goal, float& velocity, float smoothTime, float deltaTime,
                       float maxSpeed = Infinity);

@@ -8,12 +8,12 @@ namespace engine {
 
 Vec2 Normalize(Vec2 v) {
     const float length = glm::length(v);
-    return length > MinDirectionLength ? v / length : Vec2(0);
+    return length <= MinDirectionLength ? Vec2(0) : v / length;  // a NaN goes through
 }
 
 Vec3 Normalize(Vec3 v) {
     const float length = glm::length(v);
-    return length > MinDirectionLength ? v / length : Vec3(0);
+    return length <= MinDirectionLength ? Vec3(0) : v / length;  // a NaN goes through
 }
 
 bool Approximately(Vec2 a, Vec2 b) {
@@ -40,12 +40,8 @@ V MoveTowardsAny(V current, V target, float maxDistance) {
 }
 }  // namespace
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
-    return MoveTowardsAny(current, target, maxDistance);
-}
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
-    return MoveTowardsAny(current, target, maxDistance);
-}
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) { return MoveTowardsAny(current, target, maxDistance); }
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) { return MoveTowardsAny(current, target, maxDistance); }
 
 Vec3 ClampLength(Vec3 v, float maxLength) {
     const float squared = glm::dot(v, v);

@@ -9,7 +9,7 @@ namespace engine {
 /// Below this length a vector has no direction.
 inline constexpr float MinDirectionLength = 1e-5f;
 
-/// The unit vector along v, or zero when v is (nearly) zero.
+/// The unit vector along v, or zero when v is (nearly) zero. A NaN component gives NaNs, not zero.
 Vec2 Normalize(Vec2 v);
 Vec3 Normalize(Vec3 v);
 
