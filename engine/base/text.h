@@ -103,6 +103,9 @@ struct FormatArg {
     FormatArg(std::string_view value) : Type(Kind::Text), Text(value) {}
     FormatArg(const std::string& value) : Type(Kind::Text), Text(value) {}
     FormatArg(const char* value) : Type(Kind::Text), Text(value) {}
+    FormatArg(char* value) : Type(Kind::Text), Text(value) {}
+    template <class T>
+    FormatArg(T* value) = delete;  // would print as a boolean
 };
 
 /// Fills indexed placeholders: "{0}" the argument's default text, "{1:0.00}" through FormatNumber,
