@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "engine/math/types.h"
 
@@ -41,6 +43,15 @@ public:
     Vec3 OnUnitSphere();
     /// A rotation, uniform over all rotations.
     Quat Rotation();
+    /// Puts the items in a random order, every order equally likely (for "each once before any
+    /// repeats").
+    template <class T>
+    void Shuffle(std::span<T> items) {
+        for (std::size_t i = items.size(); i > 1; --i) {
+            const auto j = static_cast<std::size_t>(Range(0, static_cast<int>(i)));
+            std::swap(items[i - 1], items[j]);
+        }
+    }
 
     using State = std::array<std::uint32_t, 4>;
     const State& CurrentState() const { return state; }

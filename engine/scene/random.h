@@ -25,6 +25,10 @@ public:
     static Vec3 InsideUnitSphere() { return Source().InsideUnitSphere(); }
     static Vec3 OnUnitSphere() { return Source().OnUnitSphere(); }
     static Quat Rotation() { return Source().Rotation(); }
+    template <class T>
+    static void Shuffle(std::span<T> items) {
+        Source().Shuffle(items);
+    }
 };
 
 }  // namespace engine

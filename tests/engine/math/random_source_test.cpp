@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "engine/math/random_source.h"
 
@@ -88,4 +92,29 @@ TEST(MathRandomSource, PointsInCircleAndSphere) {
     EXPECT_LT(glm::length(circleSum / 5000.0f), 0.05f);
     EXPECT_LT(glm::length(sphereSum / 5000.0f), 0.05f);
     EXPECT_NEAR(outerRing, 2500, 200) << "uniform over the area, not the radius";
+}
+
+TEST(MathRandomSource, ShuffleIsAPermutationThatReplays) {
+    std::vector<int> a(20), b(20);
+    std::iota(a.begin(), a.end(), 0);
+    std::iota(b.begin(), b.end(), 0);
+    RandomSource first(3), second(3);
+    first.Shuffle(std::span<int>(a));
+    second.Shuffle(std::span<int>(b));
+    EXPECT_EQ(a, b);
+    std::vector<int> sorted = a;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> expected(20);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(sorted, expected);
+    EXPECT_NE(a, expected);
+    // Each of the 6 orders of three items turns up about equally often.
+    std::map<std::array<int, 3>, int> orders;
+    for (int i = 0; i < 6000; ++i) {
+        std::array<int, 3> items{0, 1, 2};
+        first.Shuffle(std::span<int>(items));
+        ++orders[items];
+    }
+    ASSERT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 150);
 }
