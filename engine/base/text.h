@@ -58,6 +58,12 @@ std::string FloatText(float value);
 /// The same with at most 15 significant digits.
 std::string DoubleText(double value);
 
+/// Reads a whole text as a number: optional surrounding white space, an optional sign, decimals with a
+/// point and an exponent ("1.5e3"), "NaN" and "Infinity". None for anything else ("1,5", "x", "").
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+
 /// A number through a format pattern:
 /// - picture patterns of '0' (a digit always shown), '#' (a digit shown only if significant), '.',
 ///   ',' (thousands grouping when between digit marks), '%' (times 100), and literal text (in

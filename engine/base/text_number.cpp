@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/base/text.h"
@@ -188,7 +189,25 @@ std::string FormatDecimal(const Decimal& d, std::string_view pattern, const std:
 }
 
 std::string WithoutNegativeZero(std::string text) { return text == "-0" ? "0" : text; }
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    text = Trim(text);
+    // from_chars takes no plus sign; a sign after it ("+-1") is still refused.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
+    }
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 }  // namespace
+
+std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
+std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return NonFiniteText(value);

@@ -18,6 +18,7 @@ int TruncateToInt(double value) { return Saturate(std::trunc(value)); }
 // nearbyint follows the current rounding mode, which nothing in the program changes from
 // round-to-nearest-even.
 int RoundToInt(float value) { return Saturate(std::nearbyint(static_cast<double>(value))); }
+int RoundToInt(double value) { return Saturate(std::nearbyint(value)); }
 float RoundHalfEven(float value) { return std::nearbyint(value); }
 int FloorToInt(float value) { return Saturate(std::floor(static_cast<double>(value))); }
 int CeilToInt(float value) { return Saturate(std::ceil(static_cast<double>(value))); }

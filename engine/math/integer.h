@@ -14,6 +14,7 @@ int TruncateToInt(float value);
 int TruncateToInt(double value);
 /// Nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2); saturating like TruncateToInt.
 int RoundToInt(float value);
+int RoundToInt(double value);
 /// Nearest whole float, halves to even.
 float RoundHalfEven(float value);
 int FloorToInt(float value);

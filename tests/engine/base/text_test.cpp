@@ -60,6 +60,7 @@ TEST(TextRegex, ReplacesOverCharacters) {
     EXPECT_EQ(RegexReplace("Level 12", "(\\w+) (\\d+)", "$2-$1"), "12-Level");
     EXPECT_EQ(RegexReplace("红隼湾", ".", "x"), "xxx") << "one match a character, not a byte";
     EXPECT_EQ(RegexReplace("金币100", "[一-龥]", ""), "100");
+    EXPECT_EQ(RegexReplace("a>b c\nd\ne>f", ">.*\n|\n", ""), "ade>f") << "the dot stops at a line feed";
     EXPECT_TRUE(RegexMatches("Sector #12", "#\\d+"));
     EXPECT_FALSE(RegexMatches("Sector", "^\\d"));
     EXPECT_THROW(RegexReplace("x", "(", ""), Error);
@@ -80,6 +81,25 @@ TEST(TextNumber, FloatsPrintShortestWithSevenDigits) {
     for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text);
     EXPECT_EQ(DoubleText(0.1), "0.1");
     EXPECT_EQ(DoubleText(1.0 / 3), "0.333333333333333");
+}
+
+TEST(TextNumber, ParsesWholeTextsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {{"1", 1.0f},           {" 2.5 ", 2.5f},       {"-3", -3.0f},
+                          {"+4", 4.0f},          {"1.5e3", 1500.0f},    {"x", std::nullopt},
+                          {"", std::nullopt},    {"1,5", std::nullopt}, {"1.5x", std::nullopt},
+                          {"--1", std::nullopt}, {"+-1", std::nullopt}, {"++1", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(ParseFloat(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::isnan(*ParseFloat("NaN")));
+    EXPECT_EQ(ParseFloat("-Infinity"), -std::numeric_limits<float>::infinity());
+    for (float v : {15.5f, 0.1f, -2.25f, 1e-5f}) EXPECT_EQ(ParseFloat(FloatText(v)), v) << FloatText(v);
+    EXPECT_EQ(ParseInt("42"), 42);
+    EXPECT_EQ(ParseInt("4.2"), std::nullopt);
+    EXPECT_EQ(ParseInt("99999999999"), std::nullopt) << "out of range";
+    EXPECT_EQ(ParseDouble("0.1"), 0.1);
 }
 
 TEST(TextNumber, PicturePatterns) {

@@ -128,6 +128,8 @@ TEST(MathInteger, CastsTruncateAndRoundingIsHalfToEven) {
     EXPECT_EQ(FloorToInt(-0.5f), -1);
     EXPECT_EQ(CeilToInt(0.1f), 1);
     EXPECT_EQ(TruncateToInt(-7.99), -7);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
 }
 
 TEST(MathInteger, CountersAddIn64BitsBeforeClamping) {
