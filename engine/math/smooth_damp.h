@@ -1,7 +1,7 @@
 #pragma once
 // Critically damped smoothing toward a moving goal, as the cameras and followers use it. The caller
-// keeps `velocity` between calls (start it at zero) and passes the frame time; inside a physics
-// step that is the step. With deltaTime 0 nothing moves.
+// keeps `velocity` between calls (start it at zero) and passes the frame time (Time::DeltaTime(),
+// which inside a physics step is the step). With deltaTime 0 nothing moves.
 //
 // smoothTime is roughly the time to reach the goal, in seconds, and is taken as at least 0.0001.
 // maxSpeed (units a second) limits how far the goal is allowed to pull. Landing on or past the goal
