@@ -4,11 +4,13 @@
 
 namespace engine {
 namespace {
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    if (wrapped >= 360.0f) wrapped -= 360.0f;
-    return wrapped;
+float Wrap360(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped < 0) wrapped += 360.0;
+    auto result = static_cast<float>(wrapped);
+    // A tiny negative angle wraps to 359.99999..., which rounds to 360 in float.
+    if (result >= 360.0f) result = 0;
+    return result;
 }
 }  // namespace
 
@@ -20,19 +22,24 @@ Quat Euler(Vec3 degrees) {
     return y * x * z;
 }
 
-Vec3 ToEuler(const Quat& q) {
-    // The inverse of y * x * z: read the matrix of the rotation.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; the rotation maps forward to column 2 and up to column 1.
-    const float sinX = -m[2][1];
-    float x, y, z;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Looking straight up or down: yaw and roll share an axis; put it all in yaw.
-        x = sinX > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+Vec3 ToEuler(const Quat& rotation) {
+    // The inverse of y * x * z, read off the rotation's matrix. Worked in double: near straight up or
+    // down the yaw and roll come from small differences that floats would blur.
+    const glm::dquat q = glm::normalize(glm::dquat(rotation.w, rotation.x, rotation.y, rotation.z));
+    const glm::dmat3 m = glm::mat3_cast(q);
+    // m[column][row]. Column 2 is the forward (cx sy, -sx, cx cy); row 1 holds (cx sz, cx cz, -sx).
+    const double sinX = -m[2][1];
+    const double cosX = std::hypot(m[2][0], m[2][2]);
+    double x, y, z;
+    // The input is only float-precise, so within a thousandth of a degree of straight up or down the
+    // split between yaw and roll is noise.
+    if (cosX < 1e-5) {
+        // Yaw and roll turn about the same axis there; put it all in yaw.
+        x = sinX > 0 ? glm::half_pi<double>() : -glm::half_pi<double>();
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     } else {
-        x = std::asin(glm::clamp(sinX, -1.0f, 1.0f));
+        x = std::atan2(sinX, cosX);
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     }

@@ -19,6 +19,7 @@
 
 #include "engine/base/object.h"
 #include "engine/base/signal.h"
+#include "engine/math/random_source.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -117,6 +118,10 @@ public:
     TimeState& Clocks() { return clocks; }
     const RealClock& Clock() const { return *clock; }
     bool InFrame() const { return inFrame; }
+    /// The world's one random source (seed 0 until set); Random reads it.
+    RandomSource& Randomness() { return randomness; }
+    /// Restarts the random stream, so that the same seed and inputs replay the same run.
+    void SetSeed(std::uint64_t seed) { randomness.Seed(seed); }
 
     // Services: the engine systems of this world (physics, renderer, store, input, audio...), one
     // per type, found by type. The world does not own them; a service withdraws itself when it goes.
@@ -228,6 +233,7 @@ private:
 
     const RealClock* clock;
     TimeState clocks;
+    RandomSource randomness;
     std::vector<std::unique_ptr<SceneRecord>> scenes;  // [0] survivors, [1] prototypes
     std::vector<SceneDefinition> definitions;
     std::string activeScene;
