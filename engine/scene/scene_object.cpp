@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/math/rotation.h"
 #include "engine/scene/world_private.h"
 
 namespace engine {
@@ -204,17 +205,9 @@ void SceneObject::SetPose(Vec3 position, Quat rotation) {
 }
 
 void SceneObject::SetForward(Vec3 direction) {
-    const float length = glm::length(direction);
-    if (!(length > 0)) return;
-    const Vec3 forward = direction / length;
-    // Left-handed look rotation with world up as the hint; straight up or down keeps it finite.
-    Vec3 up = VecUp;
-    if (std::fabs(glm::dot(forward, up)) > 0.9999f) up = Rotation() * VecUp;
-    if (std::fabs(glm::dot(forward, up)) > 0.9999f) up = -(Rotation() * VecForward);
-    const Vec3 right = glm::normalize(glm::cross(up, forward));
-    const Vec3 trueUp = glm::cross(forward, right);
-    glm::mat3 basis(right, trueUp, forward);
-    SetRotation(glm::quat_cast(basis));
+    // A zero direction leaves the object unturned, rather than snapping it to the identity.
+    if (!(glm::length(direction) > 0)) return;
+    SetRotation(LookRotation(direction));
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
