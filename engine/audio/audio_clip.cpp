@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/vorbis_reader.h"
 #include "engine/base/log.h"
@@ -28,7 +27,13 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path
         log::Error("audio: cannot open {}", path.string());
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    std::vector<unsigned char> bytes(error ? 0 : size);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        log::Error("audio: cannot read {}", path.string());
+        return nullptr;
+    }
     return FromVorbis(path.stem().string(), std::move(bytes), storage);
 }
 

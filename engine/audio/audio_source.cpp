@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -16,7 +18,15 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> newClip) {
     clip = std::move(newClip);
 }
 
+bool AudioSource::CanPlay() const {
+    if (IsActiveAndEnabled()) return true;
+    // Nothing would stop it: disabling is what stops a source, and that has already happened.
+    log::Warn("audio: {} cannot play while it is inactive or disabled", Owner().Name());
+    return false;
+}
+
 void AudioSource::StartMain(double audioTime) {
+    if (!CanPlay()) return;
     auto* system = System();
     if (system && voice) system->StopVoice(voice);
     voice = 0;
@@ -70,7 +80,7 @@ void AudioSource::Resume() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     auto* system = System();
-    if (!system || !oneShot) return;
+    if (!system || !oneShot || !CanPlay()) return;
     std::erase_if(oneShots, [system](std::uint32_t id) { return !system->VoiceAlive(id); });
     if (auto id = system->StartVoice(*this, std::move(oneShot), 0, -1, true, volumeScale)) oneShots.push_back(id);
 }

@@ -9,7 +9,8 @@
 // Is-playing is true straight after Play or PlayScheduled, false once paused, stopped or ended.
 // Play then Pause stays silent at position 0. Setting the clip that is already set changes nothing;
 // another clip stops the source. Disabling the component or deactivating its object stops it, one
-// on an object kept across loads plays on through them. One-shots overlap freely, follow the
+// on an object kept across loads plays on through them; an inactive or disabled source refuses to
+// play (with a warning). One-shots overlap freely, follow the
 // source's settings and position, and do not touch its clip or position.
 //
 // Without an AudioSystem in the world the source still keeps its state (playing until stopped),
@@ -81,6 +82,7 @@ private:
     void OnDestroy() override;
 
     AudioSystem* System() const;
+    bool CanPlay() const;
     void StartMain(double audioTime);
     void StopVoices();
 

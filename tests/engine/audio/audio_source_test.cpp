@@ -225,8 +225,12 @@ TEST_F(AudioLoopbackTest, DeactivationStopsWhileASurvivorPlaysAcrossLoads) {
     world.KeepAcrossLoads(kept->Owner());
     auto& local = Source(tone, Vec3{0}, false);
     local.Play();
+    local.PlayOneShot(tone);
     local.Owner().SetActive(false);
     EXPECT_FALSE(local.IsPlaying());
+    EXPECT_EQ(audio.VoiceCount(), 1u) << "the one-shot stopped too";
+    local.Play();
+    EXPECT_FALSE(local.IsPlaying()) << "an inactive source refuses";
     local.Owner().SetActive(true);
     EXPECT_FALSE(local.IsPlaying()) << "re-activation does not restart without PlayOnEnable";
 
