@@ -22,7 +22,8 @@ bool AudioSystem::Impl::OpenStream(Voice& voice, std::int64_t frame) {
     auto stream = std::make_unique<AudioStream>();
     stream->Reader = std::move(reader);
     alGenBuffers(AudioStream::BufferCount, stream->Buffers.data());
-    stream->Scratch.resize(static_cast<std::size_t>(ChunkFrames(*voice.Clip) * voice.Clip->Channels()));
+    stream->Scratch.resize(static_cast<std::size_t>(ChunkFrames(*voice.Clip)) *
+                           static_cast<std::size_t>(voice.Clip->Channels()));
     voice.Stream = std::move(stream);
     RestartStream(voice, frame);
     return true;

@@ -1,4 +1,5 @@
 #include "tools/bake/atlas.h"
+#include "tools/bake/fail.h"
 
 #include <fstream>
 #include <iterator>
@@ -26,18 +27,18 @@ std::string Attribute(const std::string& tag, const std::string& name) {
 /// The root element's view box and everything inside it.
 std::pair<std::string, std::string> ReadSvg(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    if (!in) Fail(file.string(), ": cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto open = text.find("<svg");
     auto openEnd = open == std::string::npos ? open : text.find('>', open);
     auto close = text.rfind("</svg>");
     if (openEnd == std::string::npos || close == std::string::npos || close < openEnd)
-        throw std::runtime_error(file.string() + ": no <svg> element");
+        Fail(file.string(), ": no <svg> element");
     std::string tag = text.substr(open, openEnd - open);
     std::string viewBox = Attribute(tag, "viewBox");
     if (viewBox.empty()) {
         std::string width = Attribute(tag, "width"), height = Attribute(tag, "height");
-        if (width.empty() || height.empty()) throw std::runtime_error(file.string() + ": no viewBox or size");
+        if (width.empty() || height.empty()) Fail(file.string(), ": no viewBox or size");
         viewBox = "0 0 " + width + " " + height;
     }
     return {viewBox, text.substr(openEnd + 1, close - openEnd - 1)};
@@ -47,7 +48,7 @@ std::pair<std::string, std::string> ReadSvg(const std::filesystem::path& file) {
 
 AtlasOutput BuildAtlas(const std::filesystem::path& atlasFile, const std::filesystem::path& iconFolder) {
     std::ifstream in(atlasFile);
-    if (!in) throw std::runtime_error(atlasFile.string() + ": cannot be read");
+    if (!in) Fail(atlasFile.string(), ": cannot be read");
     int cell = 64, padding = 4, columns = 8;
     std::vector<Entry> entries;
     std::string line, word;
@@ -59,7 +60,7 @@ AtlasOutput BuildAtlas(const std::filesystem::path& atlasFile, const std::filesy
         std::istringstream words(line);
         if (!(words >> word)) continue;
         std::string value;
-        if (!(words >> value)) throw std::runtime_error(where + ": '" + word + "' needs a value");
+        if (!(words >> value)) Fail(where, ": '", word, "' needs a value");
         if (word == "cell")
             cell = std::stoi(value);
         else if (word == "padding")
@@ -71,11 +72,11 @@ AtlasOutput BuildAtlas(const std::filesystem::path& atlasFile, const std::filesy
         else if (word == "svg")
             entries.push_back({value, atlasFile.parent_path() / (value + ".svg"), false});
         else
-            throw std::runtime_error(where + ": unknown statement '" + word + "'");
+            Fail(where, ": unknown statement '", word, "'");
         if (cell < 8 || padding < 0 || 2 * padding >= cell || columns < 1)
-            throw std::runtime_error(where + ": cell, padding or columns out of range");
+            Fail(where, ": cell, padding or columns out of range");
     }
-    if (entries.empty()) throw std::runtime_error(atlasFile.string() + ": no icons");
+    if (entries.empty()) Fail(atlasFile.string(), ": no icons");
 
     int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
     int width = columns * cell, height = rows * cell, inner = cell - 2 * padding;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/bake/atlas.h"
+#include "tools/bake/fail.h"
 #include "tools/bake/score.h"
 #include "tools/bake/synth.h"
 #include "tools/bake/wav_file.h"
@@ -28,7 +29,7 @@ int Usage() {
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    if (!out) throw std::runtime_error(path + ": cannot be written");
+    if (!out) bake::Fail(path, ": cannot be written");
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         } else if (command == "synth" && argc == 5) {
             auto samples = bake::Render(bake::ReadRecipe(argv[2]), std::stoi(argv[4]), sampleRate);
             if (!bake::WriteWav(argv[3], samples, 1, sampleRate))
-                throw std::runtime_error(std::string(argv[3]) + ": cannot be written");
+                bake::Fail(std::string(argv[3]), ": cannot be written");
         } else if (command == "atlas" && argc == 6) {
             auto atlas = bake::BuildAtlas(argv[2], argv[5]);
             WriteText(argv[3], atlas.Svg);

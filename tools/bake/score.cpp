@@ -1,4 +1,5 @@
 #include "tools/bake/score.h"
+#include "tools/bake/fail.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,8 +30,7 @@ int Drum(const std::string& name) {
 int Pitch(const std::string& text, const std::string& where) {
     if (int drum = Drum(text); drum >= 0) return drum;
     static const int steps[] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
-    if (text.size() < 2 || text[0] < 'a' || text[0] > 'g')
-        throw std::runtime_error(where + ": bad pitch '" + text + "'");
+    if (text.size() < 2 || text[0] < 'a' || text[0] > 'g') Fail(where, ": bad pitch '", text, "'");
     int pitch = steps[text[0] - 'a'];
     std::size_t at = 1;
     if (text[at] == '#')
@@ -38,7 +38,7 @@ int Pitch(const std::string& text, const std::string& where) {
     else if (text[at] == 'b')
         --pitch, ++at;
     if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) || at + 1 != text.size())
-        throw std::runtime_error(where + ": bad pitch '" + text + "'");
+        Fail(where, ": bad pitch '", text, "'");
     pitch += 12 * (text[at] - '0' + 1);
     return pitch;
 }
@@ -49,7 +49,7 @@ std::int64_t Length(const std::string& text, const std::string& where) {
     static const std::map<std::string, std::int64_t> lengths = {
         {"1", 4 * quarter}, {"2", 2 * quarter}, {"4", quarter}, {"8", quarter / 2}, {"16", quarter / 4}};
     auto it = lengths.find(digits);
-    if (it == lengths.end()) throw std::runtime_error(where + ": bad length '" + text + "'");
+    if (it == lengths.end()) Fail(where, ": bad length '", text, "'");
     return dotted ? it->second * 3 / 2 : it->second;
 }
 
@@ -67,9 +67,8 @@ void ReadBars(std::istringstream& words, ScoreTrack& track, Section& section, in
     std::string word;
     auto closeBar = [&] {
         if (tick != barStart && tick - barStart != barLength)
-            throw std::runtime_error(where + ": a bar of " + track.Name + " holds " +
-                                     std::to_string(static_cast<double>(tick - barStart) / quarter) +
-                                     " quarters, not " + std::to_string(meter));
+            Fail(where, ": a bar of ", track.Name, " holds ", std::to_string((tick - barStart) * 4 / quarter),
+                 " sixteenths, not ", std::to_string(meter * 4));
         barStart = tick;
     };
     while (words >> word) {
@@ -96,7 +95,7 @@ void ReadBars(std::istringstream& words, ScoreTrack& track, Section& section, in
 
 ScoreTrack ReadTrack(std::istringstream& words, const std::string& where) {
     ScoreTrack track;
-    if (!(words >> track.Name)) throw std::runtime_error(where + ": a track needs a name");
+    if (!(words >> track.Name)) Fail(where, ": a track needs a name");
     std::string word;
     while (words >> word) {
         auto equals = word.find('=');
@@ -109,7 +108,7 @@ ScoreTrack ReadTrack(std::istringstream& words, const std::string& where) {
         else if (key == "velocity" && value > 0 && value < 128)
             track.Velocity = value;
         else
-            throw std::runtime_error(where + ": bad track setting '" + word + "'");
+            Fail(where, ": bad track setting '", word, "'");
     }
     return track;
 }
@@ -133,7 +132,7 @@ void PutChunk(std::vector<std::uint8_t>& file, const char* tag, const std::vecto
 
 Score ReadScore(const std::filesystem::path& path) {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    if (!in) Fail(path.string(), ": cannot be read");
     Score score;
     std::map<std::string, Section> sections;
     std::vector<std::string> form;
@@ -147,15 +146,13 @@ Score ReadScore(const std::filesystem::path& path) {
         std::istringstream words(line);
         if (!(words >> word)) continue;
         if (word == "tempo") {
-            if (!(words >> score.Tempo) || score.Tempo < 20 || score.Tempo > 300)
-                throw std::runtime_error(where + ": tempo out of 20..300");
+            if (!(words >> score.Tempo) || score.Tempo < 20 || score.Tempo > 300) Fail(where, ": tempo out of 20..300");
         } else if (word == "meter") {
-            if (!(words >> score.Meter) || score.Meter < 1 || score.Meter > 12)
-                throw std::runtime_error(where + ": meter out of 1..12");
+            if (!(words >> score.Meter) || score.Meter < 1 || score.Meter > 12) Fail(where, ": meter out of 1..12");
         } else if (word == "track") {
             score.Tracks.push_back(ReadTrack(words, where));
         } else if (word == "section") {
-            if (!(words >> word)) throw std::runtime_error(where + ": a section needs a name");
+            if (!(words >> word)) Fail(where, ": a section needs a name");
             open = &sections[word];
         } else if (word == "end") {
             open = nullptr;
@@ -164,17 +161,15 @@ Score ReadScore(const std::filesystem::path& path) {
         } else {
             auto track = std::find_if(score.Tracks.begin(), score.Tracks.end(),
                                       [&](const ScoreTrack& t) { return t.Name == word; });
-            if (track == score.Tracks.end())
-                throw std::runtime_error(where + ": unknown track or statement '" + word + "'");
-            if (!open) throw std::runtime_error(where + ": notes outside a section");
+            if (track == score.Tracks.end()) Fail(where, ": unknown track or statement '", word, "'");
+            if (!open) Fail(where, ": notes outside a section");
             ReadBars(words, *track, *open, score.Meter, where);
         }
     }
-    if (form.empty()) throw std::runtime_error(path.string() + ": no form line");
+    if (form.empty()) Fail(path.string(), ": no form line");
     for (const auto& name : form) {
         auto it = sections.find(name);
-        if (it == sections.end())
-            throw std::runtime_error(path.string() + ": the form names no section '" + name + "'");
+        if (it == sections.end()) Fail(path.string(), ": the form names no section '", name, "'");
         for (auto& track : score.Tracks)
             for (auto note : it->second.Notes[track.Name]) {
                 note.Tick += score.LengthTicks;

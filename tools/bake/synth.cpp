@@ -1,7 +1,9 @@
 #include "tools/bake/synth.h"
+#include "tools/bake/fail.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -14,20 +16,17 @@ namespace bake {
 namespace {
 
 float Number(const std::string& text, const std::string& where) {
-    try {
-        std::size_t used = 0;
-        float value = std::stof(text, &used);
-        if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
-    throw std::runtime_error(where + ": '" + text + "' is not a number");
+    char* end = nullptr;
+    float value = std::strtof(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(value)) return value;
+    Fail(where, ": '", text, "' is not a number");
 }
 
 void SetLayerField(SynthLayer& layer, const std::string& key, const std::string& value, const std::string& where) {
     static const char* waves[] = {"sine", "triangle", "square", "saw", "noise", "crackle"};
     if (key == "wave") {
         if (std::find(std::begin(waves), std::end(waves), value) == std::end(waves))
-            throw std::runtime_error(where + ": unknown wave '" + value + "'");
+            Fail(where, ": unknown wave '", value, "'");
         layer.Wave = value;
         return;
     }
@@ -41,7 +40,7 @@ void SetLayerField(SynthLayer& layer, const std::string& key, const std::string&
             return;
         }
     }
-    throw std::runtime_error(where + ": unknown layer setting '" + key + "'");
+    Fail(where, ": unknown layer setting '", key, "'");
 }
 
 /// One-pole filters: gentle, and enough to shape noise into rumble or hiss.
@@ -112,7 +111,7 @@ void RenderLayer(const SynthLayer& layer, float pitch, float gain, float decay, 
 
 SynthRecipe ReadRecipe(const std::filesystem::path& path) {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    if (!in) Fail(path.string(), ": cannot be read");
     SynthRecipe recipe;
     std::string line;
     int number = 0;
@@ -127,13 +126,13 @@ SynthRecipe ReadRecipe(const std::filesystem::path& path) {
             std::string value;
             words >> value;
             recipe.Length = Number(value, where);
-            if (recipe.Length <= 0 || recipe.Length > 30) throw std::runtime_error(where + ": length out of 0..30 s");
+            if (recipe.Length <= 0 || recipe.Length > 30) Fail(where, ": length out of 0..30 s");
         } else if (word == "vary" || word == "layer") {
             SynthLayer layer;
-            if (word == "layer" && !(words >> layer.Name)) throw std::runtime_error(where + ": a layer needs a name");
+            if (word == "layer" && !(words >> layer.Name)) Fail(where, ": a layer needs a name");
             while (words >> word) {
                 auto equals = word.find('=');
-                if (equals == std::string::npos) throw std::runtime_error(where + ": expected key=value, got " + word);
+                if (equals == std::string::npos) Fail(where, ": expected key=value, got ", word);
                 std::string key = word.substr(0, equals), value = word.substr(equals + 1);
                 if (layer.Name.empty()) {
                     float amount = Number(value, where);
@@ -144,17 +143,17 @@ SynthRecipe ReadRecipe(const std::filesystem::path& path) {
                     else if (key == "decay")
                         recipe.VaryDecay = amount;
                     else
-                        throw std::runtime_error(where + ": unknown variation '" + key + "'");
+                        Fail(where, ": unknown variation '", key, "'");
                 } else {
                     SetLayerField(layer, key, value, where);
                 }
             }
             if (!layer.Name.empty()) recipe.Layers.push_back(layer);
         } else {
-            throw std::runtime_error(where + ": unknown statement '" + word + "'");
+            Fail(where, ": unknown statement '", word, "'");
         }
     }
-    if (recipe.Layers.empty()) throw std::runtime_error(path.string() + ": no layers");
+    if (recipe.Layers.empty()) Fail(path.string(), ": no layers");
     return recipe;
 }
 
