@@ -10,8 +10,8 @@
 // Play then Pause stays silent at position 0. Setting the clip that is already set changes nothing;
 // another clip stops the source. Disabling the component or deactivating its object stops it, one
 // on an object kept across loads plays on through them; an inactive or disabled source refuses to
-// play (with a warning). One-shots overlap freely, follow the
-// source's settings and position, and do not touch its clip or position.
+// play (with a warning). One-shots overlap freely, follow the source's settings and position, and
+// do not touch its clip or position.
 //
 // Without an AudioSystem in the world the source still keeps its state (playing until stopped),
 // so game logic reads the same; nothing is heard.
