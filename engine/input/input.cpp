@@ -23,6 +23,18 @@ bool Input::GetButtonDown(std::string_view name) {
 bool Input::GetButtonUp(std::string_view name) {
     return Read<bool>([&](InputSystem& s) { return s.GetButtonUp(name); });
 }
+float Input::WrapperAxis(std::string_view name) {
+    return Read<float>([&](InputSystem& s) { return s.WrapperAxis(name); });
+}
+bool Input::WrapperButton(std::string_view name) {
+    return Read<bool>([&](InputSystem& s) { return s.WrapperButton(name); });
+}
+bool Input::WrapperButtonDown(std::string_view name) {
+    return Read<bool>([&](InputSystem& s) { return s.WrapperButtonDown(name); });
+}
+bool Input::WrapperButtonUp(std::string_view name) {
+    return Read<bool>([&](InputSystem& s) { return s.WrapperButtonUp(name); });
+}
 bool Input::GetKey(Scancode key) {
     return Read<bool>([&](InputSystem& s) { return s.Raw().Key(key); });
 }

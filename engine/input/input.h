@@ -20,6 +20,12 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
+    /// The engine's own named input of the bindings' wrapper table ("Mouse ScrollWheel", "Pan"...).
+    static float WrapperAxis(std::string_view name);
+    static bool WrapperButton(std::string_view name);
+    static bool WrapperButtonDown(std::string_view name);
+    static bool WrapperButtonUp(std::string_view name);
+
     static bool GetKey(Scancode key);
     static bool GetKeyDown(Scancode key);
     static bool GetKeyUp(Scancode key);

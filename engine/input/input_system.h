@@ -10,6 +10,8 @@
 //
 // Mouse look: the bindings' "look" axes ("Horizontal_R", "Vertical_R") read pixels moved this frame
 // divided by the larger screen side while the cursor is locked.
+//
+// Ownership: made by the program (or a test) after the world, destroyed before it.
 
 #include <span>
 #include <string>

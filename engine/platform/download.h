@@ -65,6 +65,7 @@ std::optional<std::vector<std::byte>> ReadBundledResource(std::string_view path)
 class Downloads final : public Object {
 public:
     /// Provides itself to the world (world.Service<Downloads>()) and joins the begin-frame phase.
+    /// Made after the world and destroyed before it; quitting the world stops the worker.
     explicit Downloads(World& world, DownloadLimits limits = {}, BundledReader bundled = &ReadBundledResource);
     ~Downloads() override;
 

@@ -27,7 +27,9 @@ bool AcquireVideo() {
 }
 
 void ReleaseVideo() {
-    if (videoUsers == 0 || --videoUsers > 0) return;
+    if (videoUsers == 0) return;
+    --videoUsers;
+    if (videoUsers > 0) return;
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

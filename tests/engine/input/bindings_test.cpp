@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/input/bindings.h"
+#include "engine/input/input.h"
 #include "input_fixture.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(InputDesktop, KeysMergeIntoRegistryReadsWithoutRegistering) {
     inject.PressKey("A");
     loop.RunFrame();
     EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1.0f);
-    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), -1.0f);
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), -1.0f);  // game code's way in
     EXPECT_FALSE(input.Virtual().AxisExists("Vertical"));
 
     // A widget's value adds to the key's, unclamped.
@@ -149,4 +150,13 @@ TEST_F(InputDesktop, WrapperTableAndWidgetKeysAreReadApart) {
     EXPECT_EQ(input.KeyLabel("GetIn"), "F");
     EXPECT_EQ(input.KeyLabel("Jump"), "Space");
     EXPECT_EQ(input.KeyLabel("Reset"), "");
+}
+
+TEST(InputWithoutSystem, ReadsZeroAndFalse) {
+    engine::SimulatedClock clock;
+    engine::World world(clock);
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(engine::Input::GetButtonDown("Jump"));
+    EXPECT_TRUE(engine::Input::Touches().empty());
+    EXPECT_TRUE(engine::Input::CursorVisible());
 }

@@ -31,8 +31,8 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener, 8);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener, 8), 0);
         socklen_t length = sizeof address;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
         port = ntohs(address.sin_port);
@@ -66,8 +66,10 @@ private:
             // Paths under /stream give no length, so only the received bytes can tell the size.
             std::string length =
                 path.starts_with("/stream") ? "" : "Content-Length: " + std::to_string(body.size()) + "\r\n";
-            std::string answer =
-                "HTTP/1.1 " + std::to_string(status) + " X\r\n" + length + "Connection: close\r\n\r\n" + body;
+            std::string answer = "HTTP/1.1 " + std::to_string(status) + " X\r\n";
+            answer += length;
+            answer += "Connection: close\r\n\r\n";
+            answer += body;
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
             close(client);
         }

@@ -31,11 +31,11 @@ protected:
 
 class Lifecycle final : public engine::Component {
 public:
-    int Quits = 0;
+    int* Quits = nullptr;  // outside, since quitting destroys the component
     std::vector<bool> Focus, Pauses;
 
 private:
-    void OnQuit() override { ++Quits; }
+    void OnQuit() override { ++*Quits; }
     void OnFocus(bool focused) override { Focus.push_back(focused); }
     void OnPause(bool paused) override { Pauses.push_back(paused); }
 };
@@ -76,7 +76,9 @@ TEST_F(PlatformWindow, PumpTurnsWindowEventsIntoWorldCallsAndInput) {
     engine::World world(clock);
     engine::InputSystem input(world);
     engine::EventPump pump(world, window.get(), &input);
+    int quits = 0;
     auto& life = world.CreateObject("Life").Add<Lifecycle>();
+    life.Quits = &quits;
     world.RunFrame(1.0f / 60);  // hooks are called from the first frame on
     pump.Pump();                // a real display sends its own focus events first
     life.Focus.clear();
@@ -111,7 +113,7 @@ TEST_F(PlatformWindow, PumpTurnsWindowEventsIntoWorldCallsAndInput) {
     Push(WindowEvent(SDL_WINDOWEVENT_CLOSE, window->NativeWindow()));
     EXPECT_FALSE(pump.Pump());
     EXPECT_TRUE(world.HasQuit());
-    EXPECT_EQ(life.Quits, 1);
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(PlatformWindow, FrameLoopRunsUntilQuit) {
@@ -119,7 +121,8 @@ TEST_F(PlatformWindow, FrameLoopRunsUntilQuit) {
     engine::World world(clock);
     engine::EventPump pump(world, window.get(), nullptr);
     engine::FrameLoop loop(world, &pump, window.get());
-    auto& life = world.CreateObject("Life").Add<Lifecycle>();
+    int quits = 0;
+    world.CreateObject("Life").Add<Lifecycle>().Quits = &quits;
     EXPECT_TRUE(loop.RunOnce());
     EXPECT_TRUE(loop.RunOnce());
     SDL_Event quit{};
@@ -128,5 +131,5 @@ TEST_F(PlatformWindow, FrameLoopRunsUntilQuit) {
     loop.Run();
     EXPECT_EQ(world.Clocks().FrameCount, 2u);
     EXPECT_TRUE(world.HasQuit());
-    EXPECT_EQ(life.Quits, 1);
+    EXPECT_EQ(quits, 1);
 }
