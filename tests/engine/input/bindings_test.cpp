@@ -73,6 +73,14 @@ TEST_F(InputDesktop, KeysMergeIntoRegistryReadsWithoutRegistering) {
     stick->Update(0.5f);
     EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1.5f);
 
+    // The stick adds beyond its dead zone, stretched back to the full range.
+    inject.ConnectController();
+    inject.ControllerAxis(engine::ControllerAxisFromName("leftx"), 0.6f);
+    inject.ControllerAxis(engine::ControllerAxisFromName("lefty"), 0.1f);
+    loop.RunFrame();
+    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), -0.5f);
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1.5f);
+
     input.SetDesktopInput(false);
     EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 0.5f);
     EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.0f);

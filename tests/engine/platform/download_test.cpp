@@ -68,6 +68,7 @@ private:
                 path.starts_with("/stream") ? "" : "Content-Length: " + std::to_string(body.size()) + "\r\n";
             std::string answer = "HTTP/1.1 " + std::to_string(status) + " X\r\n";
             answer += length;
+            if (status / 100 == 3) answer += "Location: " + body + "\r\n";
             answer += "Connection: close\r\n\r\n";
             answer += body;
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
@@ -180,14 +181,16 @@ TEST_F(PlatformDownload, HttpAnswersStatusAndSizeLimit) {
     LoopbackServer server({{"/offer", {200, "hello"}},
                            {"/big", {200, std::string(5000, 'x')}},
                            {"/oops", {500, "no"}},
-                           {"/stream", {200, std::string(5000, 'y')}}});
+                           {"/stream", {200, std::string(5000, 'y')}},
+                           {"/to-file", {302, "file:///etc/passwd"}}});
     auto ok = downloads.Get(server.Url("/offer"));
     auto big = downloads.Get(server.Url("/big"));
     auto missing = downloads.Get(server.Url("/nothing"));
     auto broken = downloads.Get(server.Url("/oops"));
     auto streamed = downloads.Get(server.Url("/stream"));
+    auto redirected = downloads.Get(server.Url("/to-file"));
     auto tooBigBundle = downloads.Get("bundle:big.bin");
-    for (auto* d : {&ok, &big, &missing, &broken, &streamed, &tooBigBundle}) RunUntilDone(*d);
+    for (auto* d : {&ok, &big, &missing, &broken, &streamed, &redirected, &tooBigBundle}) RunUntilDone(*d);
 
     EXPECT_TRUE(ok->Result().Ok) << ok->Result().Error;
     EXPECT_EQ(ok->Result().Status, 200);
@@ -195,6 +198,8 @@ TEST_F(PlatformDownload, HttpAnswersStatusAndSizeLimit) {
     EXPECT_FALSE(big->Result().Ok);
     EXPECT_NE(big->Result().Error.find("larger than 1024 bytes"), std::string::npos) << big->Result().Error;
     EXPECT_NE(streamed->Result().Error.find("larger than 1024 bytes"), std::string::npos) << streamed->Result().Error;
+    EXPECT_FALSE(redirected->Result().Ok);  // a redirect may not leave http and https
+    EXPECT_TRUE(redirected->Result().Body.empty());
     EXPECT_FALSE(missing->Result().Ok);
     EXPECT_EQ(missing->Result().Error, "HTTP 404");
     EXPECT_EQ(broken->Result().Error, "HTTP 500");

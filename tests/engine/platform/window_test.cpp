@@ -95,6 +95,12 @@ TEST_F(PlatformWindow, PumpTurnsWindowEventsIntoWorldCallsAndInput) {
     click.button.x = 30;
     click.button.y = 40;  // from the top
     Push(click);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 42;
+    finger.tfinger.x = 0.5f;  // 0..1 of the window, from the top left
+    finger.tfinger.y = 0.25f;
+    Push(finger);
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window->NativeWindow()));
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, window->NativeWindow()));
     SDL_Event background{};
@@ -107,6 +113,10 @@ TEST_F(PlatformWindow, PumpTurnsWindowEventsIntoWorldCallsAndInput) {
 
     EXPECT_TRUE(input.Raw().Key(engine::ScancodeFromName("W")));
     EXPECT_EQ(input.Raw().PointerPosition(), (engine::Vec2{30, 200}));
+    // The mouse is finger 0, the real finger the next free id.
+    ASSERT_EQ(input.Raw().Touches().size(), 2u);
+    EXPECT_EQ(input.Raw().Touches()[1].FingerId, 1);
+    EXPECT_EQ(input.Raw().Touches()[1].Position, (engine::Vec2{160, 180}));
     EXPECT_EQ(life.Focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(life.Pauses, (std::vector<bool>{true}));
 
