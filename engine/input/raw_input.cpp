@@ -119,9 +119,10 @@ void RawInput::ReleaseAll(double now) {
 
 void RawInput::BeginFrame(double now) {
     lastNow = now;
-    for (auto& k : keys) k.BeginFrame();
-    for (auto& m : mouse) m.BeginFrame();
-    for (auto& b : pad) b.BeginFrame();
+    bool stepsRun = !clocks || clocks->TimeScale > 0;
+    for (auto& k : keys) k.BeginFrame(stepsRun);
+    for (auto& m : mouse) m.BeginFrame(stepsRun);
+    for (auto& b : pad) b.BeginFrame(stepsRun);
     pointerDelta = pendingDelta;
     pendingDelta = Vec2{0};
     wheel = pendingWheel;

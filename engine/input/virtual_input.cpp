@@ -95,7 +95,8 @@ void VirtualInput::Clear() {
 }
 
 void VirtualInput::BeginFrame() {
-    for (auto& [name, button] : buttons) button->edges.BeginFrame();
+    bool stepsRun = !clocks || clocks->TimeScale > 0;
+    for (auto& [name, button] : buttons) button->edges.BeginFrame(stepsRun);
 }
 
 void VirtualInput::AfterStep() {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include "engine/base/process_state.h"
+
 namespace engine {
 namespace {
 bool keepAwake = false;
@@ -29,6 +31,12 @@ float Platform::Density() {
 }
 
 void Platform::SetKeepAwake(bool on) {
+    // A fresh game in the same process starts with the screen saver allowed again.
+    static const bool registered = [] {
+        RegisterProcessState([] { SetKeepAwake(false); });
+        return true;
+    }();
+    (void)registered;
     keepAwake = on;
     if (!VideoRuns()) return;
     if (on)

@@ -103,5 +103,18 @@ TEST_P(InputWentDownForSteps, OnlyTheFirstOfSeveralStepsSeesIt) {
     EXPECT_EQ(reader.FrameDowns, (std::vector<bool>{true}));
 }
 
+TEST_P(InputWentDownForSteps, PressWhileStoppedDoesNotActOnResuming) {
+    auto& reader = world.CreateObject("Reader").Add<JumpReader>();
+    engine::Time::SetTimeScale(0);
+    Press();
+    loop.RunFrames(3);
+    EXPECT_TRUE(reader.StepDowns.empty());
+    EXPECT_EQ(reader.FrameDowns.front(), true);  // the menu still sees it
+    engine::Time::SetTimeScale(1);
+    loop.RunFrames(3);
+    ASSERT_FALSE(reader.StepDowns.empty());
+    for (bool down : reader.StepDowns) EXPECT_FALSE(down);
+}
+
 INSTANTIATE_TEST_SUITE_P(InputKeyAndWidget, InputWentDownForSteps, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Key" : "Widget"; });
