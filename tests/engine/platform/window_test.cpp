@@ -143,3 +143,12 @@ TEST_F(PlatformWindow, FrameLoopRunsUntilQuit) {
     EXPECT_TRUE(world.HasQuit());
     EXPECT_EQ(quits, 1);
 }
+
+TEST_F(PlatformWindow, FullScreenOnRequest) {
+    window.reset();
+    window = engine::Window::Create({.Fullscreen = true});
+    EXPECT_TRUE(window->Fullscreen());
+    EXPECT_GT(window->DrawableSize().x, 0);
+    window->SetFullscreen(false);
+    EXPECT_FALSE(window->Fullscreen());
+}
