@@ -6,12 +6,12 @@
 //   Write   the value's JSON into the writer
 //   Read    the value from a parsed JSON value; throws json::Error (the caller adds the place)
 
+#include <fmt/format.h>
 #include <boost/describe/bases.hpp>
 #include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <fmt/format.h>
 
 #include <cmath>
 #include <concepts>
@@ -117,10 +117,14 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
     static std::string Tag() {
         constexpr bool s = std::is_signed_v<I>;
         switch (sizeof(I)) {
-        case 1: return s ? "System.SByte" : "System.Byte";
-        case 2: return s ? "System.Int16" : "System.UInt16";
-        case 4: return s ? "System.Int32" : "System.UInt32";
-        default: return s ? "System.Int64" : "System.UInt64";
+            case 1:
+                return s ? "System.SByte" : "System.Byte";
+            case 2:
+                return s ? "System.Int16" : "System.UInt16";
+            case 4:
+                return s ? "System.Int32" : "System.UInt32";
+            default:
+                return s ? "System.Int64" : "System.UInt64";
         }
     }
     static void Write(I v, WriteContext& c) {
@@ -154,7 +158,9 @@ struct Codec<std::string> {
     static std::string Tag() { return "System.String"; }
     static void Write(const std::string& v, WriteContext& c) { c.Out.String(v); }
     /// A null reads as the empty text.
-    static void Read(const Value& v, std::string& out, ReadContext&) { out = v.IsNull() ? std::string() : v.AsString(); }
+    static void Read(const Value& v, std::string& out, ReadContext&) {
+        out = v.IsNull() ? std::string() : v.AsString();
+    }
 };
 
 template <DescribedEnum E>
@@ -390,8 +396,7 @@ struct Codec<T> {
         if (const Value* type = v.Find("$type")) {
             const TypeEntry* entry = FindType(type->AsString());
             if (!entry) throw Error(fmt::format("the type '{}' is not one that can be stored", type->AsString()));
-            if (!entry->UpcastTo(typeid(T)))
-                throw Error(fmt::format("a {} is not a {}", entry->Name, Tag()));
+            if (!entry->UpcastTo(typeid(T))) throw Error(fmt::format("a {} is not a {}", entry->Name, Tag()));
         }
         ReadMembers(v, out, c);
     }
@@ -422,8 +427,12 @@ TypeEntry MakeEntry(std::string name) {
     if constexpr (Record<T>) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             entry.Create = [] { return TypeEntry::Pointer(std::make_shared<T>()); };
-        entry.WriteMembers = [](const void* p, WriteContext& c) { Codec<T>::WriteMembers(*static_cast<const T*>(p), c); };
-        entry.ReadMembers = [](void* p, const Value& v, ReadContext& c) { Codec<T>::ReadMembers(v, *static_cast<T*>(p), c); };
+        entry.WriteMembers = [](const void* p, WriteContext& c) {
+            Codec<T>::WriteMembers(*static_cast<const T*>(p), c);
+        };
+        entry.ReadMembers = [](void* p, const Value& v, ReadContext& c) {
+            Codec<T>::ReadMembers(v, *static_cast<T*>(p), c);
+        };
         entry.Upcasts.push_back({std::type_index(typeid(T)), [](const TypeEntry::Pointer& p) { return p; }});
         AddUpcasts<T, T>(entry);
     }

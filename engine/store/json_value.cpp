@@ -8,8 +8,8 @@
 namespace engine::json {
 
 const char* Value::KindName(Kind kind) {
-    static constexpr const char* names[] = {"null", "a boolean", "an integer", "a number",
-                                            "a string", "an array", "an object"};
+    static constexpr const char* names[] = {"null",     "a boolean", "an integer", "a number",
+                                            "a string", "an array",  "an object"};
     return names[static_cast<int>(kind)];
 }
 
@@ -302,28 +302,46 @@ private:
             if (at >= text.size()) Fail("a string without its closing quote");
             char e = text[at++];
             switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'u': {
-                unsigned code = ParseHex4();
-                if (code >= 0xD800 && code < 0xDC00) {
-                    if (!Consume("\\u")) Fail("a lone surrogate in a \\u escape");
-                    unsigned low = ParseHex4();
-                    if (low < 0xDC00 || low >= 0xE000) Fail("a lone surrogate in a \\u escape");
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code < 0xE000) {
-                    Fail("a lone surrogate in a \\u escape");
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
+                case 'u': {
+                    unsigned code = ParseHex4();
+                    if (code >= 0xD800 && code < 0xDC00) {
+                        if (!Consume("\\u")) Fail("a lone surrogate in a \\u escape");
+                        unsigned low = ParseHex4();
+                        if (low < 0xDC00 || low >= 0xE000) Fail("a lone surrogate in a \\u escape");
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (code >= 0xDC00 && code < 0xE000) {
+                        Fail("a lone surrogate in a \\u escape");
+                    }
+                    AppendUtf8(out, code);
+                    break;
                 }
-                AppendUtf8(out, code);
-                break;
-            }
-            default: --at; Fail(fmt::format("an unknown escape '\\{}'", e));
+                default:
+                    --at;
+                    Fail(fmt::format("an unknown escape '\\{}'", e));
             }
         }
     }

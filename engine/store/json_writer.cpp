@@ -106,18 +106,32 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
-            else
-                out.push_back(c);
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
+                else
+                    out.push_back(c);
         }
     }
     out.push_back('"');
@@ -125,24 +139,34 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 void WriteDocument(Writer& w, const Value& v) {
     switch (v.GetKind()) {
-    case Value::Kind::Null: w.Null(); break;
-    case Value::Kind::Bool: w.Bool(v.AsBool()); break;
-    case Value::Kind::Integer: w.Integer(v.AsInteger()); break;
-    case Value::Kind::Float: w.Double(v.AsDouble()); break;
-    case Value::Kind::String: w.String(v.AsString()); break;
-    case Value::Kind::Array:
-        w.BeginArray();
-        for (const auto& item : v.Items()) WriteDocument(w, item);
-        w.EndArray();
-        break;
-    case Value::Kind::Object:
-        w.BeginObject();
-        for (const auto& [key, item] : v.Members()) {
-            w.Key(key);
-            WriteDocument(w, item);
-        }
-        w.EndObject();
-        break;
+        case Value::Kind::Null:
+            w.Null();
+            break;
+        case Value::Kind::Bool:
+            w.Bool(v.AsBool());
+            break;
+        case Value::Kind::Integer:
+            w.Integer(v.AsInteger());
+            break;
+        case Value::Kind::Float:
+            w.Double(v.AsDouble());
+            break;
+        case Value::Kind::String:
+            w.String(v.AsString());
+            break;
+        case Value::Kind::Array:
+            w.BeginArray();
+            for (const auto& item : v.Items()) WriteDocument(w, item);
+            w.EndArray();
+            break;
+        case Value::Kind::Object:
+            w.BeginObject();
+            for (const auto& [key, item] : v.Members()) {
+                w.Key(key);
+                WriteDocument(w, item);
+            }
+            w.EndObject();
+            break;
     }
 }
 

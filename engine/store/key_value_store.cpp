@@ -18,6 +18,7 @@ struct KeyValueStore::Impl {
     bool failing = false;
     int failures = 0;
     int framesSinceFailure = 0;
+    int framesHeld = 0;
 
     void Touch(std::string_view key) { dirty.emplace(key); }
     const store::Entry* Find(std::string_view key) const {
@@ -100,6 +101,13 @@ void KeyValueStore::EndFrame() {
     if (impl->failing) ++impl->framesSinceFailure;
     if (!impl->requested) return;
     if (impl->failing && impl->framesSinceFailure < RetryAfterFrames) return;
+    // Waiting out the log's fold keeps the log short; a long fold does not hold saves back for long.
+    constexpr int mostFramesHeld = 10;
+    if (impl->file->Folding() && impl->framesHeld < mostFramesHeld) {
+        ++impl->framesHeld;
+        return;
+    }
+    impl->framesHeld = 0;
     Flush();
 }
 
@@ -116,8 +124,8 @@ bool KeyValueStore::Flush() {
         // Memory keeps the new values and the file the last whole save; the next try writes both.
         ++impl->failures;
         if (!impl->failing)
-            log::Error("store: could not save {} ({}); keeping the changes and trying again later",
-                       File().string(), error);
+            log::Error("store: could not save {} ({}); keeping the changes and trying again later", File().string(),
+                       error);
         else
             log::Warn("store: still cannot save {} ({}), attempt {}", File().string(), error, impl->failures);
         impl->failing = true;

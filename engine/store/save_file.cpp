@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/store/save_checkpointer.h"
 
 namespace engine::store {
 
@@ -18,6 +21,7 @@ namespace fs = std::filesystem;
 struct SaveFile::Statements {
     sqlite3_stmt* Upsert = nullptr;
     sqlite3_stmt* Delete = nullptr;
+    std::unique_ptr<Checkpointer> Folder;
 };
 
 namespace {
@@ -26,6 +30,7 @@ constexpr std::string_view Header = {"SQLite format 3\0", 16};
 
 // Another copy of the game holding the file locked gives up after this long; the commit is retried.
 constexpr int BusyTimeoutMs = 50;
+constexpr int BusyNapUs = 50;
 
 bool LooksLikeSaveFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,12 +54,14 @@ void Close(sqlite3*& db) {
 
 Entry ReadColumn(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(row, column);
-    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
-    }
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(row, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(row, column);
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        }
     }
 }
 
@@ -69,7 +76,8 @@ bool LoadAll(sqlite3* db, Entries& out, std::string& error) {
         if (sqlite3_column_type(row, 1) == SQLITE_NULL) continue;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         if (!key) continue;
-        out.insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(row, 0))), ReadColumn(row, 1));
+        out.insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(row, 0))),
+                             ReadColumn(row, 1));
     }
     if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_finalize(row);
@@ -82,7 +90,8 @@ bool QuickCheck(sqlite3* db, std::string& error) {
         error = sqlite3_errmsg(db);
         return false;
     }
-    bool ok = sqlite3_step(row) == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) == "ok";
+    bool ok = sqlite3_step(row) == SQLITE_ROW &&
+              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) == "ok";
     if (!ok) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         error = text ? text : sqlite3_errmsg(db);
@@ -91,11 +100,17 @@ bool QuickCheck(sqlite3* db, std::string& error) {
     return ok;
 }
 
-/// Opens, checks and loads; nullptr with `error` set when the file is not a sound save.
-sqlite3* OpenChecked(const fs::path& file, Entries& loaded, std::string& error) {
+/// Opens, checks and loads; nullptr with `error` set when the file is not a sound save. An empty
+/// file is a save whose first start was cut short, unless a later start has been seen (`hadStart`).
+sqlite3* OpenChecked(const fs::path& file, Entries& loaded, bool hadStart, std::string& error) {
     std::error_code ec;
-    if (fs::exists(file, ec) && !LooksLikeSaveFile(file)) {
+    auto size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
+    if (size > 0 && !LooksLikeSaveFile(file)) {
         error = "not a save file";
+        return nullptr;
+    }
+    if (size == 0 && hadStart && fs::exists(file, ec)) {
+        error = "the file is empty";
         return nullptr;
     }
     sqlite3* db = nullptr;
@@ -104,7 +119,16 @@ sqlite3* OpenChecked(const fs::path& file, Entries& loaded, std::string& error) 
         Close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    // SQLite's own busy wait sleeps 1, 2, 5, 10 ms...: a lock the log's folding thread holds for
+    // microseconds would cost a commit 18 ms. Short naps instead, up to the same limit.
+    sqlite3_busy_handler(
+        db,
+        [](void*, int tries) {
+            if (tries * BusyNapUs >= BusyTimeoutMs * 1000) return 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(BusyNapUs));
+            return 1;
+        },
+        nullptr);
     // WAL: a commit appends to the log and a crash leaves the last whole commit. NORMAL syncs at
     // checkpoints only: a power cut may lose the last commits, but never leaves half of one.
     bool ok = Exec(db, "PRAGMA journal_mode=WAL", error) && Exec(db, "PRAGMA synchronous=NORMAL", error) &&
@@ -174,32 +198,48 @@ SaveFile::SaveFile(fs::path path, Entries& loaded) : file(std::move(path)) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string why;
-    db = OpenChecked(file, loaded, why);
+    // The good copy is taken at every clean start, so its presence says one has been made.
+    db = OpenChecked(file, loaded, fs::exists(GoodCopyOf(file), ec), why);
     if (!db) {
         bool existed = fs::exists(file, ec);
         if (!existed) throw Error(fmt::format("cannot open the save {}: {}", file.string(), why));
         fs::path aside = MoveAside(file);
         fs::path good = GoodCopyOf(file);
         std::string goodWhy;
-        if (fs::exists(good, ec) && fs::copy_file(good, file, ec) && (db = OpenChecked(file, loaded, goodWhy))) {
+        if (fs::exists(good, ec) && fs::copy_file(good, file, ec) && (db = OpenChecked(file, loaded, true, goodWhy))) {
             log::Warn("store: {} was damaged ({}); moved it to {} and restored the last good copy from {}",
                       file.string(), why, aside.string(), good.string());
         } else {
             if (fs::exists(file, ec)) MoveAside(file);
             loaded.clear();
-            db = OpenChecked(file, loaded, goodWhy);
+            db = OpenChecked(file, loaded, false, goodWhy);
             if (!db) throw Error(fmt::format("cannot open the save {}: {}", file.string(), goodWhy));
-            log::Warn("store: {} was damaged ({}); moved it to {}; no good copy, starting with an empty save",
+            log::Warn("store: {} was damaged ({}); moved it to {}; no usable good copy, starting with an empty save",
                       file.string(), why, aside.string());
         }
     }
     KeepGoodCopy(db, GoodCopyOf(file));
     statements = new Statements;
+    // Commits only append to the log; the checkpointer folds it back off the main thread.
+    std::string ignored;
+    Exec(db, "PRAGMA wal_autocheckpoint=0", ignored);
+    // Once folded, the log file is cut back to this when it restarts (bytes).
+    Exec(db, "PRAGMA journal_size_limit=4194304", ignored);
+    statements->Folder = std::make_unique<Checkpointer>(file);
+    sqlite3_wal_hook(
+        db,
+        [](void* folder, sqlite3* connection, const char*, int pages) {
+            if (static_cast<Checkpointer*>(folder)->AfterCommit(pages))
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        },
+        statements->Folder.get());
     std::string error;
-    if (sqlite3_prepare_v3(db, "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+    if (sqlite3_prepare_v3(db,
+                           "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
                            -1, SQLITE_PREPARE_PERSISTENT, &statements->Upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db, "DELETE FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                           &statements->Delete, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v3(db, "DELETE FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &statements->Delete,
+                           nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
         Release();
         throw Error(fmt::format("cannot prepare the save {}: {}", file.string(), error));
@@ -208,8 +248,12 @@ SaveFile::SaveFile(fs::path path, Entries& loaded) : file(std::move(path)) {
 
 SaveFile::~SaveFile() { Release(); }
 
+bool SaveFile::Folding() const { return statements && statements->Folder && statements->Folder->Folding(); }
+
 void SaveFile::Release() {
     if (statements) {
+        if (db) sqlite3_wal_hook(db, nullptr, nullptr);
+        statements->Folder.reset();
         sqlite3_finalize(statements->Upsert);
         sqlite3_finalize(statements->Delete);
         delete statements;
@@ -230,8 +274,10 @@ bool Step(sqlite3* db, sqlite3_stmt* statement, std::string& error) {
 
 bool BindValue(sqlite3_stmt* statement, const Entry& value) {
     if (auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    if (auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, 2, *integer) == SQLITE_OK;
+        return sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
+    if (auto* integer = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, 2, *integer) == SQLITE_OK;
     return sqlite3_bind_double(statement, 2, std::get<double>(value)) == SQLITE_OK;
 }
 }  // namespace

@@ -33,6 +33,9 @@ public:
     /// the file is unchanged, `error` says why, and false is returned.
     bool Commit(bool deleteAll, std::span<const Change> changes, std::string& error);
 
+    /// True while the log is being folded back; see Checkpointer::Folding.
+    bool Folding() const;
+
     const std::filesystem::path& File() const { return file; }
     /// Where the copy of the last clean start is kept.
     static std::filesystem::path GoodCopyOf(const std::filesystem::path& file);

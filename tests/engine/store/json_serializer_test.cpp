@@ -68,12 +68,11 @@ struct Unregistered {
 };
 BOOST_DESCRIBE_STRUCT(Unregistered, (), (A))
 
-const bool registered = engine::json::RegisterType<Quality>("Game.Quality") &&
-                        engine::json::RegisterType<Reward>("Game.Reward") &&
-                        engine::json::RegisterType<Node>("Game.Node") && engine::json::RegisterType<Task>("Game.Task") &&
-                        engine::json::RegisterType<ReachTask>("Game.ReachTask") &&
-                        engine::json::RegisterType<Quest>("Game.Quest") &&
-                        engine::json::RegisterType<Loadout>("Game.Loadout");
+const bool registered =
+    engine::json::RegisterType<Quality>("Game.Quality") && engine::json::RegisterType<Reward>("Game.Reward") &&
+    engine::json::RegisterType<Node>("Game.Node") && engine::json::RegisterType<Task>("Game.Task") &&
+    engine::json::RegisterType<ReachTask>("Game.ReachTask") && engine::json::RegisterType<Quest>("Game.Quest") &&
+    engine::json::RegisterType<Loadout>("Game.Loadout");
 
 }  // namespace storetest::json
 
@@ -117,13 +116,15 @@ TEST(StoreJsonSerializer, StoredFormOfEachKindReadsBack) {
         Stored("unnamed enum", static_cast<Quality>(7), R"({"$content":7,"$type":"Game.Quality"})"),
         Stored("vector", Vec3{1, 2.5f, -3}, R"({"$content":{"x":1.0,"y":2.5,"z":-3.0},"$type":"Vector3"})"),
         Stored("array", std::vector<int>{1, 2}, R"({"$content":[1,2],"$type":"System.Int32[]"})"),
-        Stored("int map", std::map<int, int>{{1, 2}, {3, 4}},
-               R"({"$content":[{"Key":1,"Value":2},{"Key":3,"Value":4}],"$type":"Dictionary<System.Int32,System.Int32>"})"),
+        Stored(
+            "int map", std::map<int, int>{{1, 2}, {3, 4}},
+            R"({"$content":[{"Key":1,"Value":2},{"Key":3,"Value":4}],"$type":"Dictionary<System.Int32,System.Int32>"})"),
         Stored("enum map", std::map<Quality, int>{{Quality::Medium, 5}},
                R"({"$content":[{"Key":"Medium","Value":5}],"$type":"Dictionary<Game.Quality,System.Int32>"})"),
         Stored("text map", std::map<std::string, bool>{{"a", true}, {"b", false}},
                R"({"a":true,"b":false,"$type":"Dictionary<System.String,System.Boolean>"})"),
-        Stored("record", Reward{200, 1.5f, Quality::High}, R"({"Money":200,"Exp":1.5,"Tier":"High","$type":"Game.Reward"})"),
+        Stored("record", Reward{200, 1.5f, Quality::High},
+               R"({"Money":200,"Exp":1.5,"Tier":"High","$type":"Game.Reward"})"),
         Stored("empty optional", std::optional<int>{}, "null"),
         Stored("optional", std::optional<int>{3}, R"({"$content":3,"$type":"System.Int32"})"),
     };
@@ -180,7 +181,8 @@ TEST(StoreJsonSerializer, SharedObjectsCarryIdsAndCyclesClose) {
     // Ids are numbered afresh by every call.
     auto shared = std::make_shared<Node>(Node{"s", nullptr});
     std::vector<std::shared_ptr<Node>> twice{shared, shared};
-    EXPECT_EQ(Serialize(twice), R"({"$content":[{"$id":"1","Name":"s","Next":null},{"$ref":"1"}],"$type":"Game.Node[]"})");
+    EXPECT_EQ(Serialize(twice),
+              R"({"$content":[{"$id":"1","Name":"s","Next":null},{"$ref":"1"}],"$type":"Game.Node[]"})");
     EXPECT_EQ(Serialize(twice), Serialize(twice));
 }
 
@@ -229,11 +231,12 @@ TEST(StoreJsonSerializer, FaultsNameThePlaceAndTheField) {
         const char* Message;
     };
     const Case cases[] = {
-        {"empty", [] { Deserialize<int>("", "store key v1_3_Money"); }, "store key v1_3_Money: line 1, column 1: the text is empty"},
-        {"wrong kind in a field",
-         [] { Deserialize<Quest>(R"({"TasksList":[{"Text":5}]})", "Quests.json"); },
+        {"empty", [] { Deserialize<int>("", "store key v1_3_Money"); },
+         "store key v1_3_Money: line 1, column 1: the text is empty"},
+        {"wrong kind in a field", [] { Deserialize<Quest>(R"({"TasksList":[{"Text":5}]})", "Quests.json"); },
          "Quests.json: TasksList[0].Text: expected a string, found an integer"},
-        {"vector part", [] { Deserialize<Quest>(R"({"TasksList":[{"PointPosition":{"x":"a"},"$type":"Game.ReachTask"}]})", "Q"); },
+        {"vector part",
+         [] { Deserialize<Quest>(R"({"TasksList":[{"PointPosition":{"x":"a"},"$type":"Game.ReachTask"}]})", "Q"); },
          "Q: TasksList[0].PointPosition.x: expected a number"},
         {"wrapped text as a number", [] { Deserialize<int>(R"({"$content":"x","$type":"System.String"})", "K"); },
          "K: expected a number, found a string"},
@@ -241,9 +244,11 @@ TEST(StoreJsonSerializer, FaultsNameThePlaceAndTheField) {
         {"unknown name", [] { Deserialize<Quality>(R"("Ultra")", "K"); }, "'Ultra' is not a name of Game.Quality"},
         {"unregistered type", [] { Deserialize<std::shared_ptr<Task>>(R"({"$type":"Game.Bomb"})", "K"); },
          "the type 'Game.Bomb' is not one that can be stored"},
-        {"type of another family", [] { Deserialize<std::shared_ptr<Task>>(R"({"Money":1,"$type":"Game.Reward"})", "K"); },
+        {"type of another family",
+         [] { Deserialize<std::shared_ptr<Task>>(R"({"Money":1,"$type":"Game.Reward"})", "K"); },
          "a Game.Reward is not a Game.Task"},
-        {"record of another type", [] { Deserialize<Reward>(R"({"$type":"Game.Node"})", "K"); }, "a Game.Node is not a Game.Reward"},
+        {"record of another type", [] { Deserialize<Reward>(R"({"$type":"Game.Node"})", "K"); },
+         "a Game.Node is not a Game.Reward"},
         {"dangling reference", [] { Deserialize<std::shared_ptr<Node>>(R"({"Name":"a","Next":{"$ref":"9"}})", "K"); },
          "K: Next: the $ref \"9\" names no object"},
         {"map entry", [] { Deserialize<std::map<int, int>>(R"({"$content":[{"Key":1}]})", "K"); },

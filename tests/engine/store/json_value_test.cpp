@@ -11,7 +11,7 @@ using engine::json::Write;
 TEST(StoreJsonValue, CompactTextReadsAndWritesBackUnchanged) {
     const char* cases[] = {
         R"({"b":1,"a":[true,false,null],"c":{"x":1.5,"y":-2.0}})",  // member order kept
-        R"([9223372036854775807,-9223372036854775808,0])",           // exact 64-bit integers
+        R"([9223372036854775807,-9223372036854775808,0])",          // exact 64-bit integers
         R"({"s":"q\"b\\s\n\t\u0001"})",
         R"([1e+20,0.1,1.0,-0.0])",
         R"({})",

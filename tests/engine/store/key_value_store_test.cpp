@@ -184,7 +184,8 @@ TEST_F(StoreDamage, ADamagedFileIsMovedAsideAndTheGoodCopyRestored) {
     };
     const Case cases[] = {
         {"garbage", [](const std::string& bytes) { return std::string(bytes.size(), '\x5a'); }},
-        {"garbage after the header", [](const std::string& bytes) { return bytes.substr(0, 100) + std::string(bytes.size() - 100, '\x5a'); }},
+        {"garbage after the header",
+         [](const std::string& bytes) { return bytes.substr(0, 100) + std::string(bytes.size() - 100, '\x5a'); }},
         {"truncated", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 3); }},
         {"empty", [](const std::string&) { return std::string(); }},
         {"a few bytes", [](const std::string&) { return std::string("SQLite"); }},
@@ -208,9 +209,7 @@ TEST_F(StoreDamage, ADamagedFileIsMovedAsideAndTheGoodCopyRestored) {
         int asideCount = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
             if (entry.path().filename().string().find(".damaged-") == std::string::npos) continue;
-            if (entry.path().extension() == ".db" || entry.path().string().ends_with("-wal") ||
-                entry.path().string().ends_with("-shm"))
-                continue;
+            if (entry.path().string().ends_with("-wal") || entry.path().string().ends_with("-shm")) continue;
             ++asideCount;
             EXPECT_EQ(ReadBytes(entry.path()), damaged);
             std::filesystem::remove(entry.path());
@@ -225,7 +224,7 @@ TEST_F(StoreDamage, WithoutAGoodCopyTheGameStartsEmpty) {
     LogCatcher log;
     KeyValueStore store(file);
     EXPECT_EQ(store.Count(), 0u);
-    EXPECT_TRUE(log.Saw("no good copy, starting with an empty save"));
+    EXPECT_TRUE(log.Saw("no usable good copy, starting with an empty save"));
     store.SetInt("money", 5);
     EXPECT_TRUE(store.Flush());
 }
