@@ -393,7 +393,9 @@ struct Codec<T> {
         });
     }
     static void Read(const Value& v, T& out, ReadContext& c) {
-        if (const Value* type = v.Find("$type")) {
+        // A record's own name passes even unregistered: its type is known, nothing is chosen by
+        // the text.
+        if (const Value* type = v.Find("$type"); type && type->AsString() != Tag()) {
             const TypeEntry* entry = FindType(type->AsString());
             if (!entry) throw Error(fmt::format("the type '{}' is not one that can be stored", type->AsString()));
             if (!entry->UpcastTo(typeid(T))) throw Error(fmt::format("a {} is not a {}", entry->Name, Tag()));

@@ -5,7 +5,9 @@
 // Reads come from memory. Writes change memory at once and reach the file when a save was asked
 // for: one transaction at the end of the frame, however many writes and saves the frame made, so a
 // purchase (money and item) is stored whole or not at all. Deletions wait for the next save, or
-// for shutdown, which writes whatever is pending.
+// for shutdown, which writes whatever is pending. Now and then the file's log is being folded back
+// on the store's own thread; a commit then waits for it, at most 10 frames, so that no frame pays
+// for a disk sync.
 //
 // Faults never stop the game:
 // - A damaged file at start is moved aside ("save.db.damaged-<time>"), never overwritten, and the

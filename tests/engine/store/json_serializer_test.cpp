@@ -273,6 +273,9 @@ TEST(StoreJsonSerializer, RegistryRefusesClashesAndUnregisteredRuntimeTypes) {
     EXPECT_THROW(engine::json::RegisterType<Unregistered>("Game.Reward"), engine::json::Error);
     EXPECT_THROW(engine::json::RegisterType<Reward>("Game.Other"), engine::json::Error);
 
+    // A plain record needs no registration to come back as itself.
+    EXPECT_EQ(Deserialize<Unregistered>(Serialize(Unregistered{4})).A, 4);
+
     struct Hidden : Task {};
     std::shared_ptr<Task> task = std::make_shared<Hidden>();
     EXPECT_THROW(Serialize(task), engine::json::Error);
