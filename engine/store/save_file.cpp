@@ -194,30 +194,24 @@ fs::path SaveFile::GoodCopyOf(const fs::path& file) {
     return good;
 }
 
+namespace {
+/// The good copy in place of the damaged file, opened; nullptr when there is none that works.
+sqlite3* RestoreGoodCopy(const fs::path& file, Entries& loaded) {
+    std::error_code ec;
+    fs::path good = SaveFile::GoodCopyOf(file);
+    if (!fs::exists(good, ec) || !fs::copy_file(good, file, ec)) return nullptr;
+    std::string why;
+    return OpenChecked(file, loaded, true, why);
+}
+}  // namespace
+
 SaveFile::SaveFile(fs::path path, Entries& loaded) : file(std::move(path)) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string why;
     // The good copy is taken at every clean start, so its presence says one has been made.
     db = OpenChecked(file, loaded, fs::exists(GoodCopyOf(file), ec), why);
-    if (!db) {
-        bool existed = fs::exists(file, ec);
-        if (!existed) throw Error(fmt::format("cannot open the save {}: {}", file.string(), why));
-        fs::path aside = MoveAside(file);
-        fs::path good = GoodCopyOf(file);
-        std::string goodWhy;
-        if (fs::exists(good, ec) && fs::copy_file(good, file, ec) && (db = OpenChecked(file, loaded, true, goodWhy))) {
-            log::Warn("store: {} was damaged ({}); moved it to {} and restored the last good copy from {}",
-                      file.string(), why, aside.string(), good.string());
-        } else {
-            if (fs::exists(file, ec)) MoveAside(file);
-            loaded.clear();
-            db = OpenChecked(file, loaded, false, goodWhy);
-            if (!db) throw Error(fmt::format("cannot open the save {}: {}", file.string(), goodWhy));
-            log::Warn("store: {} was damaged ({}); moved it to {}; no usable good copy, starting with an empty save",
-                      file.string(), why, aside.string());
-        }
-    }
+    if (!db) Repair(why, loaded);
     KeepGoodCopy(db, GoodCopyOf(file));
     statements = new Statements;
     // Commits only append to the log; the checkpointer folds it back off the main thread.
@@ -244,6 +238,26 @@ SaveFile::SaveFile(fs::path path, Entries& loaded) : file(std::move(path)) {
         Release();
         throw Error(fmt::format("cannot prepare the save {}: {}", file.string(), error));
     }
+}
+
+void SaveFile::Repair(const std::string& why, Entries& loaded) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) throw Error(fmt::format("cannot open the save {}: {}", file.string(), why));
+    fs::path aside = MoveAside(file);
+    db = RestoreGoodCopy(file, loaded);
+    if (db) {
+        log::Warn("store: {} was damaged ({}); moved it to {} and restored the last good copy from {}", file.string(),
+                  why, aside.string(), GoodCopyOf(file).string());
+        return;
+    }
+    // The copy did not open either: it goes aside too, and the game starts afresh.
+    if (fs::exists(file, ec)) MoveAside(file);
+    loaded.clear();
+    std::string freshWhy;
+    db = OpenChecked(file, loaded, false, freshWhy);
+    if (!db) throw Error(fmt::format("cannot open the save {}: {}", file.string(), freshWhy));
+    log::Warn("store: {} was damaged ({}); moved it to {}; no usable good copy, starting with an empty save",
+              file.string(), why, aside.string());
 }
 
 SaveFile::~SaveFile() { Release(); }

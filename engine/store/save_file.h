@@ -43,6 +43,8 @@ public:
     struct Statements;
 
 private:
+    /// Moves the damaged file aside and opens the good copy, or a fresh save.
+    void Repair(const std::string& why, Entries& loaded);
     void Release();
 
     std::filesystem::path file;
