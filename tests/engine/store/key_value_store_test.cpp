@@ -163,6 +163,24 @@ TEST(StoreKeyValue, AFailedCommitIsLoggedKeptAndRetriedWithTheFileWhole) {
     EXPECT_EQ(other.Text("car"), "2");
 }
 
+TEST(StoreKeyValue, ManyCommitsAcrossFoldsOfTheLogStayWhole) {
+    TempFolder folder;
+    {
+        KeyValueStore store(folder / "save.db");
+        // Well past the size at which the store's thread folds the log back and starts it over.
+        for (int i = 0; i < 3000; ++i) {
+            store.SetString("key" + std::to_string(i % 50), std::to_string(i) + std::string(600, 'x'));
+            store.SetInt("last", i);
+            store.Save();
+            store.EndFrame();
+        }
+    }
+    KeyValueStore store(folder / "save.db");
+    EXPECT_EQ(store.GetInt("last"), 2999);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(store.GetString("key" + std::to_string(k)), std::to_string(2950 + k) + std::string(600, 'x'));
+}
+
 /// A save with "money" at 2 whose last good copy (taken at the second start) has it at 1.
 class StoreDamage : public testing::Test {
 protected:
