@@ -132,6 +132,24 @@ TEST(StoreKeyValue, CommitsOnceAtTheEndOfTheFrameThatAskedAndAtShutdown) {
     EXPECT_FALSE(file.Text("car"));
 }
 
+TEST(StoreKeyValue, OutlivesItsWorldAndRefusesAFolderItCannotMake) {
+    TempFolder folder;
+    {
+        auto store = std::make_unique<KeyValueStore>(folder / "save.db");
+        {
+            engine::SimulatedClock clock;
+            engine::World world(clock);
+            store->Attach(world);
+        }
+        store->SetInt("money", 3);
+        store->Save();
+    }
+    EXPECT_EQ(KeyValueStore(folder / "save.db").GetInt("money"), 3);
+
+    std::ofstream(folder / "a file") << "x";
+    EXPECT_THROW(KeyValueStore(folder / "a file" / "save.db"), engine::Error);
+}
+
 TEST(StoreKeyValue, AFailedCommitIsLoggedKeptAndRetriedWithTheFileWhole) {
     TempFolder folder;
     LogCatcher log;
