@@ -4,15 +4,17 @@
 //
 //   int 200000            {"$content":200000,"$type":"System.Int32"}
 //   float 1               {"$content":1.0,"$type":"System.Single"}
-//   enumeration           {"$content":"High","$type":"game.Quality"}  (names by enum_names.h)
+//   enumeration           {"$content":"High","$type":"Game.Quality"}  (names by enum_names.h)
 //   std::vector<T>        {"$content":[...],"$type":"System.Int32[]"}
 //   map with int keys     {"$content":[{"Key":1,"Value":2}],"$type":"Dictionary<System.Int32,System.Int32>"}
 //   map with text keys    {"a":true,"$type":"Dictionary<System.String,System.Boolean>"}
 //   described record      {"Count":3,"Name":"x","$type":"Game.AchievementSave"}
-//   Vec2/Vec3/Vec4/Quat   {"x":1.0,"y":2.0,"z":3.0}
+//   Vec3 (Vec2, Vec4, Quat) {"$content":{"x":1.0,"y":2.0,"z":3.0},"$type":"Vector3"}
+//   empty std::optional   null
 //
-// Inside a value nothing is wrapped and "$type" appears only where a std::shared_ptr<Base> holds a
-// derived class. An object held by several shared pointers in one value is written once with
+// Inside a value nothing is wrapped (a Vec3 member is just {"x":..,"y":..,"z":..}) and "$type" appears only where a
+// std::shared_ptr<Base> holds a derived class. An object held by several shared pointers in one value is written once
+// with
 // "$id":"n" (numbered from 1 in every call) and elsewhere as {"$ref":"n"}; cycles are fine.
 // Describe members with BOOST_DESCRIBE_STRUCT / BOOST_DESCRIBE_CLASS; the listed members, public
 // or not, are the stored ones. Register the classes that "$type" may name (json_registry.h).
@@ -22,6 +24,7 @@
 // ignored, numbers convert between kinds (to integers with rounding half to even, range checked).
 // Every fault raises json::Error naming the place, then the path inside the value:
 //   "store key v1_3_Loadout: Slots[2].Ammo: expected a number, found a string"
+// For JSON without a fixed shape (camera presets: maps of arrays), Parse into a json::Value.
 
 #include <string>
 #include <string_view>
