@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the store tests: a fresh folder per test and a log catcher.
+// Shared by the store tests: a fresh folder per test and a log catcher.
 
 #include <gtest/gtest.h>
 
