@@ -1,0 +1,99 @@
+#include "content/session/game_session.h"
+
+#include "content/scenes/scene_list.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/input/bindings.h"
+#include "engine/input/input_injector.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
+    engine::log::SetConsole(options.Console);
+    data = engine::DataFolder::Open(options.DataDir.empty() ? std::nullopt
+                                                            : std::optional<std::filesystem::path>(options.DataDir));
+    if (!engine::log::OpenFile(data->File("kestrel.log").string()))
+        throw engine::Error("cannot write the log in " + data->Path().string());
+    engine::log::Info("Kestrel Bay starts; data folder {}", data->Path().string());
+
+    if (options.SimulatedTime) {
+        auto simulatedClock = std::make_unique<engine::SimulatedClock>();
+        simulated = simulatedClock.get();
+        clock = std::move(simulatedClock);
+    } else {
+        clock = std::make_unique<engine::SystemClock>();
+    }
+    world = std::make_unique<engine::World>(*clock);
+    world->SetSeed(options.Seed);
+
+    if (options.Window) {
+        engine::WindowOptions windowOptions;
+        windowOptions.Width = options.Width;
+        windowOptions.Height = options.Height;
+        windowOptions.Fullscreen = options.Fullscreen;
+        window = engine::Window::Create(windowOptions);
+    }
+    input = std::make_unique<engine::InputSystem>(*world, engine::LoadDesktopBindings());
+    injector = std::make_unique<engine::InputInjector>(*input);
+    if (window && !options.SimulatedTime) pump = std::make_unique<engine::EventPump>(*world, window.get(), input.get());
+
+    engine::AudioSettings audioSettings;
+    audioSettings.Output = options.Sound ? engine::AudioOutput::Device : engine::AudioOutput::Silent;
+    audio = std::make_unique<engine::AudioSystem>(*world, audioSettings);
+
+    RegisterScenes(*world);
+    const std::string first = options.Scene.empty() ? StartScene : options.Scene;
+    if (!world->HasScene(first)) throw engine::Error("there is no scene named " + first);
+    world->LoadScene(first);
+    if (simulated)
+        headless = std::make_unique<engine::HeadlessLoop>(*world, *simulated);
+    else
+        loop = std::make_unique<engine::FrameLoop>(*world, pump.get(), window.get());
+}
+
+GameSession::~GameSession() {
+    if (world && !world->HasQuit()) world->Quit();
+    // The world goes before the systems that its objects talk to.
+    headless.reset();
+    loop.reset();
+    world.reset();
+    audio.reset();
+    pump.reset();
+    injector.reset();
+    input.reset();
+    window.reset();
+    engine::log::Info("Kestrel Bay ends");
+    engine::log::CloseFile();
+}
+
+engine::World& GameSession::World() { return *world; }
+const std::filesystem::path& GameSession::DataPath() const { return data->Path(); }
+engine::InputInjector& GameSession::Injector() { return *injector; }
+
+int GameSession::Run() {
+    if (headless) {
+        while (headless->RunFrame()) {
+        }
+        return 0;
+    }
+    loop->Run();
+    return 0;
+}
+
+bool GameSession::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        const bool running = headless ? headless->RunFrame() : loop->RunOnce();
+        if (!running) return false;
+    }
+    return true;
+}
+
+}  // namespace content
