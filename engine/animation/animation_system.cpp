@@ -47,7 +47,8 @@ void AnimationSystem::Add(Cloth& cloth) { cloths.Add(cloth); }
 void AnimationSystem::Remove(Cloth& cloth) { cloths.Remove(cloth); }
 
 std::size_t AnimationSystem::AnimatorCount() const {
-    return static_cast<std::size_t>(std::count_if(animators.Items.begin(), animators.Items.end(), [](auto* a) { return a; }));
+    return static_cast<std::size_t>(
+        std::count_if(animators.Items.begin(), animators.Items.end(), [](auto* a) { return a; }));
 }
 
 namespace {

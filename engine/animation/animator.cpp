@@ -53,14 +53,24 @@ bool AnimatorRuntime::Condition(const struct Condition& condition, const Animato
     const auto type = controller.Parameters[condition.ParameterIndex].Type;
     const float number = type == ParameterType::Float ? value.Float : static_cast<float>(value.Int);
     switch (condition.Mode) {
-        case ConditionMode::If: return type == ParameterType::Float ? value.Float != 0 : type == ParameterType::Int ? value.Int != 0 : value.Bool;
-        case ConditionMode::IfNot: return type == ParameterType::Float ? value.Float == 0 : type == ParameterType::Int ? value.Int == 0 : !value.Bool;
-        case ConditionMode::Greater: return number > condition.Threshold;
-        case ConditionMode::Less: return number < condition.Threshold;
+        case ConditionMode::If:
+            return type == ParameterType::Float ? value.Float != 0
+                   : type == ParameterType::Int ? value.Int != 0
+                                                : value.Bool;
+        case ConditionMode::IfNot:
+            return type == ParameterType::Float ? value.Float == 0
+                   : type == ParameterType::Int ? value.Int == 0
+                                                : !value.Bool;
+        case ConditionMode::Greater:
+            return number > condition.Threshold;
+        case ConditionMode::Less:
+            return number < condition.Threshold;
         case ConditionMode::Equals:
-            return type == ParameterType::Int ? value.Int == static_cast<int>(condition.Threshold) : number == condition.Threshold;
+            return type == ParameterType::Int ? value.Int == static_cast<int>(condition.Threshold)
+                                              : number == condition.Threshold;
         case ConditionMode::NotEqual:
-            return type == ParameterType::Int ? value.Int != static_cast<int>(condition.Threshold) : number != condition.Threshold;
+            return type == ParameterType::Int ? value.Int != static_cast<int>(condition.Threshold)
+                                              : number != condition.Threshold;
     }
     return false;
 }
@@ -107,7 +117,8 @@ void Animator::OnEnable() {
         found->Add(*this);
     else if (!warnedNoSystem) {
         warnedNoSystem = true;
-        log::Warn("animator on '{}': this world has no animation system, so it will not play", internal::PathOf(Owner()));
+        log::Warn("animator on '{}': this world has no animation system, so it will not play",
+                  internal::PathOf(Owner()));
     }
 }
 
@@ -233,8 +244,8 @@ int Animator::Parameter(int hash, std::string_view name, ParameterType type) con
     int index = controller ? controller->ParameterIndex(hash) : -1;
     if (index < 0 || index >= static_cast<int>(runtime->Parameters.size())) UnknownParameter(name, hash);
     const auto& definition = controller->Parameters[index];
-    const bool fits = definition.Type == type ||
-                      (type == ParameterType::Bool && definition.Type == ParameterType::Trigger);
+    const bool fits =
+        definition.Type == type || (type == ParameterType::Bool && definition.Type == ParameterType::Trigger);
     if (!fits) {
         static constexpr const char* names[] = {"float", "int", "bool", "trigger"};
         throw Error("animator on '" + internal::PathOf(Owner()) + "': parameter '" + definition.Name + "' is a " +
@@ -267,11 +278,15 @@ void Animator::SetFloat(int hash, float value, float dampTime, float deltaTime) 
 float Animator::GetFloat(std::string_view name) const {
     return runtime->Parameters[Parameter(AnimatorHash(name), name, ParameterType::Float)].Float;
 }
-float Animator::GetFloat(int hash) const { return runtime->Parameters[Parameter(hash, {}, ParameterType::Float)].Float; }
+float Animator::GetFloat(int hash) const {
+    return runtime->Parameters[Parameter(hash, {}, ParameterType::Float)].Float;
+}
 void Animator::SetInteger(std::string_view name, int value) {
     runtime->Parameters[Parameter(AnimatorHash(name), name, ParameterType::Int)].Int = value;
 }
-void Animator::SetInteger(int hash, int value) { runtime->Parameters[Parameter(hash, {}, ParameterType::Int)].Int = value; }
+void Animator::SetInteger(int hash, int value) {
+    runtime->Parameters[Parameter(hash, {}, ParameterType::Int)].Int = value;
+}
 int Animator::GetInteger(std::string_view name) const {
     return runtime->Parameters[Parameter(AnimatorHash(name), name, ParameterType::Int)].Int;
 }
@@ -279,7 +294,9 @@ int Animator::GetInteger(int hash) const { return runtime->Parameters[Parameter(
 void Animator::SetBool(std::string_view name, bool value) {
     runtime->Parameters[Parameter(AnimatorHash(name), name, ParameterType::Bool)].Bool = value;
 }
-void Animator::SetBool(int hash, bool value) { runtime->Parameters[Parameter(hash, {}, ParameterType::Bool)].Bool = value; }
+void Animator::SetBool(int hash, bool value) {
+    runtime->Parameters[Parameter(hash, {}, ParameterType::Bool)].Bool = value;
+}
 bool Animator::GetBool(std::string_view name) const {
     return runtime->Parameters[Parameter(AnimatorHash(name), name, ParameterType::Bool)].Bool;
 }
@@ -336,7 +353,8 @@ void Animator::CurrentClips(std::vector<AnimatorClipInfo>& out, int layer) const
     const auto& definition = controller->Layers[layer].States[state];
     runtime->Weigh(*controller, definition);
     for (std::size_t i = 0; i < definition.Motion.Children.size(); ++i)
-        if (runtime->ChildWeights[i] > 0) out.push_back({definition.Motion.Children[i].Clip.get(), runtime->ChildWeights[i]});
+        if (runtime->ChildWeights[i] > 0)
+            out.push_back({definition.Motion.Children[i].Clip.get(), runtime->ChildWeights[i]});
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -379,15 +397,21 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
     ik.LookEyes = Clamp01(eyes);
     ik.LookClamp = Clamp01(clamp);
 }
-void Animator::SetIkPosition(IkGoal goal, Vec3 position) { runtime->Ik.GoalPosition[static_cast<int>(goal)] = position; }
-void Animator::SetIkRotation(IkGoal goal, Quat rotation) { runtime->Ik.GoalRotation[static_cast<int>(goal)] = rotation; }
+void Animator::SetIkPosition(IkGoal goal, Vec3 position) {
+    runtime->Ik.GoalPosition[static_cast<int>(goal)] = position;
+}
+void Animator::SetIkRotation(IkGoal goal, Quat rotation) {
+    runtime->Ik.GoalRotation[static_cast<int>(goal)] = rotation;
+}
 void Animator::SetIkPositionWeight(IkGoal goal, float weight) {
     runtime->Ik.GoalPositionWeight[static_cast<int>(goal)] = Clamp01(weight);
 }
 void Animator::SetIkRotationWeight(IkGoal goal, float weight) {
     runtime->Ik.GoalRotationWeight[static_cast<int>(goal)] = Clamp01(weight);
 }
-void Animator::SetIkHintPosition(IkHint hint, Vec3 position) { runtime->Ik.HintPosition[static_cast<int>(hint)] = position; }
+void Animator::SetIkHintPosition(IkHint hint, Vec3 position) {
+    runtime->Ik.HintPosition[static_cast<int>(hint)] = position;
+}
 void Animator::SetIkHintPositionWeight(IkHint hint, float weight) {
     runtime->Ik.HintWeight[static_cast<int>(hint)] = Clamp01(weight);
 }
@@ -400,7 +424,8 @@ void Animator::Advance(float deltaTime) {
     if (!rt.Bound || !controller || !Owner().ActiveInHierarchy()) return;
     const float step = std::isfinite(deltaTime) ? deltaTime * (std::isfinite(Speed) ? Speed : 0.0f) : 0.0f;
     rt.Events.clear();
-    for (int layer = 0; layer < static_cast<int>(rt.Layers.size()); ++layer) AnimatorRuntime::UpdateLayer(*this, layer, step);
+    for (int layer = 0; layer < static_cast<int>(rt.Layers.size()); ++layer)
+        AnimatorRuntime::UpdateLayer(*this, layer, step);
     AnimatorRuntime::Evaluate(*this);
     for (const auto& pending : rt.Events) {
         DeliverClipEvent(Owner(), *pending.Event);

@@ -79,7 +79,8 @@ struct StateDefinition {
     /// Each animator gets a copy of `prototype`, with its configured fields.
     template <class T>
     StateDefinition& AddBehaviour(T prototype = T{}) {
-        Behaviours.push_back([prototype]() -> std::unique_ptr<StateBehaviour> { return std::make_unique<T>(prototype); });
+        Behaviours.push_back(
+            [prototype]() -> std::unique_ptr<StateBehaviour> { return std::make_unique<T>(prototype); });
         return *this;
     }
     StateDefinition& SpeedFrom(std::string parameter) {

@@ -128,7 +128,8 @@ void AnimatorRuntime::SolveIk(Animator& animator) {
         SceneObject* end = rt.Human[static_cast<int>(limbs[g].End)].Get();
         if (!upper || !lower || !end) continue;
         if (positionWeight > 0)
-            SolveLimb(*upper, *lower, *end, ik.GoalPosition[g], positionWeight, true, ik.HintPosition[g], ik.HintWeight[g]);
+            SolveLimb(*upper, *lower, *end, ik.GoalPosition[g], positionWeight, true, ik.HintPosition[g],
+                      ik.HintWeight[g]);
         if (rotationWeight > 0) end->SetRotation(glm::slerp(end->Rotation(), ik.GoalRotation[g], rotationWeight));
     }
 }

@@ -45,15 +45,14 @@ Vec3 RootPositionAt(const AnimationClip& clip, float normalized) {
     if (clip.RootPositions.empty()) return Vec3(0);
     if (!clip.Loop) return SampleKeys(clip.RootPositions, std::clamp(normalized, 0.0f, 1.0f) * clip.Length, Vec3(0));
     const float loops = std::floor(normalized);
-    const Vec3 perLoop = SampleKeys(clip.RootPositions, clip.Length, Vec3(0)) - SampleKeys(clip.RootPositions, 0, Vec3(0));
+    const Vec3 perLoop =
+        SampleKeys(clip.RootPositions, clip.Length, Vec3(0)) - SampleKeys(clip.RootPositions, 0, Vec3(0));
     return perLoop * loops + SampleKeys(clip.RootPositions, (normalized - loops) * clip.Length, Vec3(0));
 }
 
 Quat RootTurnBetween(const AnimationClip& clip, float from, float to) {
     if (clip.RootRotations.empty()) return IdentityQuat();
-    auto at = [&](float n) {
-        return SampleKeys(clip.RootRotations, ClipTime(clip, n), IdentityQuat());
-    };
+    auto at = [&](float n) { return SampleKeys(clip.RootRotations, ClipTime(clip, n), IdentityQuat()); };
     if (!clip.Loop || std::floor(from) == std::floor(to)) return at(to) * glm::inverse(at(from));
     // Across a loop boundary: to the end of this loop, then from the start of the next.
     const Quat start = SampleKeys(clip.RootRotations, 0, IdentityQuat());
@@ -116,12 +115,15 @@ void AnimatorRuntime::Evaluate(Animator& animator) {
                 const AnimationClip& clip = *child.Clip;
                 CollectEvents(clip, play, rt.Events);
                 if (stateWeight > 0)
-                    SampleClip(clip, rt.Clips[child.ClipIndex], ClipTime(clip, play.Normalized), w * stateWeight, rt.Layer);
+                    SampleClip(clip, rt.Clips[child.ClipIndex], ClipTime(clip, play.Normalized), w * stateWeight,
+                               rt.Layer);
                 if (layerIndex == 0 && clip.HasRootMotion && stateWeight > 0) {
                     const float share = w * stateWeight;
-                    rt.RootDelta += (RootPositionAt(clip, play.Normalized) - RootPositionAt(clip, play.Previous)) * share;
-                    rt.RootTurn = glm::slerp(IdentityQuat(), RootTurnBetween(clip, play.Previous, play.Normalized), share) *
-                                  rt.RootTurn;
+                    rt.RootDelta +=
+                        (RootPositionAt(clip, play.Normalized) - RootPositionAt(clip, play.Previous)) * share;
+                    rt.RootTurn =
+                        glm::slerp(IdentityQuat(), RootTurnBetween(clip, play.Previous, play.Normalized), share) *
+                        rt.RootTurn;
                 }
             }
             play.Fresh = false;
@@ -144,7 +146,8 @@ void AnimatorRuntime::Evaluate(Animator& animator) {
             if (L.RotationWeight[b] > 0) {
                 Quat value = L.Rotation[b];
                 if (L.RotationWeight[b] < 1) AddRotation(value, rest.RestRotation, 1 - L.RotationWeight[b]);
-                const float length = std::sqrt(value.x * value.x + value.y * value.y + value.z * value.z + value.w * value.w);
+                const float length =
+                    std::sqrt(value.x * value.x + value.y * value.y + value.z * value.z + value.w * value.w);
                 value = length > 0 ? Quat(value.w / length, value.x / length, value.y / length, value.z / length)
                                    : rest.RestRotation;
                 const Quat under = F.RotationWeight[b] > 0 ? F.Rotation[b] : rest.RestRotation;

@@ -112,9 +112,9 @@ AnimatorStateInfo AnimatorRuntime::Info(const Animator& animator, int layer, con
     info.Tag = state.Tag;
     info.NormalizedTime = play.Normalized;
     info.Length = animator.runtime->Weigh(controller, state);
-    info.Speed = state.Speed * (state.SpeedParameterIndex >= 0
-                                    ? animator.runtime->Parameters[state.SpeedParameterIndex].Float
-                                    : 1.0f);
+    info.Speed =
+        state.Speed *
+        (state.SpeedParameterIndex >= 0 ? animator.runtime->Parameters[state.SpeedParameterIndex].Float : 1.0f);
     info.Loop = Loops(state);
     return info;
 }
@@ -165,7 +165,8 @@ void AnimatorRuntime::UpdateLayer(Animator& animator, int layerIndex, float step
                 try {
                     behaviour->OnStateMachineEnter(animator, layerIndex);
                 } catch (const std::exception& error) {
-                    log::Error("state behaviour OnStateMachineEnter on '{}': {}", PathOf(animator.Owner()), error.what());
+                    log::Error("state behaviour OnStateMachineEnter on '{}': {}", PathOf(animator.Owner()),
+                               error.what());
                 }
             }
         Enter(animator, layer, layerIndex, layer.Current);

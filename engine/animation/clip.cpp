@@ -46,7 +46,8 @@ PropertyTrack& AnimationClip::Property(std::string_view path, std::string_view p
 
 AnimationClip& AnimationClip::Event(float time, std::string function, float value) {
     Events.push_back({time, std::move(function), value});
-    std::stable_sort(Events.begin(), Events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.Time < b.Time; });
+    std::stable_sort(Events.begin(), Events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.Time < b.Time; });
     return *this;
 }
 AnimationClip& AnimationClip::RootPosition(float time, Vec3 value) {

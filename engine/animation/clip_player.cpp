@@ -100,7 +100,8 @@ void ClipPlayer::Advance(float deltaTime) {
     if (loop) {
         // Events between the old and new time, across the wrap.
         for (const auto& event : clip.Events)
-            if ((event.Time > before && event.Time <= after) || (after >= clip.Length && event.Time <= after - clip.Length))
+            if ((event.Time > before && event.Time <= after) ||
+                (after >= clip.Length && event.Time <= after - clip.Length))
                 DeliverClipEvent(Owner(), event);
         after = std::fmod(after, clip.Length);
         if (after < 0) after += clip.Length;

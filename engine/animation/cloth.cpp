@@ -13,8 +13,8 @@ namespace engine {
 void Cloth::OnEnable() {
     if (system.IsNone()) system = TheWorld().Service<AnimationSystem>();
     if (auto* found = system.Get()) found->Add(*this);
-    if (!built) Build();
-    ResetPose();
+    // The joints are read at the first update, once the template that made them has finished.
+    if (built) ResetPose();
 }
 
 void Cloth::OnDisable() {
@@ -73,12 +73,14 @@ Quat FromTo(Vec3 from, Vec3 to) {
     from = glm::normalize(from);
     to = glm::normalize(to);
     if (glm::dot(from, to) > 0.99999f) return IdentityQuat();
-    if (glm::dot(from, to) < -0.99999f) return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(from, VecRight + VecForward * 0.5f)));
+    if (glm::dot(from, to) < -0.99999f)
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(from, VecRight + VecForward * 0.5f)));
     return glm::rotation(from, to);
 }
 }  // namespace
 
 void Cloth::Advance(float deltaTime) {
+    if (!built) Build();
     if (!(deltaTime > 0) || !std::isfinite(deltaTime) || particles.empty()) return;
     const float keep = std::pow(1 - std::clamp(Damping, 0.0f, 0.99f), deltaTime);
     const float pull = 1 - std::pow(1 - std::clamp(Stiffness, 0.0f, 1.0f), deltaTime * 60);
@@ -95,7 +97,8 @@ void Cloth::Advance(float deltaTime) {
         const Vec3 velocity = (particle.Position - particle.Previous) * keep;
         particle.Previous = particle.Position;
         particle.Position += velocity + fall;
-        if (top && pull > 0) particle.Position = glm::mix(particle.Position, top->TransformPoint(particle.RestLocal), pull);
+        if (top && pull > 0)
+            particle.Position = glm::mix(particle.Position, top->TransformPoint(particle.RestLocal), pull);
     }
 
     for (int iteration = 0; iteration < std::max(1, Iterations); ++iteration) {
@@ -132,7 +135,8 @@ void Cloth::Advance(float deltaTime) {
                 if (particle.Depth == 0) continue;
                 const Vec3 out = particle.Position - c;
                 const float distance = glm::length(out);
-                if (distance < sphere.Radius && distance > 1e-6f) particle.Position = c + out * (sphere.Radius / distance);
+                if (distance < sphere.Radius && distance > 1e-6f)
+                    particle.Position = c + out * (sphere.Radius / distance);
             }
         }
     }

@@ -51,9 +51,9 @@ private:
         Ref<SceneObject> Joint;
         Vec3 Position{0};
         Vec3 Previous{0};
-        Vec3 RestLocal{0};  // position in the column root's space, as authored
+        Vec3 RestLocal{0};                   // position in the column root's space, as authored
         Quat RestRotation = IdentityQuat();  // local rotation as authored
-        float Length = 0;  // to the particle above
+        float Length = 0;                    // to the particle above
         int Column = 0;
         int Depth = 0;
     };

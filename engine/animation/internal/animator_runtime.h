@@ -62,7 +62,7 @@ struct LayerRuntime {
     float FadeDuration = 0;
     float Weight = 1;
     bool Entered = false;
-    std::vector<unsigned char> InMask;  // per bone slot
+    std::vector<unsigned char> InMask;                                     // per bone slot
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> Behaviours;  // per state
 };
 
