@@ -21,8 +21,8 @@ dtStatus PlainCompressor::compress(const unsigned char* buffer, const int buffer
     return DT_SUCCESS;
 }
 
-dtStatus PlainCompressor::decompress(const unsigned char* compressed, const int compressedSize,
-                                     unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+dtStatus PlainCompressor::decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                                     const int maxBufferSize, int* bufferSize) {
     if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
     *bufferSize = compressedSize;

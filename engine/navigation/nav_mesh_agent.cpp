@@ -67,7 +67,8 @@ bool NavMeshAgent::SetPath(const NavPath& planned) {
     std::vector<dtPolyRef> polygons(planned.Polygons.begin(), planned.Polygons.end());
     auto& c = corridor->Corridor;
     c.reset(polygons.front(), Ptr(planned.Corners.front()));
-    c.setCorridor(Ptr(planned.Corners.back()), polygons.data(), std::min(static_cast<int>(polygons.size()), MaxCorridor));
+    c.setCorridor(Ptr(planned.Corners.back()), polygons.data(),
+                  std::min(static_cast<int>(polygons.size()), MaxCorridor));
     corridor->Active = true;
     destination = planned.Corners.back();
     path.Status = planned.Status;

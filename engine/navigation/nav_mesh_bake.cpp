@@ -127,15 +127,17 @@ struct Baker {
             const Vec3 right = Vec3(std::cos(yaw), 0, -std::sin(yaw)) * box.HalfExtents.x;
             const Vec3 forward = Vec3(std::sin(yaw), 0, std::cos(yaw)) * box.HalfExtents.z;
             const Vec3 c = box.Center;
-            const Vec3 corners[4] = {c - right - forward, c + right - forward, c + right + forward, c - right + forward};
+            const Vec3 corners[4] = {c - right - forward, c + right - forward, c + right + forward,
+                                     c - right + forward};
             float verts[12];
             for (int k = 0; k < 4; ++k) {
                 verts[k * 3] = corners[k].x;
                 verts[k * 3 + 1] = corners[k].y;
                 verts[k * 3 + 2] = corners[k].z;
             }
-            const unsigned char area =
-                box.Area == NavArea::NotWalkable || box.Area < 0 ? RC_NULL_AREA : static_cast<unsigned char>(box.Area + 1);
+            const unsigned char area = box.Area == NavArea::NotWalkable || box.Area < 0
+                                           ? RC_NULL_AREA
+                                           : static_cast<unsigned char>(box.Area + 1);
             rcMarkConvexPolyArea(&context, verts, 4, c.y - box.HalfExtents.y, c.y + box.HalfExtents.y, area, *compact);
         }
         layers = rcAllocHeightfieldLayerSet();
@@ -164,8 +166,8 @@ struct Baker {
             header.hmax = static_cast<unsigned short>(layer.hmax);
             unsigned char* data = nullptr;
             int size = 0;
-            if (dtStatusFailed(
-                    dtBuildTileCacheLayer(&Compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
+            if (dtStatusFailed(dtBuildTileCacheLayer(&Compressor, &header, layer.heights, layer.areas, layer.cons,
+                                                     &data, &size))) {
                 job.Failed = true;
                 break;
             }
@@ -283,7 +285,8 @@ bool NavMesh::Bake(const NavMeshBuild& build) {
     d.Cache = dtAllocTileCache();
     d.Mesh = dtAllocNavMesh();
     d.Query = dtAllocNavMeshQuery();
-    if (!d.Cache || !d.Mesh || !d.Query || dtStatusFailed(d.Cache->init(&cacheParams, &d.Alloc, &d.Compressor, &d.Process)) ||
+    if (!d.Cache || !d.Mesh || !d.Query ||
+        dtStatusFailed(d.Cache->init(&cacheParams, &d.Alloc, &d.Compressor, &d.Process)) ||
         dtStatusFailed(d.Mesh->init(&meshParams))) {
         log::Error("navigation bake: could not set up the mesh");
         freeLayers();
@@ -300,7 +303,7 @@ bool NavMesh::Bake(const NavMeshBuild& build) {
         }
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x) d.Cache->buildNavMeshTilesAt(x, z, d.Mesh);
-    if (dtStatusFailed(d.Query->init(d.Mesh, std::max(64, s.MaxQueryNodes)))) {
+    if (dtStatusFailed(d.Query->init(d.Mesh, std::max(4, s.MaxQueryNodes)))) {
         log::Error("navigation bake: could not set up queries");
         d.Free();
         return false;

@@ -23,7 +23,8 @@ void NavMeshObstacle::Carve() {
     const SceneObject& self = Owner();
     carvedAt = self.TransformPoint(Center);
     carvedYaw = YawOf(self);
-    id = mesh->AddBoxObstacle(carvedAt, glm::abs(Size * self.LossyScale()) * 0.5f, carvedYaw);
+    carvedSize = glm::abs(Size * self.LossyScale());
+    id = mesh->AddBoxObstacle(carvedAt, carvedSize * 0.5f, carvedYaw);
 }
 
 void NavMeshObstacle::Uncarve() {
@@ -41,7 +42,8 @@ void NavMeshObstacle::OnFrame() {
     const float moved = glm::length(self.TransformPoint(Center) - carvedAt);
     float turned = std::abs(YawOf(self) - carvedYaw);
     if (turned > 180) turned = 360 - turned;
-    if (moved > MoveThreshold || turned > TurnThreshold) Carve();
+    const bool resized = glm::abs(Size * self.LossyScale()) != carvedSize;
+    if (moved > MoveThreshold || turned > TurnThreshold || resized) Carve();
 }
 
 }  // namespace engine

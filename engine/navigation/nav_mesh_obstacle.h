@@ -1,6 +1,7 @@
 #pragma once
 // NavMeshObstacle: a box (in its object's space) that carves the world's NavMesh while enabled,
-// and carves again where it is once it has moved or turned past the thresholds.
+// and carves again where it is once it has moved or turned past the thresholds, or changed size.
+// Changes reach the mesh at the start of the next frame.
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -27,6 +28,7 @@ private:
     int id = -1;
     Vec3 carvedAt{0};
     float carvedYaw = 0;
+    Vec3 carvedSize{0};
 };
 
 }  // namespace engine

@@ -46,8 +46,8 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, int areaMask, NavPath& path) con
 
     static std::vector<dtPolyRef> polygons(MaxPathPolygons);
     int count = 0;
-    const dtStatus status = d.Query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polygons.data(), &count,
-                                              MaxPathPolygons);
+    const dtStatus status =
+        d.Query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polygons.data(), &count, MaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     Vec3 target = end;
     const bool reached = polygons[count - 1] == endRef;
@@ -57,9 +57,11 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, int areaMask, NavPath& path) con
     int cornerCount = 0;
     d.Query->findStraightPath(Ptr(start), Ptr(target), polygons.data(), count, corners.data(), nullptr, nullptr,
                               &cornerCount, MaxCorners, 0);
-    for (int i = 0; i < cornerCount; ++i) path.Corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    for (int i = 0; i < cornerCount; ++i)
+        path.Corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     path.Polygons.assign(polygons.begin(), polygons.begin() + count);
-    path.Status = reached && !dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavPathStatus::Complete : NavPathStatus::Partial;
+    path.Status =
+        reached && !dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavPathStatus::Complete : NavPathStatus::Partial;
     return true;
 }
 
