@@ -138,6 +138,10 @@ SceneObject* FindByName(SceneObject& from, std::string_view name) {
 void Animator::Unbind() {
     auto& rt = *runtime;
     rt.Bound = false;
+    if (rt.Updating > 0) {
+        rt.RebindPending = true;
+        return;
+    }
     rt.Layers.clear();
     rt.Bones.clear();
     rt.Clips.clear();
@@ -147,7 +151,7 @@ void Animator::Unbind() {
 void Animator::Bind() {
     auto& rt = *runtime;
     Unbind();
-    if (!controller) return;
+    if (!controller || rt.Updating > 0) return;
     SceneObject& self = Owner();
     // Paths start at this object, or at the parent of an explicit skeleton root.
     SceneObject* base = &self;
@@ -422,10 +426,26 @@ void Animator::AddIkReceiver(SceneObject& object) { ikReceivers.emplace_back(obj
 void Animator::Advance(float deltaTime) {
     auto& rt = *runtime;
     if (!rt.Bound || !controller || !Owner().ActiveInHierarchy()) return;
+    const ControllerHandle playing = controller;  // kept alive even if a handler replaces it
+    ++rt.Updating;
+    Update(deltaTime);
+    --rt.Updating;
+    if (rt.RebindPending && !IsDestroyed()) {
+        rt.RebindPending = false;
+        if (Owner().ActiveInHierarchy() && IsActiveAndEnabled())
+            Bind();
+        else
+            Unbind();
+    }
+}
+
+void Animator::Update(float deltaTime) {
+    auto& rt = *runtime;
     const float step = std::isfinite(deltaTime) ? deltaTime * (std::isfinite(Speed) ? Speed : 0.0f) : 0.0f;
     rt.Events.clear();
-    for (int layer = 0; layer < static_cast<int>(rt.Layers.size()); ++layer)
+    for (int layer = 0; layer < static_cast<int>(rt.Layers.size()) && rt.Bound; ++layer)
         AnimatorRuntime::UpdateLayer(*this, layer, step);
+    if (!rt.Bound) return;
     AnimatorRuntime::Evaluate(*this);
     for (const auto& pending : rt.Events) {
         DeliverClipEvent(Owner(), *pending.Event);

@@ -169,6 +169,7 @@ private:
     friend struct internal::AnimatorRuntime;
     void Bind();
     void Unbind();
+    void Update(float deltaTime);
     int Parameter(int hash, std::string_view name, ParameterType type) const;
     [[noreturn]] void UnknownParameter(std::string_view name, int hash) const;
 

@@ -104,7 +104,9 @@ float AnimatorRuntime::Weigh(const AnimatorController& controller, const StateDe
 
 AnimatorStateInfo AnimatorRuntime::Info(const Animator& animator, int layer, const StatePlay& play) {
     AnimatorStateInfo info;
-    if (play.State < 0) return info;
+    if (play.State < 0 || !animator.controller || layer >= static_cast<int>(animator.controller->Layers.size()) ||
+        play.State >= static_cast<int>(animator.controller->Layers[layer].States.size()))
+        return info;
     const auto& controller = *animator.controller;
     const auto& state = controller.Layers[layer].States[play.State];
     info.ShortName = state.Name;
@@ -120,13 +122,16 @@ AnimatorStateInfo AnimatorRuntime::Info(const Animator& animator, int layer, con
 }
 
 void AnimatorRuntime::Jump(Animator& animator, int layerIndex, int state, float normalizedTime, float fade) {
-    auto& layer = animator.runtime->Layers[layerIndex];
+    auto& rt = *animator.runtime;
+    auto& layer = rt.Layers[layerIndex];
     StatePlay play;
     play.State = state;
     play.Normalized = play.Previous = normalizedTime;
+    // After each exit a behaviour may have rebound the animator or replaced its controller.
     if (fade > 0 && layer.Current.State >= 0) {
         if (layer.Next.State >= 0) {
             Exit(animator, layer, layerIndex, layer.Current);
+            if (!rt.Bound) return;
             layer.Current = layer.Next;
         }
         layer.Next = play;
@@ -134,7 +139,9 @@ void AnimatorRuntime::Jump(Animator& animator, int layerIndex, int state, float 
         layer.FadeDuration = fade;
     } else {
         if (layer.Next.State >= 0) Exit(animator, layer, layerIndex, layer.Next);
+        if (!rt.Bound) return;
         if (layer.Current.State >= 0) Exit(animator, layer, layerIndex, layer.Current);
+        if (!rt.Bound) return;
         layer.Current = play;
         layer.Next = StatePlay{};
     }

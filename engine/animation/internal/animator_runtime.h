@@ -105,6 +105,10 @@ struct AnimatorRuntime {
     Quat RootTurn = IdentityQuat();
     bool Bound = false;
     bool ReportedBadPose = false;
+    // A handler may rebind or replace the controller in the middle of an update: the change
+    // waits for the update's end, so nothing the update holds goes away under it.
+    int Updating = 0;
+    bool RebindPending = false;
 
     // Parameters (animator.cpp)
     void ResetParameters(const AnimatorController& controller);
