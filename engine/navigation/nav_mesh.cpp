@@ -13,19 +13,31 @@
 namespace engine {
 namespace internal {
 
-dtStatus PlainCompressor::compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
-                                   const int maxCompressedSize, int* compressedSize) {
-    if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-    std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
-    *compressedSize = bufferSize;
+dtStatus RunLengthCompressor::compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                                       const int maxCompressedSize, int* compressedSize) {
+    int out = 0;
+    for (int i = 0; i < bufferSize;) {
+        int run = 1;
+        while (i + run < bufferSize && run < 255 && buffer[i + run] == buffer[i]) ++run;
+        if (out + 2 > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        compressed[out++] = static_cast<unsigned char>(run);
+        compressed[out++] = buffer[i];
+        i += run;
+    }
+    *compressedSize = out;
     return DT_SUCCESS;
 }
 
-dtStatus PlainCompressor::decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                                     const int maxBufferSize, int* bufferSize) {
-    if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-    std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
-    *bufferSize = compressedSize;
+dtStatus RunLengthCompressor::decompress(const unsigned char* compressed, const int compressedSize,
+                                         unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+    int out = 0;
+    for (int i = 0; i + 1 < compressedSize; i += 2) {
+        const int run = compressed[i];
+        if (out + run > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memset(buffer + out, compressed[i + 1], static_cast<std::size_t>(run));
+        out += run;
+    }
+    *bufferSize = out;
     return DT_SUCCESS;
 }
 

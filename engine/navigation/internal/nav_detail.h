@@ -15,9 +15,10 @@
 
 namespace engine::internal {
 
-/// Tile layers are kept as they are: a few megabytes, and no compression library to ship.
-struct PlainCompressor final : dtTileCacheCompressor {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+/// Tile layers are kept run-length coded: (count, byte) pairs. Streets and floors are flat, so
+/// heights and areas shrink to little, and there is no compression library to ship.
+struct RunLengthCompressor final : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize * 2; }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override;
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
@@ -35,7 +36,7 @@ struct NavDetail {
     dtTileCache* Cache = nullptr;
     dtNavMeshQuery* Query = nullptr;
     dtTileCacheAlloc Alloc;
-    PlainCompressor Compressor;
+    RunLengthCompressor Compressor;
     AreaFlags Process;
     NavMeshSettings Settings;
     std::vector<std::string> AreaNames{"Walkable", "Not Walkable", "Jump", "Water"};

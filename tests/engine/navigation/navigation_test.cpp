@@ -148,6 +148,16 @@ TEST_F(Navigation, ObstaclesCarveAndLeave) {
     EXPECT_NEAR(after.Length(), 20, 0.5f);
 }
 
+TEST_F(Navigation, ObstacleYawTurnsLikeTheScene) {
+    // Long along its forward axis; yaw 45 turns forward (+z) toward +x, onto the +x+z diagonal.
+    const Vec3 center{-20, 0, 0};
+    mesh.AddBoxObstacle(center, {0.5f, 2, 8}, 45);
+    mesh.UpdateObstacles();
+    NavHit hit;
+    EXPECT_FALSE(mesh.SamplePosition(center + Vec3(4, 0, 4), 0.3f, NavArea::All, hit));
+    EXPECT_TRUE(mesh.SamplePosition(center + Vec3(4, 0, -4), 0.3f, NavArea::All, hit));
+}
+
 TEST_F(Navigation, ObstacleComponentSwitchesAndFollowsItsObject) {
     auto& car = world.CreateObject("Car");
     car.SetPosition({-20, 0, 0});
