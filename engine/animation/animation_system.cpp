@@ -29,13 +29,13 @@ void AnimationSystem::List<T>::Compact() {
     if (Walking == 0) std::erase(Items, nullptr);
 }
 
-AnimationSystem::AnimationSystem(World& ofWorld) : world(&ofWorld) {
+AnimationSystem::AnimationSystem(World& ofWorld) : world(ofWorld) {
     world->Provide<AnimationSystem>(*this);
     world->AddPhase(Phase::Animate, *this, [this] { Update(); });
 }
 
 AnimationSystem::~AnimationSystem() {
-    world->Withdraw<AnimationSystem>(*this);
+    if (auto* alive = world.Get()) alive->Withdraw<AnimationSystem>(*this);
     MarkDestroyed();
 }
 
@@ -70,7 +70,9 @@ void Walk(std::vector<T*>& items, int& walking, F&& update) {
 }  // namespace
 
 void AnimationSystem::Update() {
-    const auto& clocks = world->Clocks();
+    auto* alive = world.Get();
+    if (!alive) return;
+    const auto& clocks = alive->Clocks();
     Walk(animators.Items, animators.Walking, [&](Animator& animator) {
         animator.Advance(animator.UpdateMode == AnimatorUpdateMode::UnscaledTime ? clocks.UnscaledDeltaTime
                                                                                  : clocks.DeltaTime);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ private:
         void Compact();
     };
 
-    World* world;
+    Ref<World> world;
     List<Animator> animators;
     List<ClipPlayer> players;
     List<Cloth> cloths;

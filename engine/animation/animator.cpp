@@ -76,7 +76,7 @@ bool AnimatorRuntime::Condition(const struct Condition& condition, const Animato
 }
 }  // namespace internal
 
-Animator::Animator() : skeleton(SkeletonDescription::Standard()), runtime(std::make_unique<AnimatorRuntime>()) {}
+Animator::Animator() : runtime(std::make_unique<AnimatorRuntime>()) {}
 Animator::~Animator() = default;
 
 void Animator::SetController(ControllerHandle newController) {
@@ -93,7 +93,7 @@ void Animator::SetController(ControllerHandle newController) {
 }
 
 void Animator::SetSkeleton(SkeletonHandle description) {
-    skeleton = description ? std::move(description) : SkeletonDescription::Standard();
+    skeleton = std::move(description);
     if (runtime->Bound) Rebind();
 }
 
@@ -209,7 +209,7 @@ void Animator::Bind() {
 
     SceneObject& searchRoot = skeletonRoot.Get() ? *skeletonRoot.Get() : self;
     for (int role = 0; role < static_cast<int>(HumanBone::Count); ++role) {
-        const auto& name = skeleton->Bones[role];
+        const auto& name = (skeleton ? *skeleton : *SkeletonDescription::Standard()).Bones[role];
         if (!name.empty()) rt.Human[role] = FindByName(searchRoot, name);
     }
 

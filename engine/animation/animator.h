@@ -74,6 +74,8 @@ public:
     // Set-up. Replacing either rebinds.
     void SetController(ControllerHandle controller);
     const ControllerHandle& Controller() const { return controller; }
+    /// The humanoid roles of the bones; none (the default) means the house skeleton's names, and
+    /// tells code that this animator carries no description of its own.
     void SetSkeleton(SkeletonHandle description);
     const SkeletonHandle& Skeleton() const { return skeleton; }
     /// Binds bone paths below `root`'s parent instead of below this object, so that an animator can

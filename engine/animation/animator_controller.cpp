@@ -1,5 +1,7 @@
 #include "engine/animation/animator_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/error.h"
@@ -179,7 +181,7 @@ void AnimatorController::Finish() {
         auto stateIndex = [&](const std::string& name) {
             for (std::size_t i = 0; i < layer.States.size(); ++i)
                 if (layer.States[i].Name == name) return static_cast<int>(i);
-            throw Error(where + ": unknown state '" + name + "' in layer '" + layer.Name + "'");
+            throw Error(fmt::format("{}: unknown state '{}' in layer '{}'", where, name, layer.Name));
         };
         layer.DefaultIndex = layer.DefaultState.empty() ? 0 : stateIndex(layer.DefaultState);
         for (auto& transition : layer.Transitions) {

@@ -87,12 +87,16 @@ float NavPath::Length() const {
 }
 
 NavMesh::NavMesh() : detail(std::make_unique<internal::NavDetail>()) {}
-NavMesh::~NavMesh() { MarkDestroyed(); }
+NavMesh::~NavMesh() {
+    if (auto* world = attached.Get()) world->Withdraw<NavMesh>(*this);
+    MarkDestroyed();
+}
 
 bool NavMesh::IsReady() const { return detail->Mesh && detail->Query; }
 void NavMesh::Clear() { detail->Free(); }
 
 void NavMesh::Attach(World& world) {
+    attached = world;
     world.Provide<NavMesh>(*this);
     world.AddPhase(Phase::BeginFrame, *this, [this] { UpdateObstacles(); });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/base/ref.h"
 #include "engine/navigation/nav_types.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ public:
 
 private:
     std::unique_ptr<internal::NavDetail> detail;
+    Ref<World> attached;
 };
 
 }  // namespace engine

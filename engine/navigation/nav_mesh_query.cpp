@@ -44,7 +44,8 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, int areaMask, NavPath& path) con
     const dtPolyRef endRef = d.Nearest(to, PathEndReach, filter, end);
     if (!startRef || !endRef) return false;
 
-    static std::vector<dtPolyRef> polygons(MaxPathPolygons);
+    auto& polygons = d.PathPolygons;
+    polygons.resize(MaxPathPolygons);
     int count = 0;
     const dtStatus status =
         d.Query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polygons.data(), &count, MaxPathPolygons);
@@ -53,7 +54,8 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, int areaMask, NavPath& path) con
     const bool reached = polygons[count - 1] == endRef;
     if (!reached) d.Query->closestPointOnPoly(polygons[count - 1], Ptr(end), &target.x, nullptr);
 
-    static std::vector<float> corners(MaxCorners * 3);
+    auto& corners = d.PathCorners;
+    corners.resize(MaxCorners * 3);
     int cornerCount = 0;
     d.Query->findStraightPath(Ptr(start), Ptr(target), polygons.data(), count, corners.data(), nullptr, nullptr,
                               &cornerCount, MaxCorners, 0);

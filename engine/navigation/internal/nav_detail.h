@@ -43,6 +43,9 @@ struct NavDetail {
     std::array<float, NavArea::Max + 1> Costs{};
     std::vector<dtObstacleRef> Obstacles;  // by id; 0 when free
     std::size_t Bytes = 0;
+    // Scratch of the path query (main thread only).
+    mutable std::vector<dtPolyRef> PathPolygons;
+    mutable std::vector<float> PathCorners;
     int Tiles = 0;
 
     NavDetail();
