@@ -181,7 +181,9 @@ void AnimatorRuntime::MoveRoot(Animator& animator, float interval) {
     animator.rootMotion = frame;
     if (self.Answers(ObjectHook::RootMotion)) {
         self.SendRootMotion();
-        return;
+        // The engine learns which classes lack the hook by calling it: if nobody answered after
+        // all, this update's motion is still ours to apply.
+        if (self.Answers(ObjectHook::RootMotion)) return;
     }
     if (!animator.ApplyRootMotion) return;
     if (frame.DeltaPosition != Vec3(0) || frame.DeltaRotation != IdentityQuat())

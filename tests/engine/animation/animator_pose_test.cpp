@@ -132,12 +132,14 @@ TEST_F(AnimationPose, NonFinitePoseIsRefusedWithTheObjectNamed) {
 }
 
 TEST_F(AnimationPose, RootMotionMovesTheObjectWithoutAHandler) {
+    body.Add<Tweak>();
+    body.Add<RootMotionReader>().SetEnabled(false);  // a disabled handler handles nothing
     AnimatorController c;
     c.AddLayer("Base").AddState("Walk", Motion::Single(Walk(1.2f)));
     animator.SetController(Finish(std::move(c)));
     body.SetRotation(Euler({0, 90, 0}));  // facing +x
     stage.Run(1);
-    EXPECT_NEAR(body.Position().x, 1.2f, 0.03f);
+    EXPECT_NEAR(body.Position().x, 1.2f, 0.03f);  // from the very first update
     animator.ApplyRootMotion = false;
     stage.Run(1);
     EXPECT_NEAR(body.Position().x, 1.2f, 0.03f);
