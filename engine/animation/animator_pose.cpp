@@ -151,7 +151,7 @@ void AnimatorRuntime::Evaluate(Animator& animator) {
                 value = length > 0 ? Quat(value.w / length, value.x / length, value.y / length, value.z / length)
                                    : rest.RestRotation;
                 const Quat under = F.RotationWeight[b] > 0 ? F.Rotation[b] : rest.RestRotation;
-                F.Rotation[b] = glm::slerp(under, value, layerWeight);
+                F.Rotation[b] = layerWeight >= 1 ? value : Nlerp(under, value, layerWeight);
                 F.RotationWeight[b] = 1;
             }
             if (L.ScaleWeight[b] > 0) {
@@ -230,6 +230,10 @@ void AnimatorRuntime::WriteBones(Animator& animator) {
         const StatePlay& play = toNext ? layer.Next : layer.Current;
         if (play.State < 0) continue;
         const auto& state = controller.Layers[layerIndex].States[play.State];
+        bool anyProperties = false;
+        for (const auto& child : state.Motion.Children)
+            anyProperties = anyProperties || !child.Clip->Properties.empty();
+        if (!anyProperties) continue;
         rt.Weigh(controller, state);
         std::size_t strongest = 0;
         for (std::size_t c = 1; c < state.Motion.Children.size(); ++c)

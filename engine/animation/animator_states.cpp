@@ -230,10 +230,12 @@ void AnimatorRuntime::UpdateLayer(Animator& animator, int layerIndex, float step
         if (!rt.Bound) return;
     }
 
-    const auto current = Info(animator, layerIndex, layer.Current);
-    EachBehaviour(animator, layer, layer.Current.State, UpdateName,
-                  [&](StateBehaviour& b) { b.OnStateUpdate(animator, current, layerIndex); });
-    if (layer.Next.State >= 0 && rt.Bound) {
+    if (!layer.Behaviours[layer.Current.State].empty()) {
+        const auto current = Info(animator, layerIndex, layer.Current);
+        EachBehaviour(animator, layer, layer.Current.State, UpdateName,
+                      [&](StateBehaviour& b) { b.OnStateUpdate(animator, current, layerIndex); });
+    }
+    if (layer.Next.State >= 0 && rt.Bound && !layer.Behaviours[layer.Next.State].empty()) {
         const auto next = Info(animator, layerIndex, layer.Next);
         EachBehaviour(animator, layer, layer.Next.State, UpdateName,
                       [&](StateBehaviour& b) { b.OnStateUpdate(animator, next, layerIndex); });

@@ -104,6 +104,13 @@ ClipHandle Share(AnimationClip clip) {
     return std::make_shared<const AnimationClip>(std::move(clip));
 }
 
+Quat Nlerp(Quat a, Quat b, float t) {
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = -b;
+    const Quat mixed(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+    const float length = std::sqrt(mixed.x * mixed.x + mixed.y * mixed.y + mixed.z * mixed.z + mixed.w * mixed.w);
+    return length > 0 ? Quat(mixed.w / length, mixed.x / length, mixed.y / length, mixed.z / length) : a;
+}
+
 Vec3 SampleKeys(const std::vector<VecKey>& keys, float time, Vec3 fallback) {
     if (keys.empty()) return fallback;
     std::size_t next = After(keys, time);
@@ -123,7 +130,7 @@ Quat SampleKeys(const std::vector<QuatKey>& keys, float time, Quat fallback) {
     const auto& a = keys[next - 1];
     const auto& b = keys[next];
     const float span = b.Time - a.Time;
-    return span > 0 ? glm::slerp(a.Value, b.Value, (time - a.Time) / span) : b.Value;
+    return span > 0 ? Nlerp(a.Value, b.Value, (time - a.Time) / span) : b.Value;
 }
 
 Vec4 SampleKeys(const std::vector<ValueKey>& keys, float time, bool stepped) {

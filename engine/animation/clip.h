@@ -4,7 +4,7 @@
 // and named events. Clips are immutable once shared: hold them as ClipHandle.
 //
 // Units: seconds; positions in metres in the parent's space; rotations as quaternions. Keys are
-// interpolated linearly (rotations spherically) and must be in time order; before the first key a
+// interpolated linearly (rotations by normalised blend) and must be in time order; before the first key a
 // track holds the first value, after the last the last value.
 
 #include <memory>
@@ -103,6 +103,10 @@ ClipHandle Share(AnimationClip clip);
 Vec3 SampleKeys(const std::vector<VecKey>& keys, float time, Vec3 fallback);
 Quat SampleKeys(const std::vector<QuatKey>& keys, float time, Quat fallback);
 Vec4 SampleKeys(const std::vector<ValueKey>& keys, float time, bool stepped);
+
+/// Normalised linear blend of rotations, the short way round. Keys are close enough together that
+/// it looks like a spherical blend, at a fraction of the cost.
+Quat Nlerp(Quat a, Quat b, float t);
 
 /// Seconds into the clip for a normalised time (1 = one length; loops wrap, others clamp).
 float ClipTime(const AnimationClip& clip, float normalizedTime);
