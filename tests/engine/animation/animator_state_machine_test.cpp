@@ -222,4 +222,24 @@ TEST_F(AnimationStateMachine, BehavioursEnterAtTransitionStartAndUpdateDuringIt)
     EXPECT_GT(lastTime, 0);
 }
 
+TEST_F(AnimationStateMachine, DampedFloatsApproachWithoutOvershoot) {
+    AnimatorController c;
+    c.AddFloat("Forward");
+    c.AddLayer("Base").AddState("Grounded", Motion::Single(idle));
+    animator.SetController(Finish(std::move(c)));
+    const int forward = AnimatorHash("Forward");
+    animator.SetFloat(forward, 1, 0.1f, 0.02f);
+    const float first = animator.GetFloat(forward);
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 0.5f);
+    float last = first;
+    for (int i = 0; i < 50; ++i) {
+        animator.SetFloat(forward, 1, 0.1f, 0.02f);
+        EXPECT_GE(animator.GetFloat(forward), last);
+        EXPECT_LE(animator.GetFloat(forward), 1.0f);
+        last = animator.GetFloat(forward);
+    }
+    EXPECT_NEAR(last, 1, 0.01f);
+}
+
 }  // namespace
