@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the animation units share: object paths for log lines, finiteness checks.
+// What the animation units share: object paths for log lines, finiteness checks.
 
 #include <cmath>
 #include <string>
