@@ -93,4 +93,30 @@ TEST_F(AnimationIk, NonFiniteGoalIsIgnored) {
     EXPECT_TRUE(log.Has("'Body'"));
 }
 
+TEST_F(AnimationIk, EveryIkLayerReachesTheExtraReceivers) {
+    class Counter final : public Component {
+    public:
+        std::vector<int> Layers;
+
+    private:
+        void OnIk(int layer) override { Layers.push_back(layer); }
+    };
+    auto& model = body.AddChild("Model");
+    auto& counter = model.Add<Counter>();
+    AnimatorController c;
+    auto& base = c.AddLayer("Base");
+    base.IkPass = true;
+    base.AddState("Idle", Motion::Single(Hold("Idle", Hips, {0, 1, 0})));
+    auto& upper = c.AddLayer("Upper");
+    upper.IkPass = true;
+    upper.Mask = {Spine};
+    upper.AddState("Aim", Motion::Single(Hold("Aim", Spine, {0, 0.1f, 0})));
+    c.AddLayer("NoIk").AddState("Still", Motion::Single(Hold("Still", Hips, {0, 1, 0})));
+    animator.SetController(Finish(std::move(c)));
+    animator.AddIkReceiver(model);
+    stage.Run(0.02f);
+    EXPECT_EQ(counter.Layers, (std::vector<int>{0, 1}));
+    EXPECT_EQ(grip.Passes, 2);
+}
+
 }  // namespace
