@@ -11,7 +11,7 @@ namespace engine::internal {
 
 inline std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path.insert(0, at->Name() + '/');
     return path;
 }
 
