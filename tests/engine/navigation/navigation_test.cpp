@@ -156,6 +156,16 @@ TEST_F(Navigation, ObstacleYawTurnsLikeTheScene) {
     NavHit hit;
     EXPECT_FALSE(mesh.SamplePosition(center + Vec3(4, 0, 4), 0.3f, NavArea::All, hit));
     EXPECT_TRUE(mesh.SamplePosition(center + Vec3(4, 0, -4), 0.3f, NavArea::All, hit));
+
+    // Area boxes of the bake turn the same way.
+    auto build = Build();
+    build.Boxes.push_back({center, {1, 2, 8}, 45, NavArea::Water});
+    NavMesh turned;
+    ASSERT_TRUE(turned.Bake(build));
+    ASSERT_TRUE(turned.SamplePosition(center + Vec3(4, 0, 4), 0.3f, NavArea::All, hit));
+    EXPECT_EQ(hit.Mask, 1 << NavArea::Water);
+    ASSERT_TRUE(turned.SamplePosition(center + Vec3(4, 0, -4), 0.3f, NavArea::All, hit));
+    EXPECT_EQ(hit.Mask, 1 << NavArea::Walkable);
 }
 
 TEST_F(Navigation, ObstacleComponentSwitchesAndFollowsItsObject) {
