@@ -228,8 +228,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, ComponentCl
 }
 
 bool SceneObject::Answers(ObjectHook hook) const {
+    // The same components that Send would reach: a disabled one never hears root motion or IK.
+    const bool enabledOnly = hook == ObjectHook::RootMotion || hook == ObjectHook::Ik;
     for (auto& component : components)
-        if (!component->IsDestroyed() && !component->Lacks(hook)) return true;
+        if (!component->IsDestroyed() && component->created && !component->Lacks(hook) &&
+            (!enabledOnly || component->liveEnabled))
+            return true;
     return false;
 }
 
