@@ -13,18 +13,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tools/bench/allocation_counter.h"
 
 namespace {
 
@@ -137,13 +126,13 @@ void TwentyFigures(benchmark::State& state) {
     // Warm up: every clip, event and transition seen once.
     for (int i = 0; i < 200; ++i) system.Update();
 
-    long before = allocations.load();
+    const auto before = bench::Allocations();
     long updates = 0;
     for (auto _ : state) {
         system.Update();
         ++updates;
     }
-    const long made = allocations.load() - before;
+    const auto made = bench::Allocations() - before;
     state.counters["allocations_per_update"] = static_cast<double>(made) / static_cast<double>(updates);
     if (made > 0) state.SkipWithError("the animation update allocated in steady state");
 }
