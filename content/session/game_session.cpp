@@ -1,6 +1,7 @@
 #include "content/session/game_session.h"
 
 #include "content/scenes/scene_list.h"
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -48,6 +49,7 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     engine::AudioSettings audioSettings;
     audioSettings.Output = options.Sound ? engine::AudioOutput::Device : engine::AudioOutput::Silent;
     audio = std::make_unique<engine::AudioSystem>(*world, audioSettings);
+    animation = std::make_unique<engine::AnimationSystem>(*world);
 
     RegisterScenes(*world);
     const std::string first = options.Scene.empty() ? StartScene : options.Scene;
@@ -65,6 +67,7 @@ GameSession::~GameSession() {
     headless.reset();
     loop.reset();
     world.reset();
+    animation.reset();
     audio.reset();
     pump.reset();
     injector.reset();

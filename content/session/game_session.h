@@ -22,6 +22,7 @@ class InputSystem;
 class InputInjector;
 class EventPump;
 class AudioSystem;
+class AnimationSystem;
 class HeadlessLoop;
 class FrameLoop;
 }  // namespace engine
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<engine::InputInjector> injector;
     std::unique_ptr<engine::EventPump> pump;
     std::unique_ptr<engine::AudioSystem> audio;
+    std::unique_ptr<engine::AnimationSystem> animation;
     std::unique_ptr<engine::HeadlessLoop> headless;
     std::unique_ptr<engine::FrameLoop> loop;
 };

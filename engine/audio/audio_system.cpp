@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/audio_system_impl.h"
 #include "engine/base/log.h"
@@ -33,7 +35,25 @@ AudioSystem::~AudioSystem() {
     impl->Close();
 }
 
+namespace {
+// Without a sound server or a sound card the audio library still probes for one and prints its
+// complaints on standard error; skip the probe when there is plainly nothing to find.
+bool SoundHardwareLikely() {
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER") || std::getenv("ALSOFT_DRIVERS")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        if (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
+            std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec))
+            return true;
+    return std::filesystem::exists("/dev/snd", ec) && !std::filesystem::is_empty("/dev/snd", ec);
+}
+}  // namespace
+
 void AudioSystem::Impl::OpenDevice() {
+    if (!SoundHardwareLikely()) {
+        log::Info("audio: no sound server or card here; the game runs silent");
+        return;
+    }
     Device = alcOpenDevice(nullptr);
     if (!Device) {
         log::Warn("audio: no sound device; the game runs silent");
