@@ -14,11 +14,14 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
+#include "engine/store/key_value_store.h"
 
 namespace content {
 
 GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     engine::log::SetConsole(options.Console);
+    // A player's terminal shows what went wrong, not the running commentary; the log file has all.
+    engine::log::SetConsoleLevel(options.Development ? engine::log::Level::Info : engine::log::Level::Warning);
     data = engine::DataFolder::Open(options.DataDir.empty() ? std::nullopt
                                                             : std::optional<std::filesystem::path>(options.DataDir));
     if (!engine::log::OpenFile(data->File("kestrel.log").string()))
@@ -34,6 +37,11 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     }
     world = std::make_unique<engine::World>(*clock);
     world->SetSeed(options.Seed);
+    RegisterScenes(*world);
+    const std::string first = options.Scene.empty() ? StartScene : options.Scene;
+    if (!world->HasScene(first)) throw engine::Error("there is no scene named " + first);
+    store = std::make_unique<engine::KeyValueStore>(data->File("save.db"));
+    store->Attach(*world);
 
     if (options.Window) {
         engine::WindowOptions windowOptions;
@@ -51,9 +59,6 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     audio = std::make_unique<engine::AudioSystem>(*world, audioSettings);
     animation = std::make_unique<engine::AnimationSystem>(*world);
 
-    RegisterScenes(*world);
-    const std::string first = options.Scene.empty() ? StartScene : options.Scene;
-    if (!world->HasScene(first)) throw engine::Error("there is no scene named " + first);
     world->LoadScene(first);
     if (simulated)
         headless = std::make_unique<engine::HeadlessLoop>(*world, *simulated);
@@ -73,6 +78,7 @@ GameSession::~GameSession() {
     injector.reset();
     input.reset();
     window.reset();
+    store.reset();
     engine::log::Info("Kestrel Bay ends");
     engine::log::CloseFile();
 }
@@ -80,6 +86,7 @@ GameSession::~GameSession() {
 engine::World& GameSession::World() { return *world; }
 const std::filesystem::path& GameSession::DataPath() const { return data->Path(); }
 engine::InputInjector& GameSession::Injector() { return *injector; }
+engine::KeyValueStore& GameSession::Store() { return *store; }
 
 int GameSession::Run() {
     if (headless) {

@@ -23,6 +23,7 @@ class InputInjector;
 class EventPump;
 class AudioSystem;
 class AnimationSystem;
+class KeyValueStore;
 class HeadlessLoop;
 class FrameLoop;
 }  // namespace engine
@@ -60,6 +61,7 @@ public:
     const std::filesystem::path& DataPath() const;
     engine::Window* Window() { return window.get(); }
     engine::InputInjector& Injector();
+    engine::KeyValueStore& Store();
 
     /// Real-time frames until the game quits (window closed or quit asked). Returns the exit code.
     int Run();
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<engine::RealClock> clock;
     engine::SimulatedClock* simulated = nullptr;
     std::unique_ptr<engine::DataFolder> data;
+    std::unique_ptr<engine::KeyValueStore> store;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::InputSystem> input;

@@ -15,6 +15,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> file;
     Level minimum = Level::Info;
     bool consoleOn = true;
+    Level consoleMinimum = Level::Info;
     std::map<int, Listener> listeners;
     int nextListener = 1;
     std::string foldedText;
@@ -49,7 +50,7 @@ spdlog::level::level_enum ToSpd(Level level) {
 void Write(Level level, std::string_view text) {
     auto& state = State();
     if (level < state.minimum) return;
-    if (state.consoleOn) state.console->log(ToSpd(level), "{}", text);
+    if (state.consoleOn && level >= state.consoleMinimum) state.console->log(ToSpd(level), "{}", text);
     if (state.file) {
         state.file->log(ToSpd(level), "{}", text);
         if (level >= Level::Warning) state.file->flush();
@@ -85,6 +86,7 @@ void CloseFile() {
 
 void SetMinimumLevel(Level level) { State().minimum = level; }
 void SetConsole(bool on) { State().consoleOn = on; }
+void SetConsoleLevel(Level level) { State().consoleMinimum = level; }
 
 int AddListener(Listener listener) {
     auto& state = State();

@@ -39,6 +39,8 @@ void CloseFile();
 void SetMinimumLevel(Level level);
 /// Standard error is on by default; tests turn it off to keep their output readable.
 void SetConsole(bool on);
+/// Lines below this level stay off standard error (the log file still gets them). Default: Info.
+void SetConsoleLevel(Level level);
 
 using Listener = std::function<void(Level, std::string_view)>;
 /// Returns a number for RemoveListener. Listeners must not log.

@@ -1,0 +1,60 @@
+#include "play/playtest.h"
+
+#include <unistd.h>
+
+#include "engine/base/log.h"
+#include "engine/input/input_injector.h"
+#include "engine/scene/world.h"
+
+namespace play {
+
+Playtest::Playtest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("kestrel-play-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dataFolder);
+    listener = engine::log::AddListener([this](engine::log::Level level, std::string_view text) {
+        if (level != engine::log::Level::Error) return;
+        for (const auto& allowed : expected)
+            if (text.find(allowed) != std::string_view::npos) return;
+        errors.emplace_back(text);
+    });
+}
+
+Playtest::~Playtest() {
+    Shutdown();
+    engine::log::FlushFolded();
+    engine::log::RemoveListener(listener);
+    engine::log::SetConsole(true);
+    EXPECT_TRUE(errors.empty()) << "unexpected error: " << errors.front();
+    std::filesystem::remove_all(dataFolder);
+}
+
+content::GameSession& Playtest::Boot(const std::string& scene, bool window) {
+    content::SessionOptions options;
+    options.DataDir = dataFolder;
+    options.Window = window;
+    options.SimulatedTime = true;
+    options.Sound = false;
+    options.Console = false;
+    options.Scene = scene;
+    session = std::make_unique<content::GameSession>(options);
+    return *session;
+}
+
+void Playtest::Shutdown() { session.reset(); }
+
+engine::World& Playtest::World() { return session->World(); }
+
+void Playtest::Frames(int count) { session->RunFrames(count); }
+
+void Playtest::Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void Playtest::Tap(const std::string& key) {
+    session->Injector().PressKey(key);
+    Frames(1);
+    session->Injector().ReleaseKey(key);
+    Frames(1);
+}
+
+}  // namespace play

@@ -1,0 +1,47 @@
+#pragma once
+// Playtest: boots the real game without a window (or with an offscreen one) on a simulated clock,
+// in a fresh data folder, presses real keys and touches through the input injector, and fails on
+// any error line or caught exception that the test did not announce with ExpectError.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/session/game_session.h"
+
+namespace play {
+
+class Playtest : public ::testing::Test {
+protected:
+    Playtest();
+    ~Playtest() override;
+
+    /// Starts the game (in `scene`, or the start scene). `window`: an offscreen window, for pictures.
+    content::GameSession& Boot(const std::string& scene = {}, bool window = false);
+    /// Ends the game as closing the window would; the data folder stays for a second boot.
+    void Shutdown();
+    content::GameSession& Game() { return *session; }
+    engine::World& World();
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+    void Frames(int count);
+    void Seconds(double seconds);
+    /// A key press for one frame, by the name of bindings.json ("W", "Space", "Escape").
+    void Tap(const std::string& key);
+
+    /// An error line containing `text` is part of this test; it is not a failure.
+    void ExpectError(const std::string& text) { expected.push_back(text); }
+    const std::vector<std::string>& Errors() const { return errors; }
+
+private:
+    std::filesystem::path dataFolder;
+    std::unique_ptr<content::GameSession> session;
+    std::vector<std::string> expected;
+    std::vector<std::string> errors;
+    int listener = 0;
+};
+
+}  // namespace play
