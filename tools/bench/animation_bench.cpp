@@ -139,5 +139,3 @@ void TwentyFigures(benchmark::State& state) {
 BENCHMARK(TwentyFigures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

@@ -84,5 +84,3 @@ void LongPath(benchmark::State& state) {
 BENCHMARK(LongPath)->Arg(16384)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

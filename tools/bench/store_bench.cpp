@@ -110,5 +110,3 @@ void FrameWithoutSave(benchmark::State& state) {
 BENCHMARK(FrameWithoutSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-
