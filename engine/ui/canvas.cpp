@@ -5,11 +5,15 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_changes.h"
+#include "engine/ui/ui_system.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
 void Canvas::OnCreate() {
     if (!Owner().Get<RectTransform>()) Owner().Add<RectTransform>();
+    // Laid out at once, so that nodes built right after see the real canvas size.
+    if (auto* ui = TheWorld().Service<UiSystem>()) FitScreen(ui->ScreenSize());
 }
 
 void Canvas::OnEnable() { ui_changes::LayoutChanged(); }

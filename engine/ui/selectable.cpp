@@ -24,29 +24,30 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Remember() {
-    if (remembered) return;
+    // Taken when leaving the normal look, so colours set from code until then are the normal ones.
     if (!TargetGraphic) TargetGraphic = Owner().Get<Graphic>();
     if (TargetGraphic) normalColor = TargetGraphic->Color();
-    for (Text* text : Owner().GetAllInChildren<Text>(true)) textColors[text] = text->Color();
-    remembered = true;
+    textColors.clear();
+    for (Text* text : Owner().GetAllInChildren<Text>(true))
+        if (text != TargetGraphic.Get()) textColors.emplace_back(Ref<Graphic>(*text), text->Color());
 }
 
 void Selectable::ApplyLook() {
-    Remember();
     bool dead = !IsInteractable();
-    if (Graphic* target = TargetGraphic.Get())
-        target->SetColor(dead ? DisabledColor : IsPressed() ? normalColor * PressedTint : normalColor);
-    if (dead != lookDisabled) {
-        for (auto& [graphic, color] : textColors)
-            if (graphic != TargetGraphic.Get()) graphic->SetColor(dead ? DisabledTextColor : color);
-        lookDisabled = dead;
-    }
-    bool sink = IsPressed() && !dead;
+    Look want = dead ? Look::Disabled : IsPressed() ? Look::Pressed : Look::Normal;
+    if (want == look) return;
+    if (look == Look::Normal) Remember();
+    Graphic* target = TargetGraphic.Get();
+    if (target) target->SetColor(want == Look::Disabled ? DisabledColor : want == Look::Pressed ? normalColor * PressedTint : normalColor);
+    for (auto& [graphic, color] : textColors)
+        if (Graphic* text = graphic.Get()) text->SetColor(want == Look::Disabled ? DisabledTextColor : color);
+    bool sink = want == Look::Pressed;
     if (SceneObject* face = Face.Get(); face && sink != sunk) {
         Vec3 p = face->LocalPosition();
         face->SetLocalPosition(p + Vec3(0, sink ? -PressedSink : PressedSink, 0));
         sunk = sink;
     }
+    look = want;
 }
 
 void Selectable::OnPointerDown(PointerEventData& event) {

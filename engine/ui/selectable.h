@@ -6,7 +6,8 @@
 // (also through a CanvasGroup above) shows DisabledColor on the target and DisabledTextColor on the
 // texts below, and ignores pointers.
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
@@ -45,13 +46,13 @@ protected:
 private:
     void Remember();
 
+    enum class Look { Normal, Pressed, Disabled };
     bool interactable = true;
     int pressedBy = -1;
-    bool remembered = false;
+    Look look = Look::Normal;
     Vec4 normalColor{1};
-    std::unordered_map<Graphic*, Vec4> textColors;
+    std::vector<std::pair<Ref<Graphic>, Vec4>> textColors;
     bool sunk = false;
-    bool lookDisabled = false;
 };
 
 }  // namespace engine
