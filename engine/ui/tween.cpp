@@ -42,9 +42,9 @@ TweenId Tweens::Start(SceneObject& target, float seconds, bool unscaled,
 }
 
 TweenId Tweens::Scale(SceneObject& target, Vec3 from, Vec3 to, float seconds, Ease ease, bool unscaled) {
-    // Tweeny's duration unit is ours: 1000 steps over the tween, sought by fraction.
+    // Tweeny rounds a sought point to whole duration units: a million of them over the tween.
     auto tween = std::make_shared<tweeny::tween<float, float, float>>(
-        tweeny::from(from.x, from.y, from.z).to(to.x, to.y, to.z).during(1000));
+        tweeny::from(from.x, from.y, from.z).to(to.x, to.y, to.z).during(1000000));
     Via(*tween, ease);
     return Start(target, seconds, unscaled, [tween, to](SceneObject& object, float progress) {
         if (progress >= 1) return object.SetLocalScale(to);
@@ -55,7 +55,7 @@ TweenId Tweens::Scale(SceneObject& target, Vec3 from, Vec3 to, float seconds, Ea
 
 TweenId Tweens::RotateZ(SceneObject& target, float fromDegrees, float toDegrees, float seconds, Ease ease,
                         bool unscaled) {
-    auto tween = std::make_shared<tweeny::tween<float>>(tweeny::from(fromDegrees).to(toDegrees).during(1000));
+    auto tween = std::make_shared<tweeny::tween<float>>(tweeny::from(fromDegrees).to(toDegrees).during(1000000));
     Via(*tween, ease);
     return Start(target, seconds, unscaled, [tween, toDegrees](SceneObject& object, float progress) {
         float angle = progress >= 1 ? toDegrees : tween->seek(progress);
