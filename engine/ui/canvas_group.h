@@ -4,6 +4,7 @@
 // lets pointers through every graphic below it.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/component.h"
 #include "engine/ui/ui_changes.h"
@@ -15,20 +16,26 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) {
         value = std::clamp(value, 0.0f, 1.0f);
-        if (value != alpha) alpha = value, ui_changes::LookChanged();
+        if (value != alpha) alpha = value, Touch();
     }
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value, ui_changes::LookChanged(); }
+    void SetInteractable(bool value) { interactable = value, Touch(); }
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value, ui_changes::LookChanged(); }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts = value, Touch(); }
+    std::uint32_t Version() const { return version; }
 
     /// Whether every enabled group from this object up lets widgets act.
     static bool AllowsInteraction(const SceneObject& object);
 
 private:
+    void Touch() {
+        ++version;
+        ui_changes::LookChanged();
+    }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    std::uint32_t version = 0;
 };
 
 /// Clips everything below its object to its rectangle (a scroll view's viewport).

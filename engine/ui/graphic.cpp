@@ -24,7 +24,10 @@ void Graphic::SetColor(Vec4 value) {
     LookChanged();
 }
 
-void Graphic::LookChanged() { ui_changes::LookChanged(); }
+void Graphic::LookChanged() {
+    ++version;
+    ui_changes::LookChanged();
+}
 
 void Graphic::OnEnable() { LookChanged(); }
 void Graphic::OnDisable() { LookChanged(); }

@@ -5,6 +5,7 @@
 // keywords and values for the shaders that know it; the stock renderer draws every graphic with
 // the default look and reports the others as unsupported.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,8 @@ public:
     virtual void Populate(MeshContext& context) = 0;
     /// Marks the canvas for a new mesh (subclasses call it from their setters).
     void LookChanged();
+    /// Moves on every change of how this graphic looks.
+    std::uint32_t Version() const { return version; }
 
     /// Advances every running fade; the interface system calls it once a frame.
     static void AdvanceFades(float deltaTime, float unscaledDeltaTime);
@@ -53,6 +56,7 @@ private:
     float fadeAlpha = 1;
     float fadeFrom = 1, fadeTo = 1, fadeLength = 0, fadeLeft = 0;
     bool fadeUnscaled = false;
+    std::uint32_t version = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ Vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::ApplyAnchoredPosition() {
     SyncFromLocal();
+    ++version;
     UiRect parent = ParentRect();
     Vec3 local = Owner().LocalPosition();
     Vec2 want = AnchorReference(parent) + anchoredPosition;
@@ -129,6 +130,7 @@ void RectTransform::Place(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, V
 
 void RectTransform::SetZRotation(float degrees) {
     zRotation = degrees;
+    ++version;
     Owner().SetLocalRotation(glm::angleAxis(glm::radians(degrees), VecForward));
     ui_changes::LookChanged();
 }

@@ -10,6 +10,7 @@
 // follow them. Adding a RectTransform sets SceneObject::KeepsLocalOnReparent.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -74,6 +75,8 @@ public:
 
     /// Re-applies the anchored position after the parent's rectangle changed (layout calls this).
     void ApplyAnchoredPosition();
+    /// Moves on every change of this rectangle, also through its parent.
+    std::uint32_t Version() const { return version; }
 
 private:
     void OnCreate() override;
@@ -88,6 +91,7 @@ private:
     mutable Vec2 lastLocal{0};
     mutable UiRect lastParent;
     float zRotation = 0;
+    std::uint32_t version = 0;
 };
 
 }  // namespace engine

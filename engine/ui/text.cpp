@@ -63,6 +63,7 @@ bool BreaksAfter(std::uint32_t c) { return c >= 0x2E80; }
 
 void Text::Changed() {
     stale = true;
+    LookChanged();
     ui_changes::LayoutChanged();
 }
 

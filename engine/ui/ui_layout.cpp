@@ -53,8 +53,15 @@ std::uint64_t UiSystem::Fingerprint(SceneObject& root, std::uint64_t& activity) 
         stack.pop_back();
         activity = Mix(activity, reinterpret_cast<std::uintptr_t>(node) ^ (node->ActiveSelf() ? 1u : 0u));
         if (!node->ActiveSelf()) continue;
-        for (auto& component : node->Components())
+        for (auto& component : node->Components()) {
             activity = Mix(activity, component->Enabled() ? 3u : 5u);
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+                hash = Mix(hash, graphic->Version());
+            else if (auto* rect = dynamic_cast<RectTransform*>(component.get()))
+                hash = Mix(hash, rect->Version());
+            else if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+                hash = Mix(hash, group->Version());
+        }
         hash = Mix(hash, node->PoseVersion());
         for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(*it);
     }
@@ -81,7 +88,7 @@ void UiSystem::Rebuild(Canvas& canvas, Batch& batch) {
     SceneObject& root = canvas.Owner();
     std::uint64_t activity = 7;
     std::uint64_t poses = Fingerprint(root, activity);
-    poses = Mix(Mix(poses, ui_changes::Look), laidOutVersion);
+    poses = Mix(poses, activity);
     if (poses == batch.Fingerprint) return;
     batch.Fingerprint = poses;
     batch.Mesh.Clear();
