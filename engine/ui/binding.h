@@ -25,8 +25,8 @@ public:
     /// Calls `action(constant)` and ignores the widget's arguments.
     template <class C, class F>
     void AddConstant(Object& owner, F&& action, C constant) {
-        entries.push_back(std::make_shared<Entry>(
-            Entry{Ref<Object>(owner), [action = std::function<void(C)>(action), constant](Args...) { action(constant); }}));
+        entries.push_back(std::make_shared<Entry>(Entry{
+            Ref<Object>(owner), [action = std::function<void(C)>(action), constant](Args...) { action(constant); }}));
     }
     void RemoveAll(const Object& owner) {
         std::erase_if(entries, [&](const auto& entry) { return entry->Owner.Get() == &owner; });

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_changes.h"
 #include "engine/ui/ui_system.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 

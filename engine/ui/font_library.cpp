@@ -152,7 +152,8 @@ GlyphInfo FontLibrary::Rasterise(Face& face, std::uint32_t glyphIndex, int pixel
     // One cell, rows bottom first: fill coverage in the first channel, outline in the second.
     std::vector<std::uint8_t> cell(static_cast<std::size_t>(outer.Width * outer.Height) * 2, 0);
     for (int y = 0; y < outer.Height; ++y)
-        for (int x = 0; x < outer.Width; ++x) cell[((outer.Height - 1 - y) * outer.Width + x) * 2 + 1] = outer.Pixels[y * outer.Width + x];
+        for (int x = 0; x < outer.Width; ++x)
+            cell[((outer.Height - 1 - y) * outer.Width + x) * 2 + 1] = outer.Pixels[y * outer.Width + x];
     int dx = fill.Left - outer.Left, dy = outer.Top - fill.Top;
     for (int y = 0; y < fill.Height; ++y)
         for (int x = 0; x < fill.Width; ++x) {
@@ -186,7 +187,8 @@ GlyphInfo FontLibrary::FallbackBox(int pixelSize, int outlinePixels) {
             bool inside = ix >= 0 && iy >= 0 && ix < w && iy < h;
             bool rim = inside && (ix < line || iy < line || ix >= w - line || iy >= h - line);
             cell[(y * cw + x) * 2] = rim ? 255 : 0;
-            bool nearRim = pad > 0 && !(ix >= line + pad && iy >= line + pad && ix < w - line - pad && iy < h - line - pad);
+            bool nearRim =
+                pad > 0 && !(ix >= line + pad && iy >= line + pad && ix < w - line - pad && iy < h - line - pad);
             cell[(y * cw + x) * 2 + 1] = (rim || nearRim) ? 255 : 0;
         }
     if (!atlas.Reserve(cw, ch, info.Slot)) return info;

@@ -19,8 +19,8 @@ namespace engine {
 /// A rasterised glyph: its cell in the atlas and its metrics in pixels (y up from the baseline).
 struct GlyphInfo {
     AtlasSlot Slot;
-    float Left = 0;    ///< Cell's left edge from the pen.
-    float Top = 0;     ///< Cell's top edge above the baseline.
+    float Left = 0;  ///< Cell's left edge from the pen.
+    float Top = 0;   ///< Cell's top edge above the baseline.
     float Advance = 0;
     bool Empty = true;  ///< Nothing to draw (blanks).
 };

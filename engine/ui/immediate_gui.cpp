@@ -21,8 +21,7 @@ ImU32 Packed(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(Im(c)); }
 
 }  // namespace
 
-ImmediateGui::ImmediateGui(World& world, void* window, void* glContext, bool chineseFont)
-    : world(&world) {
+ImmediateGui::ImmediateGui(World& world, void* window, void* glContext, bool chineseFont) : world(&world) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -131,7 +130,8 @@ void Label(std::string_view text, Vec4 color, float size) {
     if (size > 0) {
         ImVec2 at = ImGui::GetCursorScreenPos();
         ImGui::GetWindowDrawList()->AddText(nullptr, size, at, Packed(color), text.data(), text.data() + text.size());
-        ImGui::Dummy({ImGui::CalcTextSize(text.data(), text.data() + text.size()).x * size / ImGui::GetFontSize(), size});
+        ImGui::Dummy(
+            {ImGui::CalcTextSize(text.data(), text.data() + text.size()).x * size / ImGui::GetFontSize(), size});
         return;
     }
     ImGui::PushStyleColor(ImGuiCol_Text, Im(color));
@@ -193,7 +193,8 @@ bool SelectionGrid(const char* id, int& selected, std::span<const std::string> i
 }
 
 void Texture(unsigned texture, Vec2 size, float aspect) {
-    Vec2 fit = size.x / std::max(1e-4f, size.y) > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+    Vec2 fit =
+        size.x / std::max(1e-4f, size.y) > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
     // GL textures are stored bottom row first.
     ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)), {fit.x, fit.y}, {0, 1}, {1, 0});
 }

@@ -23,7 +23,8 @@ std::vector<RectTransform*> LayoutGroup::Items() const {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
         auto* rect = child->Get<RectTransform>();
         if (!rect) continue;
-        if (auto* element = child->Get<LayoutElement>(); element && element->Enabled() && element->IgnoreLayout) continue;
+        if (auto* element = child->Get<LayoutElement>(); element && element->Enabled() && element->IgnoreLayout)
+            continue;
         items.push_back(rect);
     }
     return items;
@@ -85,7 +86,8 @@ void HorizontalLayoutGroup::Arrange() {
     float x = padding.x + (flexible > 0 ? 0 : Align(column, room, used));
     for (auto* item : items) {
         Vec2 want = Preferred(*item);
-        if (auto* e = item->Owner().Get<LayoutElement>(); e && flexible > 0) want.x += spare * e->FlexibleWidth / flexible;
+        if (auto* e = item->Owner().Get<LayoutElement>(); e && flexible > 0)
+            want.x += spare * e->FlexibleWidth / flexible;
         if (controlChildSize) want.y = inner;
         float y = padding.z + (row == 0 ? 0 : row == 1 ? (inner - want.y) * 0.5f : inner - want.y);
         PlaceChild(*item, {x, y}, want);
@@ -172,7 +174,8 @@ void GridLayoutGroup::Arrange() {
     int cols = ColumnsFor(rect->Size().x);
     for (std::size_t i = 0; i < items.size(); ++i) {
         int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
-        PlaceChild(*items[i], {padding.x + c * (cellSize.x + gridSpacing.x), padding.z + r * (cellSize.y + gridSpacing.y)},
+        PlaceChild(*items[i],
+                   {padding.x + c * (cellSize.x + gridSpacing.x), padding.z + r * (cellSize.y + gridSpacing.y)},
                    cellSize);
     }
 }
@@ -190,19 +193,25 @@ void AspectRatioFitter::Arrange() {
     Vec2 size = rect->Size();
     UiRect parent = rect->ParentRect();
     switch (mode) {
-        case AspectMode::WidthControlsHeight: rect->SetSize({size.x, size.x / ratio}); break;
-        case AspectMode::HeightControlsWidth: rect->SetSize({size.y * ratio, size.y}); break;
+        case AspectMode::WidthControlsHeight:
+            rect->SetSize({size.x, size.x / ratio});
+            break;
+        case AspectMode::HeightControlsWidth:
+            rect->SetSize({size.y * ratio, size.y});
+            break;
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {
             bool wide = parent.Width / std::max(1e-4f, parent.Height) > ratio;
             bool byHeight = mode == AspectMode::FitInParent ? wide : !wide;
-            Vec2 want = byHeight ? Vec2(parent.Height * ratio, parent.Height) : Vec2(parent.Width, parent.Width / ratio);
+            Vec2 want =
+                byHeight ? Vec2(parent.Height * ratio, parent.Height) : Vec2(parent.Width, parent.Width / ratio);
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rect->SetSizeDelta(want);
             rect->SetAnchoredPosition({0, 0});
             break;
         }
-        case AspectMode::None: break;
+        case AspectMode::None:
+            break;
     }
 }
 

@@ -38,7 +38,10 @@ void Selectable::ApplyLook() {
     if (want == look) return;
     if (look == Look::Normal) Remember();
     Graphic* target = TargetGraphic.Get();
-    if (target) target->SetColor(want == Look::Disabled ? DisabledColor : want == Look::Pressed ? normalColor * PressedTint : normalColor);
+    if (target)
+        target->SetColor(want == Look::Disabled  ? DisabledColor
+                         : want == Look::Pressed ? normalColor * PressedTint
+                                                 : normalColor);
     for (auto& [graphic, color] : textColors)
         if (Graphic* text = graphic.Get()) text->SetColor(want == Look::Disabled ? DisabledTextColor : color);
     bool sink = want == Look::Pressed;

@@ -50,7 +50,8 @@ void Slider::SetNormalizedValue(float fraction) { SetValue(minValue + (maxValue 
 void Slider::ShowValue() {
     float t = NormalizedValue();
     if (RectTransform* fill = Fill.Get()) fill->SetAnchors(fill->AnchorMin(), {t, fill->AnchorMax().y});
-    if (RectTransform* handle = Handle.Get()) handle->SetAnchors({t, handle->AnchorMin().y}, {t, handle->AnchorMax().y});
+    if (RectTransform* handle = Handle.Get())
+        handle->SetAnchors({t, handle->AnchorMin().y}, {t, handle->AnchorMax().y});
 }
 
 void Slider::Track(const PointerEventData& event) {

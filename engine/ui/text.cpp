@@ -26,8 +26,8 @@ std::uint32_t DecodeUtf8(const std::string& s, std::size_t& i) {
     if ((c >> 5) == 6) return i += 2, ((c & 0x1f) << 6) | (byte(i - 1) & 0x3f);
     if ((c >> 4) == 14) return i += 3, ((c & 0x0f) << 12) | ((byte(i - 2) & 0x3f) << 6) | (byte(i - 1) & 0x3f);
     if ((c >> 3) == 30)
-        return i += 4, ((c & 0x07) << 18) | ((byte(i - 3) & 0x3f) << 12) | ((byte(i - 2) & 0x3f) << 6) |
-                           (byte(i - 1) & 0x3f);
+        return i += 4,
+               ((c & 0x07) << 18) | ((byte(i - 3) & 0x3f) << 12) | ((byte(i - 2) & 0x3f) << 6) | (byte(i - 1) & 0x3f);
     return i += 1, 0xFFFDu;
 }
 
@@ -56,8 +56,38 @@ std::vector<Char> Parse(const std::string& text, bool rich, Vec4 base) {
 }
 
 bool IsBlank(std::uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
-// Lines may break after any character of the wide scripts.
+// Lines may break after any character of the wide scripts...
 bool BreaksAfter(std::uint32_t c) { return c >= 0x2E80; }
+// ...but never start with closing punctuation.
+bool NoLineStart(std::uint32_t c) {
+    switch (c) {
+        case 0xFF0C:
+        case 0x3002:
+        case 0x3001:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1B:
+        case 0xFF1A:
+        case 0xFF09:
+        case 0x300B:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x201D:
+        case 0x2019:
+        case 0x2026:
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ';':
+        case ':':
+        case ')':
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -154,6 +184,8 @@ void Text::Rebuild(FontLibrary& fonts, float pixelScale) {
         }
         if (wrap && i > first && x + advance[i] > boxWidth + 0.5f && !IsBlank(chars[i].Code)) {
             std::size_t cut = lastBreak != std::string::npos && lastBreak > first ? lastBreak : i;
+            // Punctuation that may not open a line takes the character before it along.
+            while (cut > first + 1 && cut < chars.size() && NoLineStart(chars[cut].Code)) --cut;
             float w = 0;
             std::size_t end = cut;
             while (end > first && IsBlank(chars[end - 1].Code)) --end;  // blanks at a wrap go
@@ -166,7 +198,8 @@ void Text::Rebuild(FontLibrary& fonts, float pixelScale) {
             lastBreak = std::string::npos;
         }
         x += advance[i];
-        if (IsBlank(chars[i].Code) || BreaksAfter(chars[i].Code)) lastBreak = i + 1;
+        bool nextMayStart = i + 1 >= chars.size() || !NoLineStart(chars[i + 1].Code);
+        if (IsBlank(chars[i].Code) || (BreaksAfter(chars[i].Code) && nextMayStart)) lastBreak = i + 1;
     }
     lines.push_back({first, chars.size(), x});
 

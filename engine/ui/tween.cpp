@@ -14,15 +14,33 @@ template <class T>
 void Via(T& tween, Ease ease) {
     using namespace tweeny;
     switch (ease) {
-        case Ease::Linear: tween.via(easing::linear); break;
-        case Ease::QuadIn: tween.via(easing::quadraticIn); break;
-        case Ease::QuadOut: tween.via(easing::quadraticOut); break;
-        case Ease::QuadInOut: tween.via(easing::quadraticInOut); break;
-        case Ease::CubicOut: tween.via(easing::cubicOut); break;
-        case Ease::BackOut: tween.via(easing::backOut); break;
-        case Ease::ElasticOut: tween.via(easing::elasticOut); break;
-        case Ease::BounceOut: tween.via(easing::bounceOut); break;
-        case Ease::SineInOut: tween.via(easing::sinusoidalInOut); break;
+        case Ease::Linear:
+            tween.via(easing::linear);
+            break;
+        case Ease::QuadIn:
+            tween.via(easing::quadraticIn);
+            break;
+        case Ease::QuadOut:
+            tween.via(easing::quadraticOut);
+            break;
+        case Ease::QuadInOut:
+            tween.via(easing::quadraticInOut);
+            break;
+        case Ease::CubicOut:
+            tween.via(easing::cubicOut);
+            break;
+        case Ease::BackOut:
+            tween.via(easing::backOut);
+            break;
+        case Ease::ElasticOut:
+            tween.via(easing::elasticOut);
+            break;
+        case Ease::BounceOut:
+            tween.via(easing::bounceOut);
+            break;
+        case Ease::SineInOut:
+            tween.via(easing::sinusoidalInOut);
+            break;
     }
 }
 

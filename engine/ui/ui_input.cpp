@@ -98,7 +98,8 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 point) {
             hits.push_back({g, &g->Owner(), canvasRank * 1'000'000 + drawn.Depth});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Depth > b.Depth; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.Depth > b.Depth; });
     return hits;
 }
 

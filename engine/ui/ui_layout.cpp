@@ -24,7 +24,8 @@ void ForControllers(SceneObject& node, F&& call) {
     std::vector<LayoutController*> controllers;
     node.GetAll(controllers);
     for (auto* controller : controllers)
-        if (auto* component = dynamic_cast<Component*>(controller); component && component->Enabled()) call(*controller);
+        if (auto* component = dynamic_cast<Component*>(controller); component && component->Enabled())
+            call(*controller);
 }
 
 void FitSizes(SceneObject& node) {
@@ -39,7 +40,9 @@ void Arrange(SceneObject& node) {
         if (child->ActiveSelf()) Arrange(*child);
 }
 
-Vec4 Intersect(Vec4 a, Vec4 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)}; }
+Vec4 Intersect(Vec4 a, Vec4 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
 
 }  // namespace
 
@@ -117,8 +120,10 @@ void UiSystem::Collect(SceneObject& node, Batch& batch, MeshContext& context, fl
     if (auto* mask = node.Get<RectMask>(); mask && mask->Enabled())
         if (auto* rect = node.Get<RectTransform>()) {
             auto corners = rect->WorldCorners();
-            Vec2 lo = glm::min(glm::min(Vec2(corners[0]), Vec2(corners[1])), glm::min(Vec2(corners[2]), Vec2(corners[3])));
-            Vec2 hi = glm::max(glm::max(Vec2(corners[0]), Vec2(corners[1])), glm::max(Vec2(corners[2]), Vec2(corners[3])));
+            Vec2 lo =
+                glm::min(glm::min(Vec2(corners[0]), Vec2(corners[1])), glm::min(Vec2(corners[2]), Vec2(corners[3])));
+            Vec2 hi =
+                glm::max(glm::max(Vec2(corners[0]), Vec2(corners[1])), glm::max(Vec2(corners[2]), Vec2(corners[3])));
             context.Clip = Intersect(context.Clip, {lo.x, lo.y, hi.x, hi.y});
         }
     std::vector<Graphic*> graphics;

@@ -170,7 +170,8 @@ int UiRenderer::Draw(int canvasId, const UiMesh& mesh, bool changed, const Mat4&
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, U)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(UiVertex, Color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Page)));
         glEnableVertexAttribArray(4);
@@ -191,8 +192,9 @@ int UiRenderer::Draw(int canvasId, const UiMesh& mesh, bool changed, const Mat4&
         if (segment.IndexCount == 0) continue;
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, segment.OutsideTexture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(segment.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(segment.FirstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(segment.IndexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(segment.FirstIndex) * sizeof(std::uint32_t)));
         ++draws;
     }
     return draws;

@@ -49,7 +49,8 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
         auto* parent = c->Owner().Parent();
         return !c->IsActiveAndEnabled() || (parent && parent->GetInParent<Canvas>());
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
     return canvases;
 }
 

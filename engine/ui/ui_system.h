@@ -41,11 +41,11 @@ struct RaycastHit {
 };
 
 struct UiFrameStats {
-    int Draws = 0;          ///< Draw calls of the interface this frame.
-    int LayoutPasses = 0;   ///< Canvases laid out this frame.
-    int MeshRebuilds = 0;   ///< Canvases whose mesh was rebuilt this frame.
-    int Vertices = 0;       ///< Drawn.
-    int Canvases = 0;       ///< Drawn.
+    int Draws = 0;         ///< Draw calls of the interface this frame.
+    int LayoutPasses = 0;  ///< Canvases laid out this frame.
+    int MeshRebuilds = 0;  ///< Canvases whose mesh was rebuilt this frame.
+    int Vertices = 0;      ///< Drawn.
+    int Canvases = 0;      ///< Drawn.
 };
 
 class UiSystem final : public Object {

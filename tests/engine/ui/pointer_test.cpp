@@ -11,7 +11,10 @@ namespace {
 using UiPointer = UiFixture;
 
 // Records what one object hears.
-class Listener final : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler,
+class Listener final : public Component,
+                       public PointerDownHandler,
+                       public PointerUpHandler,
+                       public DragHandler,
                        public PointerExitHandler {
 public:
     std::vector<std::string> Heard;

@@ -105,6 +105,7 @@ TEST_F(UiRender, WidgetSheetDrawsInOneCallAtEveryRatio) {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         EXPECT_EQ(ui.FrameStats().Draws, 1);
         EXPECT_EQ(ui.FrameStats().MeshRebuilds, 1);
+        EXPECT_GT(ui.FrameStats().Vertices, 2000);  // a full screen: about 3,300 vertices
         Save("widget-sheet-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ".png");
 
         // The next frame draws the same again with no layout or upload.

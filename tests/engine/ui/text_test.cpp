@@ -47,6 +47,11 @@ TEST_F(UiText, WrapsChineseWithoutBlanksAndKeepsLineStarts) {
     EXPECT_FLOAT_EQ(v[4].y, lift.SecondTop + 1);  // what the modifier wrote is what is drawn
     EXPECT_GT(text.PreferredHeight(), 3 * 28 * 0.9f);
 
+    // A comma never opens a line: it takes the character before it along.
+    text.SetText("你总算来，了");
+    Frame();
+    EXPECT_EQ(lift.LineStarts, (std::vector<int>{0, 3}));
+
     // Line breaks force lines; a Latin word wraps at its blank.
     text.SetText("go to\nthe old dock now");
     Frame();

@@ -112,8 +112,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     Box(mark, kit.Disc, HexColor("#D9581F")).SetType(ImageType::Simple);
     Label(canvasObject, "红隼湾", "title", 64, HexColor("#F7EEDB"), {140, -20}, {240, 100});
     Label(canvasObject, "界面组件", "title", 36, HexColor("#A9B7C4"), {350, -40}, {240, 80});
-    const char* swatches[][2] = {{"面板", "18232F"}, {"卡片", "2A3A4C"}, {"文字", "F7EEDB"},
-                                 {"强调", "D9581F"}, {"金币", "FFC844"}, {"宝石", "4FDDF0"},
+    const char* swatches[][2] = {{"面板", "18232F"},   {"卡片", "2A3A4C"}, {"文字", "F7EEDB"},
+                                 {"强调", "D9581F"},   {"金币", "FFC844"}, {"宝石", "4FDDF0"},
                                  {"视频券", "BBA0FF"}, {"生命", "F04A4F"}, {"体力", "86D765"}};
     for (int i = 0; i < 9; ++i) {
         float x = 560 + i * 148.0f;
@@ -194,7 +194,7 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     struct Size {
         int size;
         const char *font, *text;
-    } sizes[] = {{64, "title", "大标题"}, {48, "title", "面板标题"}, {40, "title", "按钮文字"},
+    } sizes[] = {{64, "title", "大标题"},      {48, "title", "面板标题"},        {40, "title", "按钮文字"},
                  {32, "title", "数值 28,450"}, {28, "body", "正文：前往旧码头"}, {22, "body", "注释与消息记录"},
                  {20, "body", "E  Shift"}};
     float y = -64;
@@ -205,8 +205,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     }
     auto& outlinedBack = Place(type, "Sky", {0, 1}, {300, -380}, {170, 48});
     Box(outlinedBack, kit.Round8, HexColor("#8CC4E8"));
-    Text& outlined = Label(outlinedBack, "描边文字", "body", 28, HexColor("#F7EEDB"), {0, 0}, {170, 48},
-                           TextAlign::MiddleCenter);
+    Text& outlined =
+        Label(outlinedBack, "描边文字", "body", 28, HexColor("#F7EEDB"), {0, 0}, {170, 48}, TextAlign::MiddleCenter);
     outlined.SetOutline(3, HexColor("#0E151E"));
 
     // Tabs.
