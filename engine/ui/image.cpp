@@ -67,7 +67,7 @@ void Image::Populate(MeshContext& context) {
         return;
     }
     AtlasSlot slot{0, 0, 1, 1};
-    if (sprite) slot = context.Sprites->SlotOf(*sprite);
+    if (sprite) slot = context.Sprites->SlotOf(sprite);
     if (preserveAspect && sprite && type != ImageType::Sliced) {
         float aspect = sprite->Aspect();
         Vec2 size = rect.Size();

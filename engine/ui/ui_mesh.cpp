@@ -2,22 +2,29 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_color.h"
 
 namespace engine {
 
-AtlasSlot SpriteAtlas::SlotOf(const Sprite& sprite) {
-    auto it = slots.find(&sprite);
-    if (it != slots.end()) return it->second;
+AtlasSlot SpriteAtlas::SlotOf(const std::shared_ptr<const Sprite>& sprite) {
+    auto it = slots.find(sprite.get());
+    if (it != slots.end() && it->second.Holder.lock() == sprite) return it->second.Slot;
+    if (slots.size() > 4096) std::erase_if(slots, [](const auto& entry) { return entry.second.Holder.expired(); });
     AtlasSlot slot;
-    if (sprite.Width <= 0 || sprite.Height <= 0 ||
-        sprite.Rgba.size() < static_cast<std::size_t>(sprite.Width * sprite.Height * 4) ||
-        !atlas.Reserve(sprite.Width, sprite.Height, slot))
-        slot = {0, 0, 1, 1};
+    bool fits = sprite->Width > 0 && sprite->Height > 0 &&
+                sprite->Rgba.size() >= static_cast<std::size_t>(sprite->Width * sprite->Height * 4);
+    if (fits && !atlas.Reserve(sprite->Width, sprite->Height, slot)) {
+        if (!warned) log::Warn("the sprite atlas is full; {} and later sprites show plain", sprite->Name);
+        warned = true;
+        fits = false;
+    }
+    if (fits)
+        atlas.Write(slot, sprite->Rgba.data(), 4);
     else
-        atlas.Write(slot, sprite.Rgba.data(), 4);
-    slots[&sprite] = slot;
+        slot = {0, 0, 1, 1};
+    slots[sprite.get()] = {sprite, slot};
     return slot;
 }
 

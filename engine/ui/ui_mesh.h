@@ -51,14 +51,19 @@ class SpriteAtlas {
 public:
     SpriteAtlas() : atlas(2048, 4) {}
     /// Packs the sprite on first use; a sprite too large for the page gets the white texel.
-    AtlasSlot SlotOf(const Sprite& sprite);
+    AtlasSlot SlotOf(const std::shared_ptr<const Sprite>& sprite);
     Atlas& Page() { return atlas; }
     /// Drops slots of sprites nobody holds any more (after a Clear they are packed again).
     void Forget();
 
 private:
+    struct Entry {
+        std::weak_ptr<const Sprite> Holder;  // a new sprite at a freed one's address is not it
+        AtlasSlot Slot;
+    };
     Atlas atlas;
-    std::unordered_map<const Sprite*, AtlasSlot> slots;
+    std::unordered_map<const Sprite*, Entry> slots;
+    bool warned = false;
 };
 
 /// Handed to Graphic::Populate: the graphic's matrix, clip and group alpha, and the mesh.
