@@ -21,11 +21,12 @@ RectTransform::RectTransform() = default;
 
 void RectTransform::OnCreate() {
     Owner().KeepsLocalOnReparent = true;
+    lastParentObject = Owner().Parent();
     lastParent = ParentRect();
     Vec3 local = Owner().LocalPosition();
     lastLocal = {local.x, local.y};
     anchoredPosition = lastLocal - AnchorReference(lastParent);
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 UiRect RectTransform::ParentRect() const {
@@ -43,10 +44,24 @@ Vec2 RectTransform::AnchorReference(const UiRect& parent) const {
 void RectTransform::SyncFromLocal() const {
     Vec3 local = Owner().LocalPosition();
     Vec2 now{local.x, local.y};
+    if (Owner().Parent() != lastParentObject) {
+        // Re-parented: the anchored values stay, the local position follows the new parent.
+        lastParentObject = Owner().Parent();
+        lastParent = ParentRect();
+        Vec2 want = AnchorReference(lastParent) + anchoredPosition;
+        if (now == lastLocal && want != now) Owner().SetLocalPosition({want.x, want.y, local.z});
+        lastLocal = want;
+        return;
+    }
     if (now != lastLocal) {
         anchoredPosition = now - AnchorReference(lastParent);
         lastLocal = now;
     }
+}
+
+void RectTransform::Touch() {
+    ++version;
+    ui_changes::LayoutChanged();
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -54,25 +69,26 @@ Vec2 RectTransform::AnchoredPosition() const {
     return anchoredPosition;
 }
 
-void RectTransform::ApplyAnchoredPosition() {
+void RectTransform::ApplyAnchoredPosition(bool children) {
     SyncFromLocal();
-    ++version;
     UiRect parent = ParentRect();
     Vec3 local = Owner().LocalPosition();
     Vec2 want = AnchorReference(parent) + anchoredPosition;
+    bool parentResized = parent.Width != lastParent.Width || parent.Height != lastParent.Height;
+    if (parentResized && anchorMin != anchorMax) ++version;  // a stretched rectangle changes size
     lastParent = parent;
     if (want != Vec2{local.x, local.y}) {
         Owner().SetLocalPosition({want.x, want.y, local.z});
         lastLocal = want;
     }
-    ReapplyChildren(Owner());
+    if (children) ReapplyChildren(Owner());
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
     SyncFromLocal();
     anchoredPosition = value;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) { SetAnchors(value, anchorMax); }
@@ -83,14 +99,14 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
     anchorMax = max;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
     SyncFromLocal();
     pivot = value;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
@@ -98,7 +114,7 @@ void RectTransform::SetSizeDelta(Vec2 value) {
     SyncFromLocal();
     sizeDelta = value;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -114,7 +130,7 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     sizeDelta = max - min;
     anchoredPosition = min + sizeDelta * pivot;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::Place(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, Vec2 position, Vec2 size) {
@@ -125,12 +141,11 @@ void RectTransform::Place(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, V
     SyncFromLocal();
     anchoredPosition = position;
     ApplyAnchoredPosition();
-    ui_changes::LayoutChanged();
+    Touch();
 }
 
 void RectTransform::SetZRotation(float degrees) {
     zRotation = degrees;
-    ++version;
     Owner().SetLocalRotation(glm::angleAxis(glm::radians(degrees), VecForward));
     ui_changes::LookChanged();
 }
@@ -172,6 +187,12 @@ bool RectTransform::WorldToLocal(Vec2 world, Vec2& local) const {
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     Vec2 local;
     return WorldToLocal(world, local) && Rect().Contains(local);
+}
+
+Vec2 RectTransform::CanvasPoint() const {
+    Canvas* canvas = OwningCanvas();
+    if (!canvas) return Vec2(Owner().Position());
+    return Vec2(canvas->Owner().InverseTransformPoint(Owner().Position()));
 }
 
 Canvas* RectTransform::OwningCanvas() const { return Owner().GetInParent<Canvas>(); }

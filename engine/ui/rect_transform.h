@@ -18,6 +18,7 @@
 namespace engine {
 
 class Canvas;
+class SceneObject;
 
 /// An axis-aligned rectangle: X, Y is the bottom-left corner.
 struct UiRect {
@@ -65,6 +66,8 @@ public:
     Vec2 Size() const { return Rect().Size(); }
     /// Bottom-left, top-left, top-right, bottom-right, in world units (screen pixels on an overlay).
     std::array<Vec3, 4> WorldCorners() const;
+    /// The pivot in the units of the canvas above, from the canvas's centre (its own pivot).
+    Vec2 CanvasPoint() const;
     /// A world point (screen pixel on an overlay) in this node's units; false when the plane is edge-on.
     bool WorldToLocal(Vec2 world, Vec2& local) const;
     bool ContainsWorldPoint(Vec2 world) const;
@@ -73,8 +76,9 @@ public:
     /// The parent's rectangle, or an empty one at the origin when the parent has none.
     UiRect ParentRect() const;
 
-    /// Re-applies the anchored position after the parent's rectangle changed (layout calls this).
-    void ApplyAnchoredPosition();
+    /// Re-applies the anchored position after the parent's rectangle changed (layout calls this),
+    /// and then below, unless told not to.
+    void ApplyAnchoredPosition(bool children = true);
     /// Moves on every change of this rectangle, also through its parent.
     std::uint32_t Version() const { return version; }
 
@@ -82,6 +86,7 @@ private:
     void OnCreate() override;
     Vec2 AnchorReference(const UiRect& parent) const;
     void SyncFromLocal() const;
+    void Touch();
 
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
@@ -90,6 +95,7 @@ private:
     mutable Vec2 anchoredPosition{0};
     mutable Vec2 lastLocal{0};
     mutable UiRect lastParent;
+    mutable const SceneObject* lastParentObject = nullptr;
     float zRotation = 0;
     std::uint32_t version = 0;
 };

@@ -35,6 +35,8 @@ void FitSizes(SceneObject& node) {
 }
 
 void Arrange(SceneObject& node) {
+    // Re-parented nodes and parents resized from outside settle here, top down.
+    if (auto* rect = node.Get<RectTransform>()) rect->ApplyAnchoredPosition(false);
     ForControllers(node, [](LayoutController& c) { c.Arrange(); });
     for (auto* child : node.Children())
         if (child->ActiveSelf()) Arrange(*child);

@@ -53,6 +53,26 @@ TEST_F(UiRectTransform, AnchoredLocalAndWorldPositionsAgreeAtOnce) {
     ExpectNear(Vec2(node.Position()), {2560 - 160, 1080 - 140});
 }
 
+TEST_F(UiRectTransform, NodesPlacedInsideABuildKeepTheirPlaceAndReparentKeepsLocals) {
+    world.BeginBuild();
+    auto& root = world.CreateObject("Built");
+    root.Add<Canvas>();
+    auto& node = root.AddChild("Corner");
+    node.Add<RectTransform>().Place({1, 0}, {1, 0}, {1, 0}, {-24, 24}, {100, 50});
+    world.EndBuild();
+    auto& rect = *node.Get<RectTransform>();
+    ExpectNear(rect.AnchoredPosition(), {-24, 24});
+    ExpectNear(Vec2(node.Position()), {1920 - 24, 24});
+    ExpectNear(rect.CanvasPoint(), {960 - 24, -540 + 24});
+    EXPECT_TRUE(node.KeepsLocalOnReparent);
+
+    ui.SetScreenSize({1280, 720});
+    Frame();
+    ExpectNear(Vec2(node.Position()), {1280 - 16, 16});
+    node.SetParent(canvasObject);
+    ExpectNear(rect.AnchoredPosition(), {-24, 24});
+}
+
 TEST_F(UiRectTransform, CornersAndHitsFollowScaleAndRotation) {
     auto& node = Node("Dial", {100, 0}, {100, 50});
     auto& rect = *node.Get<RectTransform>();

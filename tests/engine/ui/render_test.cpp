@@ -34,12 +34,9 @@ protected:
         window = SDL_CreateWindow("ui", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window) context = SDL_GL_CreateContext(window);
     }
-    static void TearDownTestSuite() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        context = nullptr, window = nullptr;
-        SDL_Quit();
-    }
+    // The context and the driver stay until the process ends: unloading the driver turns its
+    // lasting blocks into leaks nobody can name.
+    static void TearDownTestSuite() {}
     void SetUp() override {
         if (!context) GTEST_SKIP() << "no GL ES 3.0 context";
         SDL_GL_MakeCurrent(window, context);
