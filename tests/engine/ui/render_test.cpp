@@ -15,6 +15,7 @@
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "tests/engine/ui/hud_screen.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/engine/ui/widget_sheet.h"
 
@@ -154,6 +155,86 @@ TEST_F(UiRender, AGameScreenWithARenderTargetAndSeveralCanvasesStaysUnderTenDraw
     parts.Slider->Get<Slider>()->SetValue(600);
     world.RunFrame(1.0f / 60);
     EXPECT_EQ(ui.FrameStats().MeshRebuilds, 1);
+    glDeleteTextures(1, &texture);
+}
+
+// Moves the stick's thumb with the finger, as the move stick does.
+struct ThumbFollower final : Component, PointerDownHandler, DragHandler, PointerUpHandler {
+    bool Held = false;
+    Vec2 Offset{0};
+    void OnPointerDown(PointerEventData&) override { Held = true; }
+    void OnDrag(PointerEventData& event) override {
+        Offset = event.Position - event.PressPosition;
+        Owner().Child(1)->Get<RectTransform>()->SetAnchoredPosition(Offset / Owner().LossyScale().x);
+    }
+    void OnPointerUp(PointerEventData&) override { Held = false; }
+};
+
+TEST_F(UiRender, GameScreenTakesThreeFingersAndDrawsInAFewCalls) {
+    const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<std::uint8_t> streets(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool road = x % 16 < 3 || y % 16 < 3;
+            std::uint8_t* p = &streets[(y * 64 + x) * 4];
+            p[0] = road ? 200 : 60, p[1] = road ? 200 : 80, p[2] = road ? 210 : 110, p[3] = 255;
+        }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, streets.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (glm::ivec2 screen : sizes) {
+        SCOPED_TRACE(screen.x);
+        SimulatedClock clock;
+        World world(clock);
+        UiSystem ui(world);
+        HandPointers pointers;
+        ui.SetPointerSource(&pointers);
+        ui.SetScreenSize(Vec2(screen));
+        ui.SetDrawing(true);
+        HudParts hud = BuildHud(world, ui, texture);
+        auto& stick = hud.Stick->Add<ThumbFollower>();
+        Target(screen.x, screen.y);
+        glClearColor(0.55f, 0.62f, 0.68f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        world.RunFrame(1.0f / 60);
+        // The map's texture splits the canvas: atlas, map, atlas again.
+        EXPECT_LE(ui.FrameStats().Draws, 3);
+
+        // Three fingers: the stick, fire and jump, held together.
+        auto centre = [](SceneObject* node) { return Vec2(node->Position()); };
+        auto finger = [&](int id, TouchPhase phase, Vec2 at) {
+            Touch t;
+            t.FingerId = id, t.Phase = phase, t.Position = at;
+            pointers.touches.push_back(t);
+        };
+        finger(0, TouchPhase::Began, centre(hud.Stick));
+        finger(1, TouchPhase::Began, centre(hud.Fire));
+        finger(2, TouchPhase::Began, centre(hud.Jump));
+        world.RunFrame(1.0f / 60);
+        pointers.touches.clear();
+        float scale = hud.Canvas->LossyScale().x;
+        finger(0, TouchPhase::Moved, centre(hud.Stick) + Vec2(60, 40) * scale);
+        finger(1, TouchPhase::Stationary, centre(hud.Fire));
+        finger(2, TouchPhase::Stationary, centre(hud.Jump));
+        glClear(GL_COLOR_BUFFER_BIT);
+        world.RunFrame(1.0f / 60);
+        pointers.touches.clear();
+        EXPECT_TRUE(stick.Held);
+        EXPECT_TRUE(hud.Fire->Get<Button>()->IsPressed());
+        EXPECT_TRUE(hud.Jump->Get<Button>()->IsPressed());
+        EXPECT_NEAR(stick.Offset.x, 60 * scale, 1e-3f);
+        EXPECT_LE(ui.FrameStats().Draws, 10);
+        Save("game-screen-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ".png");
+
+        // Held still, nothing is laid out or rebuilt.
+        finger(0, TouchPhase::Stationary, centre(hud.Stick) + Vec2(60, 40) * scale);
+        world.RunFrame(1.0f / 60);
+        pointers.touches.clear();
+        EXPECT_EQ(ui.FrameStats().LayoutPasses, 0);
+        EXPECT_EQ(ui.FrameStats().MeshRebuilds, 0);
+    }
     glDeleteTextures(1, &texture);
 }
 
