@@ -16,8 +16,15 @@ void Canvas::OnCreate() {
     if (auto* ui = TheWorld().Service<UiSystem>()) FitScreen(ui->ScreenSize());
 }
 
-void Canvas::OnEnable() { ui_changes::LayoutChanged(); }
-void Canvas::OnDisable() { ui_changes::LayoutChanged(); }
+void Canvas::OnEnable() {
+    if (auto* ui = TheWorld().Service<UiSystem>()) ui->AddCanvas(*this);
+    ui_changes::LayoutChanged();
+}
+
+void Canvas::OnDisable() {
+    if (auto* ui = TheWorld().Service<UiSystem>()) ui->RemoveCanvas(*this);
+    ui_changes::LayoutChanged();
+}
 
 void Canvas::FitScreen(Vec2 screen) {
     if (Kind == CanvasKind::World || screen == fittedScreen) return;

@@ -82,9 +82,9 @@ bool UiSystem::SendScroll(SceneObject& o, PointerEventData& e) {
 
 std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 point) {
     std::vector<RaycastHit> hits;
-    std::vector<Canvas*> canvases = SortedCanvases();
+    std::vector<Canvas*> order = SortedCanvases();
     int canvasRank = 0;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : order) {
         ++canvasRank;
         if (canvas->Kind == CanvasKind::World) continue;  // world canvases take no pointers
         auto it = batches.find(canvas);

@@ -21,6 +21,9 @@ UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens
     // After the 3-D passes, which draw at lower orders.
     world.AddPhase(Phase::Render, *this, [this] { Render(); }, 1000);
     world.Provide<UiSystem>(*this);
+    // Canvases made before this system announce themselves to nobody: find them once.
+    for (Canvas* canvas : world.FindComponents<Canvas>(true))
+        if (canvas->IsActiveAndEnabled()) AddCanvas(*canvas);
     fonts.Load("body", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     fonts.Load("title", "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf");
 }
@@ -42,22 +45,30 @@ void UiSystem::Animate() {
     tweens->Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases.begin(), canvases.end(), Ref<Canvas>(canvas)) == canvases.end())
+        canvases.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases, Ref<Canvas>(canvas)); }
+
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<Canvas*> canvases = world->FindComponents<Canvas>();
-    // Nested canvases draw with their root canvas.
-    std::erase_if(canvases, [](Canvas* c) {
-        auto* parent = c->Owner().Parent();
-        return !c->IsActiveAndEnabled() || (parent && parent->GetInParent<Canvas>());
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
-    return canvases;
+    std::vector<Canvas*> sorted;
+    for (auto& ref : canvases) {
+        Canvas* c = ref.Get();
+        // Nested canvases draw with their root canvas.
+        auto* parent = c ? c->Owner().Parent() : nullptr;
+        if (c && c->IsActiveAndEnabled() && !(parent && parent->GetInParent<Canvas>())) sorted.push_back(c);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return sorted;
 }
 
 void UiSystem::Refresh() {
-    std::vector<Canvas*> canvases = SortedCanvases();
+    std::erase_if(canvases, [](const Ref<Canvas>& ref) { return !ref; });
+    std::vector<Canvas*> drawn = SortedCanvases();
     std::vector<Batch*> order;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : drawn) {
         auto& batch = batches[canvas];
         if (!batch) {
             batch = std::make_unique<Batch>();
@@ -66,15 +77,14 @@ void UiSystem::Refresh() {
         }
         order.push_back(batch.get());
     }
-    std::erase_if(batches, [&](auto& entry) {
-        return std::find(canvases.begin(), canvases.end(), entry.first) == canvases.end();
-    });
+    std::erase_if(batches,
+                  [&](auto& entry) { return std::find(drawn.begin(), drawn.end(), entry.first) == drawn.end(); });
     // Layout first for every canvas, so that one canvas's layout does not look like a change to
     // the next frame of another.
-    for (std::size_t i = 0; i < canvases.size(); ++i)
-        if (NeedsLayout(*canvases[i], *order[i])) LayOut(canvases[i]->Owner());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (NeedsLayout(*drawn[i], *order[i])) LayOut(drawn[i]->Owner());
     laidOutVersion = ui_changes::Layout;
-    for (std::size_t i = 0; i < canvases.size(); ++i) Rebuild(*canvases[i], *order[i]);
+    for (std::size_t i = 0; i < drawn.size(); ++i) Rebuild(*drawn[i], *order[i]);
 }
 
 void UiSystem::Render() {

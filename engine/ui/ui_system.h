@@ -87,6 +87,10 @@ public:
     static bool SendEndDrag(SceneObject& object, PointerEventData& event);
     static bool SendScroll(SceneObject& object, PointerEventData& event);
 
+    /// Canvases announce themselves while enabled (no scene search each frame).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
     /// Lays out and rebuilds what changed; runs in the frame, callable from tests.
     void Refresh();
     const UiFrameStats& FrameStats() const { return stats; }
@@ -139,6 +143,7 @@ private:
     std::unique_ptr<UiRenderer> renderer;
     std::unordered_map<const Canvas*, std::unique_ptr<Batch>> batches;
     std::unordered_map<int, PointerState> active;
+    std::vector<Ref<Canvas>> canvases;
     UiFrameStats stats;
     std::uint64_t laidOutVersion = 0;
 };

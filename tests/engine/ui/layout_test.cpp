@@ -132,3 +132,29 @@ TEST_F(UiLayout, GroupAlphaFadesASubtreeAndFadesLandExactly) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(UiCanvasList, CanvasesMadeBeforeTheSystemAndEnabledAgainAreDrawn) {
+    SimulatedClock clock;
+    World world(clock);
+    auto& root = world.CreateObject("Early");
+    auto& canvas = root.Add<Canvas>();
+    auto& node = root.AddChild("Back");
+    node.Add<RectTransform>();
+    node.Add<Image>();
+    UiSystem ui(world);
+    world.RunFrame(1.0f / 60);
+    ASSERT_TRUE(ui.MeshOf(canvas));
+    EXPECT_EQ(ui.MeshOf(canvas)->Vertices.size(), 4u);
+    canvas.SetEnabled(false);
+    world.RunFrame(1.0f / 60);
+    EXPECT_FALSE(ui.MeshOf(canvas));
+    canvas.SetEnabled(true);
+    world.RunFrame(1.0f / 60);
+    EXPECT_TRUE(ui.MeshOf(canvas));
+}
+
+}  // namespace
+}  // namespace engine::testing
