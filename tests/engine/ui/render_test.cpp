@@ -70,6 +70,16 @@ protected:
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
+    /// The top-left corner of the picture, at full resolution, for a close look at 4K text.
+    void SaveCorner(const std::string& name, int width, int height) const {
+        const char* dir = std::getenv("KESTREL_PICTURE_DIR");
+        std::filesystem::path folder = dir ? dir : std::filesystem::temp_directory_path() / "kestrel-ui";
+        std::filesystem::create_directories(folder);
+        auto pixels = Read();
+        stbi_flip_vertically_on_write(1);
+        const std::uint8_t* top = pixels.data() + static_cast<std::size_t>(size.y - height) * size.x * 4;
+        stbi_write_png((folder / name).string().c_str(), width, height, 4, top, size.x * 4);
+    }
     void Save(const std::string& name) const {
         const char* dir = std::getenv("KESTREL_PICTURE_DIR");
         std::filesystem::path folder = dir ? dir : std::filesystem::temp_directory_path() / "kestrel-ui";
@@ -89,7 +99,7 @@ SDL_Window* UiRender::window = nullptr;
 SDL_GLContext UiRender::context = nullptr;
 
 TEST_F(UiRender, WidgetSheetDrawsInOneCallAtEveryRatio) {
-    const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {3840, 2160}};
     for (glm::ivec2 screen : sizes) {
         SCOPED_TRACE(screen.x);
         SimulatedClock clock;
@@ -105,6 +115,7 @@ TEST_F(UiRender, WidgetSheetDrawsInOneCallAtEveryRatio) {
         EXPECT_EQ(ui.FrameStats().MeshRebuilds, 1);
         EXPECT_GT(ui.FrameStats().Vertices, 2000);  // a full screen: about 3,300 vertices
         Save("widget-sheet-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ".png");
+        if (screen.x == 3840) SaveCorner("widget-sheet-3840x2160-corner.png", 1280, 720);
 
         // The next frame draws the same again with no layout or upload.
         glClear(GL_COLOR_BUFFER_BIT);
