@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

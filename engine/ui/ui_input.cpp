@@ -5,9 +5,9 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_batch.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/layout_controller.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/layout/layout_controller.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_batch.h"
 #include "engine/ui/ui_changes.h"
 

@@ -5,12 +5,12 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/draw/ui_renderer.h"
+#include "engine/ui/layout/canvas.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_batch.h"
 #include "engine/ui/ui_changes.h"
-#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 

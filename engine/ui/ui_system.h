@@ -20,10 +20,10 @@
 #include "engine/base/object.h"
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
-#include "engine/ui/font_library.h"
+#include "engine/ui/draw/sprite.h"
+#include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/text/font_library.h"
 
 namespace engine {
 

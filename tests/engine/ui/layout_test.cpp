@@ -1,5 +1,5 @@
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/ui/immediate_gui.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 #include "tests/engine/ui/hud_screen.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/engine/ui/widget_sheet.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_color.h"
+#include "engine/ui/draw/ui_color.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {

@@ -9,12 +9,12 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine::testing {
 

@@ -1,17 +1,17 @@
 #include "tests/engine/ui/widget_sheet.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
-#include "engine/ui/ui_color.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/draw/sprite.h"
+#include "engine/ui/draw/ui_color.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace engine::testing {
 namespace {

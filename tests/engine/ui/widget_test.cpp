@@ -1,6 +1,6 @@
-#include "engine/ui/binding.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/binding.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {

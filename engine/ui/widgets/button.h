@@ -3,8 +3,8 @@
 // finger; a drag taken by a scroll view above releases it without a click. Not interactable it is
 // greyed and dead. Click() runs the click from code.
 
-#include "engine/ui/binding.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/binding.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 

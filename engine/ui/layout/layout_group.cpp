@@ -1,10 +1,10 @@
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_changes.h"
 
 namespace engine {

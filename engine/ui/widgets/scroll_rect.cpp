@@ -1,10 +1,10 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/atlas.h"
+#include "engine/ui/draw/atlas.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "engine/ui/binding.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/binding.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

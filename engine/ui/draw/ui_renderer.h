@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/math/types.h"
-#include "engine/ui/atlas.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/draw/atlas.h"
+#include "engine/ui/draw/ui_mesh.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout/canvas_group.h"
 
 #include "engine/scene/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_renderer.h"
+#include "engine/ui/draw/ui_renderer.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,11 +1,11 @@
-#include "engine/ui/graphic.h"
+#include "engine/ui/draw/graphic.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_changes.h"
 
 namespace engine {

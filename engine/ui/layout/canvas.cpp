@@ -1,10 +1,10 @@
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_changes.h"
 #include "engine/ui/ui_system.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
-#include "engine/ui/layout_controller.h"
-#include "engine/ui/text.h"
+#include "engine/ui/layout/layout_controller.h"
+#include "engine/ui/text/text.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
-#include "engine/ui/binding.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/widgets/binding.h"
 
 namespace engine {
 

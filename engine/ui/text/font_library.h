@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/ui/atlas.h"
+#include "engine/ui/draw/atlas.h"
 
 namespace engine {
 

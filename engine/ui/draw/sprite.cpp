@@ -1,9 +1,9 @@
-#include "engine/ui/sprite.h"
+#include "engine/ui/draw/sprite.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/ui_color.h"
+#include "engine/ui/draw/ui_color.h"
 
 namespace engine {
 namespace {

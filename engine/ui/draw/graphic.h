@@ -12,7 +12,7 @@
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/draw/ui_mesh.h"
 
 namespace engine {
 

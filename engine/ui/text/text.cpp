@@ -1,14 +1,14 @@
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/font_library.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/draw/ui_color.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/font_library.h"
 #include "engine/ui/ui_changes.h"
-#include "engine/ui/ui_color.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

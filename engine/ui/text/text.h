@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/draw/graphic.h"
 
 namespace engine {
 

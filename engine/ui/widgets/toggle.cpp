@@ -1,7 +1,7 @@
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/toggle.h"
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 

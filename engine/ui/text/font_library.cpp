@@ -1,4 +1,4 @@
-#include "engine/ui/font_library.h"
+#include "engine/ui/text/font_library.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,10 +1,10 @@
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/draw/ui_mesh.h"
 
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/ui_color.h"
+#include "engine/ui/draw/sprite.h"
+#include "engine/ui/draw/ui_color.h"
 
 namespace engine {
 

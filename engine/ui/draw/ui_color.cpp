@@ -1,4 +1,4 @@
-#include "engine/ui/ui_color.h"
+#include "engine/ui/draw/ui_color.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/selectable.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/text.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/canvas_group.h"
+#include "engine/ui/text/text.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // Not interactable it displays only. Fill (optional) is stretched to the value; Handle (optional)
 // sits at it.
 
-#include "engine/ui/binding.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets/binding.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace engine {
 

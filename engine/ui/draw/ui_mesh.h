@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/ui/atlas.h"
+#include "engine/ui/draw/atlas.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "engine/ui/ui_changes.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/ui/image.h"
+#include "engine/ui/draw/image.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/draw/sprite.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
 namespace {
