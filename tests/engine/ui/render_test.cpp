@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/ui/draw/ui_color.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
@@ -155,11 +158,25 @@ TEST_F(UiRender, AGameScreenWithARenderTargetAndSeveralCanvasesStaysUnderTenDraw
     auto& badge = map.AddChild("North");
     badge.Add<RectTransform>().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {40, 40});
     badge.Add<Text>().SetText("N");
+    // A health bar in the world: 2 x 0.25 m, seen by a camera that maps x -8..8 m and y -4.5..4.5 m
+    // to the screen; it keeps its own pose and size whatever the screen.
+    auto& bar = world.CreateObject("Health bar");
+    auto& barCanvas = bar.Add<Canvas>();
+    barCanvas.Kind = CanvasKind::World;
+    bar.Get<RectTransform>()->SetSizeDelta({2, 0.25f});
+    bar.SetPosition({4, -2, 0});
+    bar.Add<Image>().SetColor(HexColor("#F04A4F"));
+    ui.SetWorldViewProjection(glm::ortho(-8.0f, 8.0f, -4.5f, 4.5f, -10.0f, 10.0f));
     Target(1280, 720);
     world.RunFrame(1.0f / 60);
-    // Sheet: 1; top canvas: the map's texture, then the atlas again for its badge.
-    EXPECT_EQ(ui.FrameStats().Draws, 3);
-    EXPECT_LE(ui.FrameStats().Draws, 10);
+    // Sheet: 1; the world bar: 1; top canvas: the map's texture, then the atlas again for its badge.
+    EXPECT_EQ(ui.FrameStats().Draws, 4);
+    EXPECT_EQ(bar.Get<RectTransform>()->Size(), Vec2(2, 0.25f));
+    auto pixels = Read();
+    // (4, -2) m lands at (960, 200) px.
+    const std::uint8_t* at = &pixels[(200 * 1280 + 960) * 4];
+    EXPECT_GT(at[0], 220);
+    EXPECT_LT(at[1], 100);
     Save("widget-sheet-with-map.png");
 
     // Moving a slider from code rebuilds one canvas, with no layout pass.
