@@ -196,7 +196,9 @@ void Texture(unsigned texture, Vec2 size, float aspect) {
     Vec2 fit =
         size.x / std::max(1e-4f, size.y) > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
     // GL textures are stored bottom row first.
-    ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)), {fit.x, fit.y}, {0, 1}, {1, 0});
+    ImGui::Image(
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)),  // NOLINT(performance-no-int-to-ptr)
+        {fit.x, fit.y}, {0, 1}, {1, 0});
 }
 
 bool LastHot() { return ImGui::IsItemHovered() || ImGui::IsItemActive(); }

@@ -86,7 +86,10 @@ TweenId Tweens::RotateZ(SceneObject& target, float fromDegrees, float toDegrees,
 
 void Tweens::OnComplete(TweenId id, std::function<void()> action) {
     for (auto& entry : entries)
-        if (entry->Id == id) entry->Done = std::move(action);
+        if (entry->Id == id) {
+            entry->Done = std::move(action);
+            return;
+        }
 }
 
 void Tweens::Stop(TweenId id) {

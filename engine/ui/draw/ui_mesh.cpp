@@ -14,7 +14,7 @@ AtlasSlot SpriteAtlas::SlotOf(const std::shared_ptr<const Sprite>& sprite) {
     if (slots.size() > 4096) std::erase_if(slots, [](const auto& entry) { return entry.second.Holder.expired(); });
     AtlasSlot slot;
     bool fits = sprite->Width > 0 && sprite->Height > 0 &&
-                sprite->Rgba.size() >= static_cast<std::size_t>(sprite->Width * sprite->Height * 4);
+                sprite->Rgba.size() >= static_cast<std::size_t>(sprite->Width) * sprite->Height * 4;
     if (fits && !atlas.Reserve(sprite->Width, sprite->Height, slot)) {
         if (!warned) log::Warn("the sprite atlas is full; {} and later sprites show plain", sprite->Name);
         warned = true;

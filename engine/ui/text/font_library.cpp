@@ -48,7 +48,7 @@ Bitmap Render(FT_Glyph glyph) {
     out.Height = static_cast<int>(bitmap->bitmap.rows);
     out.Left = bitmap->left;
     out.Top = bitmap->top;
-    out.Pixels.resize(static_cast<std::size_t>(out.Width * out.Height));
+    out.Pixels.resize(static_cast<std::size_t>(out.Width) * out.Height);
     for (int y = 0; y < out.Height; ++y)
         std::copy_n(bitmap->bitmap.buffer + y * bitmap->bitmap.pitch, out.Width, out.Pixels.begin() + y * out.Width);
     FT_Done_Glyph(copy);
@@ -193,9 +193,9 @@ GlyphInfo FontLibrary::FallbackBox(int pixelSize, int outlinePixels) {
         }
     if (!atlas.Reserve(cw, ch, info.Slot)) return info;
     atlas.Write(info.Slot, cell.data(), 2);
-    info.Left = static_cast<float>(pixelSize / 10 - pad);
+    info.Left = static_cast<float>(pixelSize) * 0.1f - static_cast<float>(pad);
     info.Top = static_cast<float>(h + pad);
-    info.Advance = static_cast<float>(w + pixelSize / 5);
+    info.Advance = static_cast<float>(w) + static_cast<float>(pixelSize) * 0.2f;
     info.Empty = false;
     return info;
 }

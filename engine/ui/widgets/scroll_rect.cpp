@@ -46,15 +46,12 @@ void ScrollRect::MoveContent(Vec2 delta) {
     Vec2 min = reference + position + inner.Min();  // content's bottom-left in viewport units
     Vec2 max = min + inner.Size();
     Vec2 shift{0};
-    if (inner.Width <= view.Width)
-        shift.x = view.X - min.x;
-    else if (min.x > view.X)
+    // A short list sits at the left and the top; a long one may not show a gap at either end.
+    if (inner.Width <= view.Width || min.x > view.X)
         shift.x = view.X - min.x;
     else if (max.x < view.X + view.Width)
         shift.x = view.X + view.Width - max.x;
-    if (inner.Height <= view.Height)
-        shift.y = view.Y + view.Height - max.y;  // a short list sits at the top
-    else if (max.y < view.Y + view.Height)
+    if (inner.Height <= view.Height || max.y < view.Y + view.Height)
         shift.y = view.Y + view.Height - max.y;
     else if (min.y > view.Y)
         shift.y = view.Y - min.y;
