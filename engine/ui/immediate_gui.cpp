@@ -1,9 +1,11 @@
 #include "engine/ui/immediate_gui.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 
@@ -18,6 +20,11 @@ namespace {
 
 ImVec4 Im(Vec4 c) { return {c.x, c.y, c.z, c.w}; }
 ImU32 Packed(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(Im(c)); }
+
+// ImGui's recovery reports each window it closes; the text names it.
+void ReportUnclosed(void*, const char* text, ...) {
+    log::ErrorFolded(std::string("developer window left open: ") + text);
+}
 
 }  // namespace
 
@@ -87,6 +94,9 @@ void ImmediateGui::Begin() {
 
 void ImmediateGui::End() {
     if (!inFrame) return;
+    // A hook that threw between BeginWindow and EndWindow leaves windows open: close them here,
+    // so that one failed hook costs a log line and not the process.
+    ImGui::ErrorCheckEndFrameRecover(ReportUnclosed);
     ImGui::Render();
     inFrame = false;
 #if KESTREL_IMGUI_BACKENDS

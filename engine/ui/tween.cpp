@@ -3,6 +3,9 @@
 #include <tweeny/tweeny.h>
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/base/log.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -119,7 +122,13 @@ void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
         }
     }
     std::erase_if(entries, [](const auto& entry) { return !entry->Target; });
-    for (auto& done : finished) done();
+    for (auto& done : finished) {
+        try {
+            done();
+        } catch (const std::exception& error) {
+            log::Error("a tween's completion failed: {}", error.what());
+        }
+    }
 }
 
 }  // namespace engine

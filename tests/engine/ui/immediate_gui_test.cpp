@@ -40,5 +40,24 @@ TEST_F(UiImmediate, HooksRunHeadlessEveryFrameAlsoAtTimeScaleZero) {
     EXPECT_TRUE(lines.empty());
 }
 
+struct Broken final : Component {
+    void OnGui() override {
+        gui::BeginWindow("Broken", {0, 0, 100, 100});
+        throw Error("broken developer window");
+    }
+};
+
+TEST_F(UiImmediate, AHookThatThrowsInsideAWindowCostsOnlyLogLines) {
+    ImmediateGui gui(world, nullptr, nullptr, false);
+    world.CreateObject("Broken").Add<Broken>();
+    auto& tools = world.CreateObject("Tools").Add<Tools>();
+    for (int i = 0; i < 2; ++i) Frame();
+    log::FlushFolded();
+    EXPECT_EQ(tools.Shown, 2);
+    EXPECT_EQ(gui.Frames(), 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("broken developer window"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine::testing
