@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
