@@ -75,6 +75,9 @@ struct WheelSolver final : btActionInterface {
             if (!driving) return;
             rb.activate(true);
         }
+        if (driving) rb.activate(true);
+        // The spring's lift lands after integration, so a parked car reads about g × dt upward.
+        rb.setSleepingThresholds(0.12 + 9.81 * dt, 0.12);
         int count = 0;
         for (auto* w : n.wheels) {
             if (count == int(work.size())) break;
