@@ -3,6 +3,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -21,6 +22,25 @@ using detail::Proxy;
 
 namespace {
 
+// Seams between separate meshes are outer edges to each mesh, so the edge map cannot help there:
+// a contact on such an edge whose normal leans only a little off the face comes from a shape
+// crossing onto a neighbouring, level tile. Real steps lean the normal much further.
+constexpr btScalar SeamCosine = 0.9;  // about 25 degrees
+
+void FlattenSeamContact(btManifoldPoint& point, const btCollisionObjectWrapper* triangleWrap, bool triangleIsB) {
+    const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap->getCollisionShape());
+    btVector3 face;
+    triangle->calcNormal(face);
+    face = triangleWrap->getWorldTransform().getBasis() * face;
+    // The manifold's normal points from B to A; we want it out of the triangle.
+    btVector3 out = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+    if (face.dot(out) < 0) face = -face;
+    const btScalar cosine = face.dot(out);
+    if (cosine >= 1 - 1e-6 || cosine < SeamCosine) return;
+    point.m_normalWorldOnB = triangleIsB ? face : -face;
+    point.m_positionWorldOnA = point.m_positionWorldOnB + point.m_normalWorldOnB * point.m_distance1;
+}
+
 // Bends contact normals on internal triangle edges back to the face (triangle's wrapper first).
 bool AdjustEdgeContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,
                        const btCollisionObjectWrapper* wrap1, int part1, int index1) {
@@ -28,10 +48,13 @@ bool AdjustEdgeContact(btManifoldPoint& point, const btCollisionObjectWrapper* w
         return w->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
                w->getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
     };
-    if (isMesh(wrap1))
+    if (isMesh(wrap1)) {
         btAdjustInternalEdgeContacts(point, wrap1, wrap0, part1, index1);
-    else if (isMesh(wrap0))
+        FlattenSeamContact(point, wrap1, true);
+    } else if (isMesh(wrap0)) {
         btAdjustInternalEdgeContacts(point, wrap0, wrap1, part0, index0);
+        FlattenSeamContact(point, wrap0, false);
+    }
     return false;
 }
 
