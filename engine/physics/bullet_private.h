@@ -81,6 +81,7 @@ struct BodyNative {
     Vec3 com{0};  // object axes, metres
     int depth = 0;
     int layer = 0;
+    int joints = 0;  // constraints holding this body
     std::uint32_t poseVersion = 0xffffffffu;
     // Queued forces: linear and angular per mode.
     Vec3 linear[4]{};
@@ -142,6 +143,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void AddJoint(Joint& joint);
+    void ReleaseJoint(detail::JointNative& joint);
     void RemoveJoint(Joint& joint);
     void AddWheel(WheelCollider& wheel);
     void RemoveWheel(WheelCollider& wheel);

@@ -60,6 +60,14 @@ void Joint::Rebuild() {
     }
 }
 
+void PhysicsWorld::Impl::ReleaseJoint(detail::JointNative& n) {
+    if (!n.constraint) return;
+    dynamics.removeConstraint(n.constraint.get());
+    if (n.a) --n.a->Native()->joints;
+    if (n.b) --n.b->Native()->joints;
+    n.a = n.b = nullptr;
+}
+
 void PhysicsWorld::Impl::BuildJoints() {
     for (auto* joint : joints) {
         auto& n = *joint->Native();
@@ -108,9 +116,14 @@ void PhysicsWorld::Impl::BuildJoints() {
         } else {
             n.constraint = std::make_unique<btFixedConstraint>(a, b, frameA, frameB);
         }
+        // Light limbs pull away from their pivots in a hard landing; a firmer pivot halves how
+        // often (more solver passes for joints made ragdolls jitter on the ground instead).
+        for (int axis = 0; axis < 3; ++axis) n.constraint->setParam(BT_CONSTRAINT_ERP, 0.4, axis);
         if (std::isfinite(joint->BreakImpulse)) n.constraint->setBreakingImpulseThreshold(joint->BreakImpulse);
         n.a = own;
         n.b = other;
+        ++own->Native()->joints;
+        if (other) ++other->Native()->joints;
         dynamics.addConstraint(n.constraint.get(), !joint->EnableCollision);
     }
 }
@@ -120,7 +133,7 @@ void PhysicsWorld::Impl::CheckBrokenJoints() {
         auto& n = *joint->Native();
         if (!n.constraint || n.constraint->isEnabled()) continue;
         log::Info("Joint on '{}' broke", joint->Owner().Name());
-        dynamics.removeConstraint(n.constraint.get());
+        ReleaseJoint(n);
         n.constraint.reset();
         n.broken = true;
         joint->Destroy();

@@ -17,6 +17,11 @@ namespace engine {
 using detail::FromBt;
 using detail::ToBt;
 
+namespace {
+constexpr btScalar RestSpeed = 0.2;  // m/s
+constexpr btScalar RestSpin = 0.5;   // rad/s
+}  // namespace
+
 void PhysicsWorld::Solve() {
     Impl& s = *impl;
     const float dt = Time::FixedStep;
@@ -107,7 +112,17 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     // Velocities live in the component while the body is out of the world.
     n.body->setLinearVelocity(ToBt(body.velocity));
     n.body->setAngularVelocity(ToBt(body.angularVelocity));
-    n.body->setCollisionShape(n.compound.get());
+    // One collider whose centre is the centre of mass needs no compound; a plain convex shape
+    // also gets Bullet's swept collision, which compounds never do.
+    btCollisionShape* shape = n.compound.get();
+    if (n.solids.size() == 1) {
+        const auto& only = *n.solids.front()->Native();
+        const btQuaternion turn = only.relative.getRotation();
+        if (only.shape && only.shape->isConvex() && glm::distance(only.localCentre, n.com) < 1e-6f &&
+            std::abs(turn.w()) > 1 - 1e-9)
+            shape = only.shape.get();
+    }
+    n.body->setCollisionShape(shape);
     n.body->setWorldTransform(detail::BodyFrame(body));
     n.body->setInterpolationWorldTransform(n.body->getWorldTransform());
     n.poseVersion = self.PoseVersion();
@@ -172,11 +187,13 @@ void PhysicsWorld::Impl::ApplyMassProperties(Rigidbody& body) {
                                  (freeze & Freeze::PositionZ) ? 0 : 1));
     rb.setDamping(0, 0);
     rb.setSleepingThresholds(0.12, 0.12);
-    if (body.Continuous) {
-        btVector3 lo, hi;
-        n.compound->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 e = hi - lo;
-        const btScalar smallest = std::min({e.x(), e.y(), e.z()});
+    // Swept motion once a body moves more than half its thinnest size in a step: limbs and
+    // projectiles would otherwise pass through thin ground meshes. Slow bodies pay nothing.
+    btVector3 lo, hi;
+    rb.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 e = hi - lo;
+    const btScalar smallest = n.solids.empty() ? 0 : std::min({e.x(), e.y(), e.z()});
+    if (smallest > 0 && (body.Continuous || smallest < 0.5)) {
         rb.setCcdMotionThreshold(smallest * 0.5);
         rb.setCcdSweptSphereRadius(smallest * 0.4);
     } else {
@@ -330,6 +347,12 @@ void PhysicsWorld::Impl::ApplyQueuedForces(float dt) {
         }
         const btScalar cap = std::max(0.0f, body->MaxAngularVelocity);
         if (w.length2() > cap * cap) w *= cap / w.length();
+        // Jointed bodies (ragdolls) trade small pushes between their parts for ever; near rest
+        // they lose a tenth of their speed each step so that they do come to rest.
+        if (n.joints > 0 && v.length2() < RestSpeed * RestSpeed && w.length2() < RestSpin * RestSpin) {
+            v *= 0.9;
+            w *= 0.9;
+        }
         rb.setLinearVelocity(v);
         rb.setAngularVelocity(w);
         n.preVelocity = FromBt(v);

@@ -41,6 +41,36 @@ void FlattenSeamContact(btManifoldPoint& point, const btCollisionObjectWrapper* 
     point.m_positionWorldOnA = point.m_positionWorldOnB + point.m_normalWorldOnB * point.m_distance1;
 }
 
+// A thin mesh has no inside: a shape pressed deeper than its own radius would be pushed out of
+// the back. When the shape's centre was in front of the face a step ago, the contact keeps
+// pushing it out through the front.
+void KeepOnFrontSide(btManifoldPoint& point, const btCollisionObjectWrapper* triangleWrap,
+                     const btCollisionObjectWrapper* otherWrap, bool triangleIsB) {
+    const auto* proxy = static_cast<const Proxy*>(otherWrap->getCollisionObject()->getUserPointer());
+    if (!proxy || !proxy->body || proxy->collider) return;
+    const auto& body = *proxy->body->Native();
+    const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap->getCollisionShape());
+    btVector3 face;
+    triangle->calcNormal(face);
+    face = triangleWrap->getWorldTransform().getBasis() * face;
+    const btVector3 onTriangle = triangleWrap->getWorldTransform() * triangle->m_vertices1[0];
+    const btVector3 out = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+    const btVector3 centre = otherWrap->getWorldTransform().getOrigin();
+    // Where the shape's centre was a step earlier, carried back by the body's own motion.
+    const btTransform now = otherWrap->getCollisionObject()->getWorldTransform();
+    const btTransform before = detail::ToBt(body.previousPosition, body.previousRotation);
+    const btVector3 earlier = before * (now.inverse() * centre);
+    btScalar frontNow = (centre - onTriangle).dot(face);
+    if ((earlier - onTriangle).dot(face) < 0) {
+        face = -face;  // it came from the back: that is its front
+        frontNow = -frontNow;
+    }
+    if (frontNow >= 0 || out.dot(face) >= 0) return;
+    point.m_normalWorldOnB = triangleIsB ? face : -face;
+    point.m_distance1 = -(-frontNow + otherWrap->getCollisionShape()->getMargin());
+    point.m_positionWorldOnA = point.m_positionWorldOnB + point.m_normalWorldOnB * point.m_distance1;
+}
+
 // Bends contact normals on internal triangle edges back to the face (triangle's wrapper first).
 bool AdjustEdgeContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,
                        const btCollisionObjectWrapper* wrap1, int part1, int index1) {
@@ -48,12 +78,21 @@ bool AdjustEdgeContact(btManifoldPoint& point, const btCollisionObjectWrapper* w
         return w->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
                w->getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
     };
+    // Only what slides catches on inner edges; a box resting on a vertex would jitter awake.
+    auto isRound = [](const btCollisionObjectWrapper* w) {
+        const int type = w->getCollisionShape()->getShapeType();
+        if (type == CAPSULE_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE) return true;
+        const auto* body = btRigidBody::upcast(w->getCollisionObject());
+        return body && body->getLinearVelocity().length2() > 0.04;
+    };
     if (isMesh(wrap1)) {
-        btAdjustInternalEdgeContacts(point, wrap1, wrap0, part1, index1);
+        if (isRound(wrap0)) btAdjustInternalEdgeContacts(point, wrap1, wrap0, part1, index1);
         FlattenSeamContact(point, wrap1, true);
+        KeepOnFrontSide(point, wrap1, wrap0, true);
     } else if (isMesh(wrap0)) {
-        btAdjustInternalEdgeContacts(point, wrap0, wrap1, part0, index0);
+        if (isRound(wrap1)) btAdjustInternalEdgeContacts(point, wrap0, wrap1, part0, index0);
         FlattenSeamContact(point, wrap0, false);
+        KeepOnFrontSide(point, wrap0, wrap1, false);
     }
     return false;
 }
@@ -111,7 +150,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Objects outlive us: cut them loose so that their later OnDisable has nothing to undo.
     for (auto* joint : impl->joints) {
         auto& n = *joint->Native();
-        if (n.constraint) impl->dynamics.removeConstraint(n.constraint.get());
+        if (n.constraint) impl->ReleaseJoint(n);
         n.constraint.reset();
         n.registered = false;
     }
@@ -338,7 +377,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
     for (auto* joint : joints) {
         auto& j = *joint->Native();
         if (j.constraint && (j.a == &body || j.b == &body)) {
-            dynamics.removeConstraint(j.constraint.get());
+            ReleaseJoint(j);
             j.constraint.reset();
         }
     }
@@ -393,7 +432,7 @@ void PhysicsWorld::Impl::AddJoint(Joint& joint) {
 void PhysicsWorld::Impl::RemoveJoint(Joint& joint) {
     auto& n = *joint.Native();
     if (!n.registered) return;
-    if (n.constraint) dynamics.removeConstraint(n.constraint.get());
+    if (n.constraint) ReleaseJoint(n);
     n.constraint.reset();
     n.registered = false;
     joints.erase(std::find(joints.begin(), joints.end(), &joint));

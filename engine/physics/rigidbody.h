@@ -45,7 +45,8 @@ public:
     float AngularDrag = 0.05f;
     /// Angular speed cap in rad/s.
     float MaxAngularVelocity = 7;
-    /// Swept collision for fast small bodies (projectiles).
+    /// Swept collision when moving fast. Bodies thinner than 0.5 m always have it; this turns it
+    /// on for larger ones too.
     bool Continuous = false;
     /// The player's body sets this so that it never sleeps.
     bool NeverSleep = false;

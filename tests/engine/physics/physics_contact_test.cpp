@@ -56,7 +56,7 @@ TEST(PhysicsContact, SleepersStopStayingButTheyDoNotEnd) {
     scene.Ground(Vec3(0), 40);
     auto& crate = scene.DynamicBox("Crate", Vec3(0, 0.55f, 0), Vec3(1), 5);
     auto& log = crate.Owner().Add<Recorder>();
-    scene.Run(4);
+    scene.Run(4);  // resting on a vertex where six triangles meet
     ASSERT_TRUE(crate.IsSleeping());
     const int stays = log.Stays;
     scene.Run(1);
