@@ -58,6 +58,7 @@ struct ColliderNative {
     Rigidbody* body = nullptr;  // attached body
     bool inCompound = false;
     int staticIndex = -1;       // slot in the world's list of free standalone colliders
+    int moverIndex = -1;        // slot in its list of those that have moved by transform
     std::uint32_t poseVersion = 0xffffffffu;
     int layer = 0;
     btTransform relative = btTransform::getIdentity();  // collider frame in the body's object frame
@@ -159,7 +160,8 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void RebuildBody(Rigidbody& body);
     void ApplyMassProperties(Rigidbody& body);
     void SyncBodiesIn();
-    void SyncStaticsIn();
+    void SyncStaticsIn(bool all);
+    bool SyncStatic(Collider& collider);
     void ApplyQueuedForces(float dt);
     void BuildJoints();
     void WriteBack(float alpha);
@@ -181,7 +183,12 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Collider*> dirty;
-    std::vector<Collider*> statics;  // standalone colliders with no body: checked for moves each step
+    // Standalone colliders with no body. Most never move, so each step looks at a slice of them;
+    // one seen moving joins `movers`, which are looked at every step.
+    std::vector<Collider*> statics;
+    std::vector<Collider*> movers;
+    std::size_t staticCursor = 0;
+
     std::vector<Rigidbody*> bodies;  // parents before children
     bool bodiesUnsorted = false;
     std::vector<Joint*> joints;

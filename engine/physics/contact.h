@@ -20,7 +20,7 @@ struct ContactPoint {
 };
 
 struct Contact {
-    static constexpr int MaxPoints = 8;
+    static constexpr int MaxPoints = 4;
 
     Collider* ThisCollider = nullptr;  ///< The receiver's own collider.
     Collider* Other = nullptr;         ///< Never null while delivered.

@@ -40,6 +40,7 @@ Collider* PhysicsWorld::Impl::ColliderOf(const btCollisionObject* object, int ch
     auto* proxy = static_cast<const Proxy*>(object->getUserPointer());
     if (!proxy) return nullptr;
     if (proxy->collider) return proxy->collider;
+
     if (!proxy->body) return nullptr;
     const auto& solids = proxy->body->Native()->solids;
     if (solids.empty()) return nullptr;

@@ -28,7 +28,7 @@ void PhysicsWorld::Solve() {
     s.inSolve = true;
     s.Resolve();
     s.SyncBodiesIn();
-    s.SyncStaticsIn();
+    s.SyncStaticsIn(false);
     s.BuildJoints();
     s.ApplyQueuedForces(dt);
     s.dynamics.stepSimulation(dt, 0);
@@ -44,7 +44,7 @@ void PhysicsWorld::Solve() {
 void PhysicsWorld::SyncTransforms() {
     impl->Resolve();
     impl->SyncBodiesIn();
-    impl->SyncStaticsIn();
+    impl->SyncStaticsIn(true);
 }
 
 void PhysicsWorld::Impl::Resolve() {
@@ -282,30 +282,42 @@ void PhysicsWorld::Impl::SyncBodiesIn() {
     }
 }
 
-void PhysicsWorld::Impl::SyncStaticsIn() {
-    auto syncOne = [this](Collider* c) {
-        auto& n = *c->Native();
-        const SceneObject& object = c->Owner();
-        if (object.Layer() != n.layer && n.standalone) {
-            n.layer = object.Layer();
-            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(n.standalone->getBroadphaseHandle(),
-                                                                    &dispatcher);
-        }
-        if (object.PoseVersion() == n.poseVersion || !n.standalone) return;
-        n.poseVersion = object.PoseVersion();
-        const Vec3 scale = object.LossyScale();
-        (void)scale;
-        const btTransform frame = detail::ColliderWorldFrame(*c);
-        if (!detail::Finite(FromBt(frame.getOrigin()))) {
-            log::Warn("Collider on '{}': refused a non-finite pose", object.Name());
-            return;
-        }
-        n.standalone->setWorldTransform(frame);
-        dynamics.updateSingleAabb(n.standalone.get());
-    };
-    for (auto* c : statics) syncOne(c);
+bool PhysicsWorld::Impl::SyncStatic(Collider& c) {
+    auto& n = *c.Native();
+    const SceneObject& object = c.Owner();
+    if (object.Layer() != n.layer && n.standalone) {
+        n.layer = object.Layer();
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(n.standalone->getBroadphaseHandle(), &dispatcher);
+    }
+    if (object.PoseVersion() == n.poseVersion || !n.standalone) return false;
+    n.poseVersion = object.PoseVersion();
+    const btTransform frame = detail::ColliderWorldFrame(c);
+    if (!detail::Finite(FromBt(frame.getOrigin()))) {
+        log::Warn("Collider on '{}': refused a non-finite pose", object.Name());
+        return false;
+    }
+    n.standalone->setWorldTransform(frame);
+    dynamics.updateSingleAabb(n.standalone.get());
+    return true;
+}
+
+void PhysicsWorld::Impl::SyncStaticsIn(bool all) {
     for (auto* body : bodies)
-        for (auto* c : body->Native()->triggers) syncOne(c);
+        for (auto* c : body->Native()->triggers) SyncStatic(*c);
+    for (auto* c : movers) SyncStatic(*c);
+    if (statics.empty()) return;
+    // An eighth of the resting scenery per step: a first move shows within 8 steps, or at once
+    // after SyncTransforms().
+    const std::size_t count = all ? statics.size() : std::min(statics.size(), std::max<std::size_t>(64, statics.size() / 8));
+    for (std::size_t k = 0; k < count; ++k) {
+        if (staticCursor >= statics.size()) staticCursor = 0;
+        Collider* c = statics[staticCursor++];
+        auto& n = *c->Native();
+        if (SyncStatic(*c) && n.moverIndex < 0) {
+            n.moverIndex = static_cast<int>(movers.size());
+            movers.push_back(c);
+        }
+    }
 }
 
 void PhysicsWorld::Impl::ApplyQueuedForces(float dt) {

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 #include "engine/physics/bullet_private.h"
@@ -97,6 +98,13 @@ bool AdjustEdgeContact(btManifoldPoint& point, const btCollisionObjectWrapper* w
     return false;
 }
 
+std::uint64_t libraryAllocations = 0;
+void* CountedAlloc(std::size_t size) {
+    ++libraryAllocations;
+    return std::malloc(size);
+}
+void CountedFree(void* block) { std::free(block); }
+
 const Proxy* ProxyOf(const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return static_cast<const Proxy*>(object->getUserPointer());
@@ -109,6 +117,15 @@ int LayerOf(const Proxy& p) {
 
 }  // namespace
 
+// Installed at start-up, before any world makes a Bullet object; both ends are plain malloc and
+// free, so a block from before would stay valid anyway.
+struct CountLibraryAllocations {
+    CountLibraryAllocations() { btAlignedAllocSetCustom(CountedAlloc, CountedFree); }
+};
+const CountLibraryAllocations countLibraryAllocations;
+
+std::uint64_t PhysicsWorld::LibraryAllocations() { return libraryAllocations; }
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, World& theWorld) : owner(&ownerWorld), world(&theWorld) {
     dynamics.setGravity(btVector3(0, -9.81, 0));
     dynamics.getPairCache()->setOverlapFilterCallback(this);
@@ -116,6 +133,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, World& theWorld) : owner(&own
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getSolverInfo().m_numIterations = 10;
     gContactAddedCallback = AdjustEdgeContact;
+
     pairs.reserve(256);
     previous.reserve(256);
     events.reserve(256);
@@ -283,6 +301,13 @@ void PhysicsWorld::Impl::Detach(Collider& collider) {
         last->Native()->staticIndex = n.staticIndex;
         statics.pop_back();
         n.staticIndex = -1;
+    }
+    if (n.moverIndex >= 0) {
+        Collider* last = movers.back();
+        movers[static_cast<std::size_t>(n.moverIndex)] = last;
+        last->Native()->moverIndex = n.moverIndex;
+        movers.pop_back();
+        n.moverIndex = -1;
     }
     if (n.body) {
         auto& b = *n.body->Native();

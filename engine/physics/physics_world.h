@@ -12,7 +12,7 @@
 // to. A ray skips colliders that contain its origin; a zero direction, a non-finite input or a
 // negative length hits nothing; the direction need not be normalised. Every hit names the
 // collider itself, whose object may be a child of the body's. Moved bodies show in queries at once;
-// static colliders moved by transform show after the next solve or SyncTransforms().
+// static colliders moved by transform show within a few steps, or at once after SyncTransforms().
 
 #include <cstdint>
 #include <limits>
@@ -83,7 +83,8 @@ public:
     int OverlapCapsule(Vec3 point0, Vec3 point1, float radius, std::span<Collider*> out,
                        LayerMask mask = Layers::DefaultQuery(), QueryTriggers triggers = QueryTriggers::Hit);
 
-    /// Makes static colliders moved by transform visible to queries now.
+    /// Makes static colliders moved by transform visible to queries now. Without it, a static
+    /// collider's first move shows within 8 steps; later moves show at the next step.
     void SyncTransforms();
     /// Raises OnTriggerEnter on the trigger's object with `other`, as if it had just entered.
     void RaiseTriggerEnter(Collider& trigger, Collider& other);
@@ -93,6 +94,8 @@ public:
     /// A hash of every body's pose and velocities, for determinism tests.
     std::uint64_t StateHash() const;
     int BodyCount() const;
+    /// Blocks Bullet has allocated in this process so far; a steady step should add none.
+    static std::uint64_t LibraryAllocations();
     int ColliderCount() const;
     std::uint64_t StepCount() const { return steps; }
 
