@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/types.h"
 #include "engine/base/ref.h"
+#include "engine/math/types.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_world.h"
 
@@ -33,7 +33,9 @@ inline Quat FromBt(const btQuaternion& q) {
 }
 inline btTransform ToBt(Vec3 position, Quat rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
 inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool Finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline bool Finite(Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 /// The user pointer of every Bullet collision object we make.
 struct Proxy {
@@ -57,8 +59,8 @@ struct ColliderNative {
     Proxy proxy;
     Rigidbody* body = nullptr;  // attached body
     bool inCompound = false;
-    int staticIndex = -1;       // slot in the world's list of free standalone colliders
-    int moverIndex = -1;        // slot in its list of those that have moved by transform
+    int staticIndex = -1;  // slot in the world's list of free standalone colliders
+    int moverIndex = -1;   // slot in its list of those that have moved by transform
     std::uint32_t poseVersion = 0xffffffffu;
     int layer = 0;
     btTransform relative = btTransform::getIdentity();  // collider frame in the body's object frame
@@ -105,6 +107,17 @@ struct JointNative {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* a = nullptr;
     Rigidbody* b = nullptr;
+};
+
+/// The physics world's write access to a Contact's points.
+struct ContactWriter {
+    static void Add(Contact& c, const ContactPoint& point) {
+        if (c.count < Contact::MaxPoints) c.points[static_cast<std::size_t>(c.count++)] = point;
+    }
+    static void Clear(Contact& c) { c.count = 0; }
+    static void FlipNormals(Contact& c) {
+        for (int i = 0; i < c.count; ++i) c.points[static_cast<std::size_t>(i)].Normal *= -1.0f;
+    }
 };
 
 /// Builds the shape of a collider at its object's current scale; false when it has none.

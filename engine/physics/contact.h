@@ -12,10 +12,13 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+namespace detail {
+struct ContactWriter;
+}
 
 struct ContactPoint {
-    Vec3 Point{0};   ///< World position, halfway between the two surfaces.
-    Vec3 Normal{0};  ///< Unit, pointing into the receiver (out of the other collider).
+    Vec3 Point{0};         ///< World position, halfway between the two surfaces.
+    Vec3 Normal{0};        ///< Unit, pointing into the receiver (out of the other collider).
     float Separation = 0;  ///< Metres; negative while the two overlap.
 };
 
@@ -35,7 +38,8 @@ struct Contact {
     std::span<const ContactPoint> Points() const { return {points.data(), static_cast<std::size_t>(count)}; }
     int PointCount() const { return count; }
 
-    // Filled by the physics world.
+private:
+    friend struct detail::ContactWriter;
     std::array<ContactPoint, MaxPoints> points{};
     int count = 0;
 };

@@ -110,8 +110,8 @@ void PhysicsWorld::Impl::BuildJoints() {
             const float span = std::max(0.0f, (limb->HighTwist - limb->LowTwist) * 0.5f) * ToRadians;
             const btTransform centred(btQuaternion(btVector3(1, 0, 0), mid));
             auto c = std::make_unique<btConeTwistConstraint>(a, b, frameA * centred, frameB);
-            c->setLimit(std::max(0.01f, limb->Swing1 * ToRadians), std::max(0.01f, limb->Swing2 * ToRadians), span,
-                        0.9, 0.3, 1.0);
+            c->setLimit(std::max(0.01f, limb->Swing1 * ToRadians), std::max(0.01f, limb->Swing2 * ToRadians), span, 0.9,
+                        0.3, 1.0);
             n.constraint = std::move(c);
         } else {
             n.constraint = std::make_unique<btFixedConstraint>(a, b, frameA, frameB);

@@ -6,18 +6,63 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, Layers::Count> names = {
-    "Default", "Interface", "Preview", "Overlay", "Water", "", "", "",
-    "Terrain", "Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic",
-    "BigDynamicOnly", "TrafficPseudoObstacles", "CollisionSensor", "AmbiantSound", "CameraZone", "PlayerProbe",
-    "WaterSensor", "MiniMap", "Interaction", "Zone", "WalkerSensor", "TrafficSensor", "ChaseSensor", "Projectile",
-    "BodyPart", "AutoAim", "", ""};
+constexpr std::array<std::string_view, Layers::Count> names = {"Default",
+                                                               "Interface",
+                                                               "Preview",
+                                                               "Overlay",
+                                                               "Water",
+                                                               "",
+                                                               "",
+                                                               "",
+                                                               "Terrain",
+                                                               "Character",
+                                                               "SimpleStaticObject",
+                                                               "ComplexStaticObject",
+                                                               "SmallDynamic",
+                                                               "BigDynamic",
+                                                               "BigDynamicOnly",
+                                                               "TrafficPseudoObstacles",
+                                                               "CollisionSensor",
+                                                               "AmbiantSound",
+                                                               "CameraZone",
+                                                               "PlayerProbe",
+                                                               "WaterSensor",
+                                                               "MiniMap",
+                                                               "Interaction",
+                                                               "Zone",
+                                                               "WalkerSensor",
+                                                               "TrafficSensor",
+                                                               "ChaseSensor",
+                                                               "Projectile",
+                                                               "BodyPart",
+                                                               "AutoAim",
+                                                               "",
+                                                               ""};
 
 enum : int {
-    Default = 0, Water = 4, Terrain = 8, Character = 9, SimpleStatic = 10, ComplexStatic = 11, SmallDynamic = 12,
-    BigDynamic = 13, BigDynamicOnly = 14, PseudoObstacles = 15, CollisionSensor = 16, AmbiantSound = 17,
-    CameraZone = 18, PlayerProbe = 19, WaterSensor = 20, Interaction = 22, Zone = 23, WalkerSensor = 24,
-    TrafficSensor = 25, ChaseSensor = 26, Projectile = 27, BodyPart = 28, AutoAim = 29
+    Default = 0,
+    Water = 4,
+    Terrain = 8,
+    Character = 9,
+    SimpleStatic = 10,
+    ComplexStatic = 11,
+    SmallDynamic = 12,
+    BigDynamic = 13,
+    BigDynamicOnly = 14,
+    PseudoObstacles = 15,
+    CollisionSensor = 16,
+    AmbiantSound = 17,
+    CameraZone = 18,
+    PlayerProbe = 19,
+    WaterSensor = 20,
+    Interaction = 22,
+    Zone = 23,
+    WalkerSensor = 24,
+    TrafficSensor = 25,
+    ChaseSensor = 26,
+    Projectile = 27,
+    BodyPart = 28,
+    AutoAim = 29
 };
 
 constexpr LayerMask B(int layer) { return Layers::Bit(layer); }

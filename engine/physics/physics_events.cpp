@@ -10,6 +10,7 @@
 
 namespace engine {
 
+using detail::ContactWriter;
 using detail::FromBt;
 using detail::Proxy;
 
@@ -58,8 +59,8 @@ void PhysicsWorld::Impl::CollectPairs() {
         if (count == 0) continue;
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
-        const bool trigger = (object0->getCollisionFlags() | object1->getCollisionFlags()) &
-                             btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        const bool trigger =
+            (object0->getCollisionFlags() | object1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE;
         PairRecord record;
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& p = manifold->getContactPoint(i);
@@ -69,23 +70,19 @@ void PhysicsWorld::Impl::CollectPairs() {
                 record.b = ColliderOf(object1, p.m_index1);
                 if (!record.a || !record.b || record.a == record.b) break;
             }
-            if (record.contact.count < Contact::MaxPoints) {
-                auto& out = record.contact.points[static_cast<std::size_t>(record.contact.count++)];
-                out.Point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5);
-                out.Normal = FromBt(p.m_normalWorldOnB);
-                out.Separation = static_cast<float>(p.getDistance());
-            }
+            ContactWriter::Add(record.contact,
+                               ContactPoint{FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5),
+                                            FromBt(p.m_normalWorldOnB), static_cast<float>(p.getDistance())});
             record.contact.Impulse += FromBt(p.m_normalWorldOnB * p.getAppliedImpulse());
         }
-        if (!record.a || !record.b || record.a == record.b || record.contact.count == 0) continue;
+        if (!record.a || !record.b || record.a == record.b || record.contact.PointCount() == 0) continue;
         record.trigger = trigger;
         std::uint64_t sa = record.a->Native()->serial, sb = record.b->Native()->serial;
         if (sa > sb) {
             // Keep each pair under one key, seen from the lower serial.
             std::swap(record.a, record.b);
             std::swap(sa, sb);
-            for (int i = 0; i < record.contact.count; ++i)
-                record.contact.points[static_cast<std::size_t>(i)].Normal *= -1.0f;
+            ContactWriter::FlipNormals(record.contact);
             record.contact.Impulse *= -1.0f;
         }
         record.keyA = sa;
@@ -99,8 +96,7 @@ void PhysicsWorld::Impl::CollectPairs() {
         if (out > 0 && pairs[out - 1].keyA == pairs[i].keyA && pairs[out - 1].keyB == pairs[i].keyB) {
             auto& into = pairs[out - 1].contact;
             const auto& from = pairs[i].contact;
-            for (int k = 0; k < from.count && into.count < Contact::MaxPoints; ++k)
-                into.points[static_cast<std::size_t>(into.count++)] = from.points[static_cast<std::size_t>(k)];
+            for (const ContactPoint& point : from.Points()) ContactWriter::Add(into, point);
             into.Impulse += from.Impulse;
             continue;
         }
@@ -109,7 +105,7 @@ void PhysicsWorld::Impl::CollectPairs() {
     pairs.resize(out);
     for (auto& p : pairs) {
         p.frozen = Resting(p.a) && Resting(p.b);
-        const Vec3 point = p.contact.points[0].Point;
+        const Vec3 point = p.contact.Points()[0].Point;
         p.contact.RelativeVelocity = PreSolveVelocity(p.b, point) - PreSolveVelocity(p.a, point);
         p.contact.ThisCollider = p.a;
         p.contact.Other = p.b;
@@ -128,7 +124,7 @@ void PhysicsWorld::Impl::CollectPairs() {
             ++i;
         } else if (i == pairs.size() || PairLess(previous[j], pairs[i])) {
             PairRecord ended = previous[j];
-            ended.contact.count = 0;
+            ContactWriter::Clear(ended.contact);
             ended.contact.Impulse = Vec3(0);
             push(ended.trigger ? Event::Exit : Event::End, ended);
             ++j;
@@ -153,7 +149,7 @@ Contact Flipped(const Contact& c) {
     Contact out = c;
     std::swap(out.ThisCollider, out.Other);
     out.OtherBody = out.Other ? out.Other->AttachedRigidbody() : nullptr;
-    for (int i = 0; i < out.count; ++i) out.points[static_cast<std::size_t>(i)].Normal *= -1.0f;
+    ContactWriter::FlipNormals(out);
     out.Impulse = -c.Impulse;
     out.RelativeVelocity = -c.RelativeVelocity;
     return out;

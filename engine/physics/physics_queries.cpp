@@ -86,7 +86,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         // A collider holding the origin is not hit.
         if (distance <= 1e-6f && glm::distance(c->ClosestPoint(origin), origin) < 1e-5f) return m_closestHitFraction;
         Vec3 normal = FromBt(r.m_hitNormalLocal);
-        if (!normalInWorldSpace) normal = FromBt(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        if (!normalInWorldSpace)
+            normal = FromBt(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         hits.Add(MakeHit(c, origin + unit * distance, normal, distance));
         m_collisionObject = r.m_collisionObject;
         if (hits.nearestOnly) m_closestHitFraction = r.m_hitFraction;
@@ -143,8 +144,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, LayerMask mask,
                            QueryTriggers triggers) {
-    return RaycastNonAlloc(origin, direction, std::span<RaycastHit>(&hit, 1), maxDistance, mask, triggers) > 0 &&
-           true;
+    return RaycastNonAlloc(origin, direction, std::span<RaycastHit>(&hit, 1), maxDistance, mask, triggers) > 0 && true;
 }
 
 int PhysicsWorld::RaycastNonAlloc(Vec3 origin, Vec3 direction, std::span<RaycastHit> out, float maxDistance,
@@ -220,8 +220,8 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> 
     return Overlap(*impl, sphere, btTransform(btQuaternion::getIdentity(), ToBt(centre)), out, mask, triggers);
 }
 
-int PhysicsWorld::OverlapBox(Vec3 centre, Vec3 halfExtents, Quat rotation, std::span<Collider*> out,
-                             LayerMask mask, QueryTriggers triggers) {
+int PhysicsWorld::OverlapBox(Vec3 centre, Vec3 halfExtents, Quat rotation, std::span<Collider*> out, LayerMask mask,
+                             QueryTriggers triggers) {
     if (!detail::Finite(centre) || !detail::Finite(halfExtents) || !detail::Finite(rotation)) return 0;
     const Vec3 h = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
     btBoxShape box(ToBt(h));

@@ -73,7 +73,8 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
         n.inWorld = false;
     }
     if (!n.compound) n.compound = std::make_unique<btCompoundShape>(true, 4);
-    while (n.compound->getNumChildShapes() > 0) n.compound->removeChildShapeByIndex(n.compound->getNumChildShapes() - 1);
+    while (n.compound->getNumChildShapes() > 0)
+        n.compound->removeChildShapeByIndex(n.compound->getNumChildShapes() - 1);
 
     // Child frames relative to the body's object, then the centre of mass from their volumes.
     const SceneObject& self = body.Owner();
@@ -308,7 +309,8 @@ void PhysicsWorld::Impl::SyncStaticsIn(bool all) {
     if (statics.empty()) return;
     // An eighth of the resting scenery per step: a first move shows within 8 steps, or at once
     // after SyncTransforms().
-    const std::size_t count = all ? statics.size() : std::min(statics.size(), std::max<std::size_t>(64, statics.size() / 8));
+    const std::size_t count =
+        all ? statics.size() : std::min(statics.size(), std::max<std::size_t>(64, statics.size() / 8));
     for (std::size_t k = 0; k < count; ++k) {
         if (staticCursor >= statics.size()) staticCursor = 0;
         Collider* c = statics[staticCursor++];
@@ -329,15 +331,14 @@ void PhysicsWorld::Impl::ApplyQueuedForces(float dt) {
         btVector3 w = rb.getAngularVelocity();
         if (n.queued) {
             const float invMass = 1 / body->mass;
-            const btVector3 dv = ToBt(n.linear[int(ForceMode::Force)] * (invMass * dt) +
-                                      n.linear[int(ForceMode::Acceleration)] * dt +
-                                      n.linear[int(ForceMode::Impulse)] * invMass +
-                                      n.linear[int(ForceMode::VelocityChange)]);
+            const btVector3 dv =
+                ToBt(n.linear[int(ForceMode::Force)] * (invMass * dt) + n.linear[int(ForceMode::Acceleration)] * dt +
+                     n.linear[int(ForceMode::Impulse)] * invMass + n.linear[int(ForceMode::VelocityChange)]);
             const btVector3 angularImpulse =
                 ToBt(n.angular[int(ForceMode::Force)] * dt + n.angular[int(ForceMode::Impulse)]);
-            const btVector3 dw = rb.getInvInertiaTensorWorld() * angularImpulse +
-                                 ToBt(n.angular[int(ForceMode::Acceleration)] * dt +
-                                      n.angular[int(ForceMode::VelocityChange)]);
+            const btVector3 dw =
+                rb.getInvInertiaTensorWorld() * angularImpulse +
+                ToBt(n.angular[int(ForceMode::Acceleration)] * dt + n.angular[int(ForceMode::VelocityChange)]);
             v += dv * rb.getLinearFactor();
             w += dw;
             for (int i = 0; i < 4; ++i) n.linear[i] = n.angular[i] = Vec3(0);

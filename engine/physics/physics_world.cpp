@@ -151,8 +151,8 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
     if (!a->body && !b->body && !a->trigger && !b->trigger) return false;
     if (a->body && b->body && a->body != b->body) {
         // A kinematic body nested under another follows it without touching it.
-        const bool nested = a->body->Owner().IsDescendantOf(b->body->Owner()) ||
-                            b->body->Owner().IsDescendantOf(a->body->Owner());
+        const bool nested =
+            a->body->Owner().IsDescendantOf(b->body->Owner()) || b->body->Owner().IsDescendantOf(a->body->Owner());
         if (nested && (a->body->IsKinematic() || b->body->IsKinematic())) return false;
     }
     return true;
@@ -462,6 +462,5 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& joint) {
     n.registered = false;
     joints.erase(std::find(joints.begin(), joints.end(), &joint));
 }
-
 
 }  // namespace engine

@@ -167,7 +167,8 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
     Queue(int(mode), force, glm::cross(worldPoint - WorldCenterOfMass(), force));
 }
 void Rigidbody::AddExplosionForce(float strength, Vec3 point, float radius, float upwards, ForceMode mode) {
-    if (!std::isfinite(strength) || !std::isfinite(radius) || !std::isfinite(upwards) || Refuse("explosion point", point))
+    if (!std::isfinite(strength) || !std::isfinite(radius) || !std::isfinite(upwards) ||
+        Refuse("explosion point", point))
         return;
     const Vec3 centre = WorldCenterOfMass();
     Vec3 origin = point;

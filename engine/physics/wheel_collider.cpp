@@ -36,8 +36,10 @@ struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
     WheelRay(const PhysicsWorld::Impl& w, const SceneObject& v, const btVector3& from, const btVector3& to)
         : ClosestRayResultCallback(from, to), world(w), vehicle(v) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = world.ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);
-        if (!c || c->IsTrigger() || !Layers::Contains(Layers::Ground(), c->Owner().Layer())) return m_closestHitFraction;
+        Collider* c =
+            world.ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);
+        if (!c || c->IsTrigger() || !Layers::Contains(Layers::Ground(), c->Owner().Layer()))
+            return m_closestHitFraction;
         if (Rigidbody* body = c->AttachedRigidbody())
             if (&body->Owner() == &vehicle || body->Owner().IsDescendantOf(vehicle)) return m_closestHitFraction;
         collider = c;

@@ -23,11 +23,11 @@ class Rigidbody;
 class WheelCollider final : public Component {
 public:
     // Shape and suspension
-    float Radius = 0.35f;              ///< m
-    float SuspensionDistance = 0.3f;   ///< m of travel
-    float Spring = 30000;              ///< N/m
-    float Damper = 4000;               ///< N·s/m
-    float WheelInertia = 1.2f;         ///< kg·m² about the axle
+    float Radius = 0.35f;             ///< m
+    float SuspensionDistance = 0.3f;  ///< m of travel
+    float Spring = 30000;             ///< N/m
+    float Damper = 4000;              ///< N·s/m
+    float WheelInertia = 1.2f;        ///< kg·m² about the axle
     // Tyre: traction is load × grip; each saturates on its own.
     float ForwardGrip = 1.0f;
     float SidewaysGrip = 1.0f;

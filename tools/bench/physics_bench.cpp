@@ -105,7 +105,8 @@ struct Street {
         const int cells = 50;
         const float size = 600, step = size / cells;
         for (int z = 0; z <= cells; ++z)
-            for (int x = 0; x <= cells; ++x) mesh->Positions.push_back(Vec3(-size / 2 + x * step, 0, -size / 2 + z * step));
+            for (int x = 0; x <= cells; ++x)
+                mesh->Positions.push_back(Vec3(-size / 2 + x * step, 0, -size / 2 + z * step));
         for (int z = 0; z < cells; ++z)
             for (int x = 0; x < cells; ++x) {
                 const auto i = std::uint32_t(z * (cells + 1) + x), row = std::uint32_t(cells + 1);
@@ -159,11 +160,16 @@ struct Street {
             float mass;
         };
         static const Bone bones[] = {
-            {"hips", -1, {0, 0, 0}, 0.12f, 0.3f, true, 12},       {"chest", 0, {0, 0.2f, 0}, 0.15f, 0.45f, true, 14},
-            {"head", 1, {0, 0.5f, 0}, 0.11f, 0.28f, true, 5},      {"upper_arm.L", 1, {-0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-            {"forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f}, {"upper_arm.R", 1, {0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-            {"forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f}, {"thigh.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
-            {"shin.L", 7, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},    {"thigh.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
+            {"hips", -1, {0, 0, 0}, 0.12f, 0.3f, true, 12},
+            {"chest", 0, {0, 0.2f, 0}, 0.15f, 0.45f, true, 14},
+            {"head", 1, {0, 0.5f, 0}, 0.11f, 0.28f, true, 5},
+            {"upper_arm.L", 1, {-0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
+            {"forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
+            {"upper_arm.R", 1, {0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
+            {"forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
+            {"thigh.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
+            {"shin.L", 7, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
+            {"thigh.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
             {"shin.R", 9, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
         };
         auto& root = world.CreateObject("Ragdoll");
@@ -210,7 +216,8 @@ void PhysicsStep(benchmark::State& state) {
         ++steps;
     }
     state.counters["heap_blocks_per_step"] = double(heapBlocks.load() - heapBefore) / double(steps);
-    state.counters["bullet_blocks_per_step"] = double(PhysicsWorld::LibraryAllocations() - bulletBefore) / double(steps);
+    state.counters["bullet_blocks_per_step"] =
+        double(PhysicsWorld::LibraryAllocations() - bulletBefore) / double(steps);
     state.counters["bodies"] = street.physics.BodyCount();
     state.counters["colliders"] = street.physics.ColliderCount();
 }

@@ -25,19 +25,32 @@ TEST(PhysicsLayers, MatrixFollowsTheTable) {
         bool touch;
     };
     const Case cases[] = {
-        {"Character", "Terrain", true},           {"SmallDynamic", "BigDynamic", true},
-        {"Projectile", "ComplexStaticObject", true}, {"Projectile", "Projectile", false},
-        {"BigDynamicOnly", "BigDynamic", true},   {"BigDynamicOnly", "Terrain", false},
-        {"CollisionSensor", "Character", true},   {"CollisionSensor", "Interaction", true},
-        {"CollisionSensor", "Terrain", false},    {"Interaction", "BigDynamic", true},
-        {"Zone", "Character", true},              {"Zone", "CollisionSensor", false},
-        {"Water", "WaterSensor", true},           {"Water", "Character", false},
-        {"AmbiantSound", "PlayerProbe", true},    {"AmbiantSound", "Character", false},
-        {"WalkerSensor", "BigDynamicOnly", true}, {"WalkerSensor", "Terrain", false},
-        {"WalkerSensor", "WalkerSensor", false},  {"TrafficSensor", "TrafficPseudoObstacles", true},
-        {"ChaseSensor", "SimpleStaticObject", true}, {"ChaseSensor", "Terrain", false},
-        {"MiniMap", "Default", false},            {"BodyPart", "Projectile", false},
-        {"AutoAim", "Character", false},          {"Terrain", "Default", false},
+        {"Character", "Terrain", true},
+        {"SmallDynamic", "BigDynamic", true},
+        {"Projectile", "ComplexStaticObject", true},
+        {"Projectile", "Projectile", false},
+        {"BigDynamicOnly", "BigDynamic", true},
+        {"BigDynamicOnly", "Terrain", false},
+        {"CollisionSensor", "Character", true},
+        {"CollisionSensor", "Interaction", true},
+        {"CollisionSensor", "Terrain", false},
+        {"Interaction", "BigDynamic", true},
+        {"Zone", "Character", true},
+        {"Zone", "CollisionSensor", false},
+        {"Water", "WaterSensor", true},
+        {"Water", "Character", false},
+        {"AmbiantSound", "PlayerProbe", true},
+        {"AmbiantSound", "Character", false},
+        {"WalkerSensor", "BigDynamicOnly", true},
+        {"WalkerSensor", "Terrain", false},
+        {"WalkerSensor", "WalkerSensor", false},
+        {"TrafficSensor", "TrafficPseudoObstacles", true},
+        {"ChaseSensor", "SimpleStaticObject", true},
+        {"ChaseSensor", "Terrain", false},
+        {"MiniMap", "Default", false},
+        {"BodyPart", "Projectile", false},
+        {"AutoAim", "Character", false},
+        {"Terrain", "Default", false},
     };
     CollisionMatrix matrix;
     for (const auto& c : cases) {
@@ -52,8 +65,8 @@ TEST(PhysicsLayers, MatrixFollowsTheTable) {
 
 TEST(PhysicsLayers, MasksHoldNoSensorLayer) {
     const int sensors[] = {16, 19, 20, 22, 23, 24, 25, 26};
-    for (auto mask : {Layers::DefaultQuery(), Layers::Ground(), Layers::Surface(), Layers::Shooting(),
-                      Layers::Aiming(), Layers::CollisionDetection()})
+    for (auto mask : {Layers::DefaultQuery(), Layers::Ground(), Layers::Surface(), Layers::Shooting(), Layers::Aiming(),
+                      Layers::CollisionDetection()})
         for (int s : sensors) EXPECT_FALSE(Layers::Contains(mask, s)) << s;
     EXPECT_TRUE(Layers::Contains(Layers::DefaultQuery(), 4));
     EXPECT_TRUE(Layers::Contains(Layers::Aiming(), 29));

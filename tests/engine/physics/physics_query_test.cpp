@@ -52,9 +52,9 @@ TEST_F(PhysicsQuery, AllHitsGiveEachColliderOnceAndFillBuffers) {
     RaycastHit buffer[5];
     EXPECT_EQ(scene.physics.RaycastNonAlloc(Vec3(0), Vec3(0, 0, 1), buffer), 2);
     RaycastHit two[2];
-    EXPECT_EQ(scene.physics.RaycastNonAlloc(Vec3(0), Vec3(0, 0, 1), two, 100, Layers::DefaultQuery(),
-                                            QueryTriggers::Ignore),
-              1);
+    EXPECT_EQ(
+        scene.physics.RaycastNonAlloc(Vec3(0), Vec3(0, 0, 1), two, 100, Layers::DefaultQuery(), QueryTriggers::Ignore),
+        1);
     EXPECT_EQ(two[0].Object, wall);
 }
 
@@ -96,7 +96,8 @@ TEST_F(PhysicsQuery, CollidersChangeAtRunTime) {
     ASSERT_TRUE(scene.physics.Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100, Layers::DefaultQuery(), QueryTriggers::Ignore));
     EXPECT_NEAR(hit.Point.z, 8.5f, 1e-3f);
     box->SetEnabled(false);
-    EXPECT_FALSE(scene.physics.Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100, Layers::DefaultQuery(), QueryTriggers::Ignore));
+    EXPECT_FALSE(
+        scene.physics.Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100, Layers::DefaultQuery(), QueryTriggers::Ignore));
     box->SetEnabled(true);
     wall->SetPosition(Vec3(0, 0, 20));
     scene.physics.SyncTransforms();

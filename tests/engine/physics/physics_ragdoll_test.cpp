@@ -8,10 +8,10 @@ namespace {
 
 struct Bone {
     const char* Name;
-    int Parent;       // index, -1 for the hips
-    Vec3 Local;       // bind position under the parent
+    int Parent;  // index, -1 for the hips
+    Vec3 Local;  // bind position under the parent
     float Radius;
-    float Length;     // capsule height along the bone, down (-y) unless up
+    float Length;  // capsule height along the bone, down (-y) unless up
     bool Up;
     float Mass;
 };

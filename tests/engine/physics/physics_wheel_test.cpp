@@ -109,7 +109,8 @@ TEST_P(PhysicsWheelTurn, CarTurnsAtHundredWithoutRolling) {
     EXPECT_LT(worstRoll, stabilised ? 2 : 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(SteerAngles, PhysicsWheelTurn, ::testing::Combine(::testing::Values(10.0f, 30.0f), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(SteerAngles, PhysicsWheelTurn,
+                         ::testing::Combine(::testing::Values(10.0f, 30.0f), ::testing::Bool()));
 
 TEST(PhysicsWheel, TenWheeledHullPivotsOnTheSpot) {
     PhysicsScene scene;
