@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -55,7 +56,7 @@ struct ColliderNative {
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btTriangleInfoMap> edgeInfo;
-    std::unique_ptr<btCollisionObject> standalone;  // static scenery and every trigger
+    btCollisionObject* standalone = nullptr;  // static scenery and every trigger; from the pool
     Proxy proxy;
     Rigidbody* body = nullptr;  // attached body
     bool inCompound = false;
@@ -107,6 +108,35 @@ struct JointNative {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* a = nullptr;
     Rigidbody* b = nullptr;
+};
+
+/// Collision objects of static scenery side by side in memory: Bullet walks every object several
+/// times a step, and thousands of scattered ones cost a cache miss each.
+class CollisionObjectPool {
+public:
+    btCollisionObject* Make() {
+        if (free.empty()) Grow();
+        void* slot = free.back();
+        free.pop_back();
+        return new (slot) btCollisionObject();
+    }
+    void Release(btCollisionObject* object) {
+        object->~btCollisionObject();
+        free.push_back(object);
+    }
+
+private:
+    struct alignas(16) Slot {
+        unsigned char bytes[sizeof(btCollisionObject)];
+    };
+    static constexpr int BlockSize = 256;
+    void Grow() {
+        blocks.push_back(std::make_unique<Slot[]>(BlockSize));
+        // Handed out in address order.
+        for (int i = BlockSize - 1; i >= 0; --i) free.push_back(&blocks.back()[static_cast<std::size_t>(i)]);
+    }
+    std::vector<std::unique_ptr<Slot[]>> blocks;
+    std::vector<void*> free;
 };
 
 /// The physics world's write access to a Contact's points.
@@ -189,6 +219,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
 
     PhysicsWorld* owner;
     World* world;
+    detail::CollisionObjectPool objectPool;  // outlives the Bullet world below
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

@@ -298,7 +298,7 @@ bool PhysicsWorld::Impl::SyncStatic(Collider& c) {
         return false;
     }
     n.standalone->setWorldTransform(frame);
-    dynamics.updateSingleAabb(n.standalone.get());
+    dynamics.updateSingleAabb(n.standalone);
     return true;
 }
 

@@ -185,8 +185,11 @@ PhysicsWorld::~PhysicsWorld() {
     }
     auto cut = [this](Collider* c) {
         auto& n = *c->Native();
-        if (n.standalone) impl->dynamics.removeCollisionObject(n.standalone.get());
-        n.standalone.reset();
+        if (n.standalone) {
+            impl->dynamics.removeCollisionObject(n.standalone);
+            impl->objectPool.Release(n.standalone);
+        }
+        n.standalone = nullptr;
         n.registered = false;
         n.body = nullptr;
     };
@@ -292,8 +295,9 @@ Rigidbody* PhysicsWorld::Impl::FindBodyFor(const Collider& collider) const {
 void PhysicsWorld::Impl::Detach(Collider& collider) {
     auto& n = *collider.Native();
     if (n.standalone) {
-        dynamics.removeCollisionObject(n.standalone.get());
-        n.standalone.reset();
+        dynamics.removeCollisionObject(n.standalone);
+        objectPool.Release(n.standalone);
+        n.standalone = nullptr;
     }
     if (n.staticIndex >= 0) {
         Collider* last = statics.back();
@@ -341,7 +345,7 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
         return;
     }
     n.proxy = Proxy{&collider, body, collider.IsTrigger()};
-    auto object = std::make_unique<btCollisionObject>();
+    btCollisionObject* object = objectPool.Make();
     object->setCollisionShape(n.shape.get());
     object->setUserPointer(&n.proxy);
     object->setWorldTransform(detail::ColliderWorldFrame(collider));
@@ -359,8 +363,8 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
         object->setActivationState(ISLAND_SLEEPING);
     }
     object->setCollisionFlags(flags);
-    dynamics.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    n.standalone = std::move(object);
+    dynamics.addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    n.standalone = object;
     if (body) {
         body->Native()->triggers.push_back(&collider);
     } else {

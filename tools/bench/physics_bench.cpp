@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -74,26 +75,29 @@ struct Street {
     PhysicsWorld physics{world};
     std::vector<SceneObject*> ragdolls;
 
-    Street() {
+    explicit Street(int staticCount) {
         log::SetConsole(false);
-        Ground();
+        Ground();  // 600 m square of triangles
         std::mt19937 random(1);
         std::uniform_real_distribution<float> spread(-1, 1);
-        for (int i = 0; i < 3000; ++i) {
-            // Posts and fences along a grid, buildings further out.
+        // Posts, fences and building blocks on an 8 m grid around a clear square (the street) in
+        // which everything moves.
+        for (int i = 0, placed = 0; placed < staticCount; ++i) {
+            const float x = float(i % 70) * 8 - 280, z = float(i / 70) * 8 - 280;
+            if (std::abs(x) < 60 && std::abs(z) < 60) continue;
             auto& o = world.CreateObject("Static");
-            o.SetLayer(i % 3 == 0 ? 11 : 10);
-            const float x = float(i % 60) * 8 - 240, z = float(i / 60) * 8 - 200;
+            o.SetLayer(placed % 3 == 0 ? 11 : 10);
             o.SetPosition(Vec3(x + 3, 0.5f, z + 3));
             o.Add<BoxCollider>(Vec3(0.3f + spread(random) * 0.1f, 1, 0.3f));
+            ++placed;
         }
-        for (int i = 0; i < 10; ++i) Car(Vec3(-100 + i * 20, 0.05f, -120));
-        for (int i = 0; i < 10; ++i) Capsule(Vec3(-100 + i * 20, 0.05f, 100));
-        for (int i = 0; i < 3; ++i) ragdolls.push_back(&Ragdoll(Vec3(-20 + i * 20, 1.5f, 0)));
+        for (int i = 0; i < 10; ++i) Car(Vec3(-45 + i * 10, 0.05f, -40));
+        for (int i = 0; i < 10; ++i) Capsule(Vec3(-45 + i * 10, 0.05f, 40));
+        for (int i = 0; i < 3; ++i) ragdolls.push_back(&Ragdoll(Vec3(-30 + i * 10, 1.5f, 0)));
         for (int i = 0; i < 100; ++i) {
             auto& prop = world.CreateObject("Prop");
             prop.SetLayer(12);
-            prop.SetPosition(Vec3(float(i % 10) * 2 + 20, 0.25f, float(i / 10) * 2 + 20));
+            prop.SetPosition(Vec3(float(i % 10) * 2 + 25, 0.25f, float(i / 10) * 2 - 10));
             prop.Add<BoxCollider>(Vec3(0.5f));
             prop.Add<Rigidbody>().SetMass(10);
         }
@@ -206,7 +210,7 @@ struct Street {
 };
 
 void PhysicsStep(benchmark::State& state) {
-    Street street;
+    Street street(int(state.range(0)));
     std::uint64_t n = 0;
     for (int i = 0; i < 500; ++i) street.Step(n++);  // props fall asleep, caches grow to size
     const std::uint64_t heapBefore = heapBlocks.load(), bulletBefore = PhysicsWorld::LibraryAllocations();
@@ -221,7 +225,8 @@ void PhysicsStep(benchmark::State& state) {
     state.counters["bodies"] = street.physics.BodyCount();
     state.counters["colliders"] = street.physics.ColliderCount();
 }
-BENCHMARK(PhysicsStep)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// The argument is the number of static colliders; 0 shows what the scenery costs.
+BENCHMARK(PhysicsStep)->Arg(3000)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
