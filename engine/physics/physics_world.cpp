@@ -172,17 +172,6 @@ PhysicsWorld::~PhysicsWorld() {
         n.constraint.reset();
         n.registered = false;
     }
-    for (auto* body : impl->bodies) {
-        auto& n = *body->Native();
-        if (n.vehicle) impl->dynamics.removeAction(n.vehicle.get());
-        n.vehicle.reset();
-        if (n.inWorld) impl->dynamics.removeRigidBody(n.body.get());
-        n.inWorld = false;
-        n.registered = false;
-        n.solids.clear();
-        n.triggers.clear();
-        n.wheels.clear();
-    }
     auto cut = [this](Collider* c) {
         auto& n = *c->Native();
         if (n.standalone) {
@@ -192,7 +181,22 @@ PhysicsWorld::~PhysicsWorld() {
         n.standalone = nullptr;
         n.registered = false;
         n.body = nullptr;
+        n.inCompound = false;
     };
+    for (auto* body : impl->bodies) {
+        auto& n = *body->Native();
+        if (n.vehicle) impl->dynamics.removeAction(n.vehicle.get());
+        n.vehicle.reset();
+        if (n.inWorld) impl->dynamics.removeRigidBody(n.body.get());
+        n.inWorld = false;
+        n.registered = false;
+        for (auto* c : n.solids) cut(c);
+        for (auto* c : n.triggers) cut(c);
+        for (auto* w : n.wheels) w->body = nullptr;
+        n.solids.clear();
+        n.triggers.clear();
+        n.wheels.clear();
+    }
     for (auto* c : impl->statics) cut(c);
     for (auto* c : impl->dirty) cut(c);
     for (int i = impl->dynamics.getNumCollisionObjects() - 1; i >= 0; --i)
