@@ -150,6 +150,11 @@ struct ContactWriter {
     }
 };
 
+/// Bullet's contact-added callback for meshes: inner edges, seams between meshes, and shapes
+/// pressed through thin ground.
+bool AdjustGroundContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,
+                         const btCollisionObjectWrapper* wrap1, int part1, int index1);
+
 /// Builds the shape of a collider at its object's current scale; false when it has none.
 bool BuildShape(Collider& collider, ColliderNative& native, bool forDynamicBody);
 /// World frame of a collider's shape (centre included, scale excluded).
