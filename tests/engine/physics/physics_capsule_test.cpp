@@ -62,7 +62,6 @@ struct Course {
     float endZ = 0;
     float worstFlatBump = 0;
     float worstDrawJitter = 0;
-    float bumpAt = 0, jitterAt = 0;
     Vec3 end{0};
 };
 
@@ -77,15 +76,10 @@ Course Slide(float frameTime) {
         scene.world.RunFrame(frameTime);
         const Vec3 p = body.Owner().Position();
         const bool flat = p.z > 20 && p.z < 990 && !(p.z > 295 && p.z < 315) && !(p.z > 595 && p.z < 625);
-        if (flat && std::abs(p.y) > out.worstFlatBump) {
-            out.worstFlatBump = std::abs(p.y);
-            out.bumpAt = p.z;
-        }
+        if (flat) out.worstFlatBump = std::max(out.worstFlatBump, std::abs(p.y));
         const float drawZ = body.DrawPosition().z;
-        if (flat && i > 10 && std::abs((drawZ - lastDrawZ) - 5 * frameTime) > out.worstDrawJitter) {
-            out.worstDrawJitter = std::abs((drawZ - lastDrawZ) - 5 * frameTime);
-            out.jitterAt = p.z;
-        }
+        if (flat && i > 10)
+            out.worstDrawJitter = std::max(out.worstDrawJitter, std::abs((drawZ - lastDrawZ) - 5 * frameTime));
         lastDrawZ = drawZ;
     }
     out.end = body.Owner().Position();
@@ -102,8 +96,6 @@ TEST(PhysicsCapsule, SlidesAKilometreOverSeamsKerbsAndStairsAtAnyFrameRate) {
     RecordProperty("end_z_m", std::to_string(at60.endZ));
     RecordProperty("flat_bump_mm", std::to_string(at60.worstFlatBump * 1000));
     RecordProperty("draw_jitter_mm_60fps", std::to_string(at60.worstDrawJitter * 1000));
-    RecordProperty("bump_at", std::to_string(at60.bumpAt));
-    RecordProperty("jitter_at", std::to_string(at60.jitterAt));
     // 200 s at 5 m/s: any snag shows as lost distance.
     EXPECT_GT(at60.endZ, 995);
     EXPECT_LT(at60.worstFlatBump, 0.01f) << "tile seams do not bump";
