@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/bullet_private.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -43,11 +44,25 @@ void Collider::SetTrigger(bool on) {
 }
 
 void Collider::SetMaterial(const PhysicMaterial& newMaterial) {
+    // The character motor sets a material every step: only a change does any work, and it never
+    // rebuilds the body.
+    if (newMaterial.Friction == material.Friction && newMaterial.Bounciness == material.Bounciness) return;
     material = newMaterial;
-    ShapeChanged();
+    if (!native->registered) return;
+    if (native->standalone) {
+        native->standalone->setFriction(material.Friction);
+        native->standalone->setRestitution(material.Bounciness);
+    } else if (native->body && native->body->Native()->body) {
+        auto& body = *native->body->Native();
+        if (!body.solids.empty() && body.solids.front() == this) {
+            body.body->setFriction(material.Friction);
+            body.body->setRestitution(material.Bounciness);
+        }
+    }
 }
 
 void Collider::SetCenter(Vec3 newCenter) {
+    if (newCenter == center) return;
     center = newCenter;
     ShapeChanged();
 }
@@ -92,22 +107,27 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
 }
 
 void BoxCollider::SetSize(Vec3 newSize) {
+    if (newSize == size) return;
     size = newSize;
     ShapeChanged();
 }
 void SphereCollider::SetRadius(float newRadius) {
+    if (newRadius == radius) return;
     radius = newRadius;
     ShapeChanged();
 }
 void CapsuleCollider::SetRadius(float newRadius) {
+    if (newRadius == radius) return;
     radius = newRadius;
     ShapeChanged();
 }
 void CapsuleCollider::SetHeight(float newHeight) {
+    if (newHeight == height) return;
     height = newHeight;
     ShapeChanged();
 }
 void CapsuleCollider::SetAxis(int newAxis) {
+    if (std::clamp(newAxis, 0, 2) == axis) return;
     axis = std::clamp(newAxis, 0, 2);
     ShapeChanged();
 }
@@ -116,6 +136,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshData> newMesh) {
     ShapeChanged();
 }
 void MeshCollider::SetConvex(bool on) {
+    if (on == convex) return;
     convex = on;
     ShapeChanged();
 }

@@ -43,6 +43,7 @@ void Rigidbody::SetMass(float kilograms) {
         log::Warn("Rigidbody on '{}': refused mass {}", Owner().Name(), kilograms);
         return;
     }
+    if (kilograms == mass) return;
     mass = kilograms;
     native->shapeDirty = true;
 }
@@ -50,11 +51,13 @@ void Rigidbody::SetMass(float kilograms) {
 Vec3 Rigidbody::CenterOfMass() const { return hasExplicitCom ? explicitCom : native->com; }
 void Rigidbody::SetCenterOfMass(Vec3 local) {
     if (Refuse("centre of mass", local)) return;
+    if (hasExplicitCom && local == explicitCom) return;
     explicitCom = local;
     hasExplicitCom = true;
     native->shapeDirty = true;
 }
 void Rigidbody::ResetCenterOfMass() {
+    if (!hasExplicitCom) return;
     hasExplicitCom = false;
     native->shapeDirty = true;
 }
@@ -68,11 +71,13 @@ Vec3 Rigidbody::InertiaTensor() const {
 }
 void Rigidbody::SetInertiaTensor(Vec3 diagonal) {
     if (Refuse("inertia", diagonal)) return;
+    if (hasExplicitInertia && glm::max(diagonal, Vec3(0)) == explicitInertia) return;
     explicitInertia = glm::max(diagonal, Vec3(0));
     hasExplicitInertia = true;
     native->shapeDirty = true;
 }
 void Rigidbody::ResetInertiaTensor() {
+    if (!hasExplicitInertia) return;
     hasExplicitInertia = false;
     native->shapeDirty = true;
 }
@@ -116,6 +121,8 @@ void Rigidbody::SetKinematic(bool on) {
     native->shapeDirty = true;
 }
 void Rigidbody::SetConstraints(std::uint8_t freezeFlags) {
+    // Written every step by the character motor: unchanged flags cost nothing.
+    if ((freezeFlags & Freeze::All) == constraints) return;
     constraints = freezeFlags & Freeze::All;
     native->shapeDirty = true;
 }

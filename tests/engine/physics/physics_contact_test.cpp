@@ -107,3 +107,37 @@ TEST(PhysicsContact, HandlersMayDeactivateTheirOwnObject) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// The character motor writes its capsule's material and freezes every step.
+TEST(PhysicsContact, RewritingMaterialAndFreezesEachStepKeepsTheContact) {
+    PhysicsScene scene;
+    auto& ground = scene.Ground(Vec3(0), 40);
+    ground.SetRotation(Euler(Vec3(-20, 0, 0)));
+    auto& o = scene.world.CreateObject("Walker");
+    o.SetLayer(9);
+    o.SetPosition(Vec3(0, 0.1f, 0));
+    auto& capsule = o.Add<CapsuleCollider>(0.3f, 1.8f);
+    capsule.SetCenter(Vec3(0, 0.9f, 0));
+    auto& body = o.Add<Rigidbody>();
+    body.SetMass(70);
+    auto& log = o.Add<Recorder>();
+    for (int i = 0; i < 100; ++i) {
+        capsule.SetMaterial(PhysicMaterial::HighFriction());
+        body.SetConstraints(Freeze::Rotation);
+        scene.Step();
+    }
+    EXPECT_EQ(log.Begins, 1);
+    EXPECT_EQ(log.Ends, 0);
+    EXPECT_LT(glm::length(body.Velocity()), 0.2f) << "high friction holds it on the slope";
+    for (int i = 0; i < 50; ++i) {
+        capsule.SetMaterial(PhysicMaterial::ZeroFriction());
+        body.SetConstraints(Freeze::Rotation);
+        scene.Step();
+    }
+    EXPECT_GT(glm::length(body.Velocity()), 1.0f) << "zero friction slides at once";
+    EXPECT_EQ(log.Begins, 1);
+}
+
+}  // namespace physics_test
