@@ -67,18 +67,19 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
 }
 
 GameSession::~GameSession() {
+    // Quitting runs OnQuit, destroys every object and saves. The systems then leave the world they
+    // registered with; the window (and its GL context) goes last, after everything that draws.
     if (world && !world->HasQuit()) world->Quit();
-    // The world goes before the systems that its objects talk to.
     headless.reset();
     loop.reset();
-    world.reset();
     animation.reset();
     audio.reset();
     pump.reset();
     injector.reset();
     input.reset();
-    window.reset();
     store.reset();
+    world.reset();
+    window.reset();
     engine::log::Info("Kestrel Bay ends");
     engine::log::CloseFile();
 }

@@ -1,0 +1,217 @@
+// One physics step of a busy street: 3,000 static colliders on a triangle-mesh ground, 10 driven
+// cars, 10 walking capsules, 3 ragdolls thrown up again every few seconds and 100 sleeping props.
+// Reports the time of a world step and the heap blocks a step takes once warm (ours and Bullet's).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <random>
+
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "tools/bench/allocation_counter.h"
+
+namespace {
+
+using namespace engine;
+
+struct Walker final : Component {
+    float Speed = 4;
+
+private:
+    void OnStep() override {
+        auto* body = Get<Rigidbody>();
+        const Vec3 v = body->Velocity();
+        // Walk in a circle: turn the velocity a little each step.
+        const Vec3 flat = glm::length(Vec3(v.x, 0, v.z)) > 0.1f ? glm::normalize(Vec3(v.x, 0, v.z)) : VecForward;
+        const Vec3 turned = glm::angleAxis(0.02f, VecUp) * flat;
+        body->SetVelocity(Vec3(turned.x * Speed, v.y, turned.z * Speed));
+    }
+};
+
+struct Driver final : Component {
+    std::vector<WheelCollider*> Wheels;
+
+private:
+    void OnStep() override {
+        auto* body = Get<Rigidbody>();
+        const float speed = glm::dot(body->Velocity(), Owner().Forward());
+        for (auto* w : Wheels) w->MotorTorque = speed < 12 ? 150 : 0;
+        Wheels[0]->SteerAngle = Wheels[1]->SteerAngle = 12;
+        if (speed < 12) body->AddRelativeForce(Vec3(0, 0, 4000));
+    }
+};
+
+struct Street {
+    SimulatedClock clock;
+    World world{clock};
+    PhysicsWorld physics{world};
+    std::vector<SceneObject*> ragdolls;
+
+    explicit Street(int staticCount) {
+        log::SetConsole(false);
+        Ground();  // 600 m square of triangles
+        std::mt19937 random(1);
+        std::uniform_real_distribution<float> spread(-1, 1);
+        // Posts, fences and building blocks on an 8 m grid around a clear square (the street) in
+        // which everything moves.
+        for (int i = 0, placed = 0; placed < staticCount; ++i) {
+            const float x = float(i % 70) * 8 - 280, z = float(i / 70) * 8 - 280;
+            if (std::abs(x) < 60 && std::abs(z) < 60) continue;
+            auto& o = world.CreateObject("Static");
+            o.SetLayer(placed % 3 == 0 ? 11 : 10);
+            o.SetPosition(Vec3(x + 3, 0.5f, z + 3));
+            o.Add<BoxCollider>(Vec3(0.3f + spread(random) * 0.1f, 1, 0.3f));
+            ++placed;
+        }
+        for (int i = 0; i < 10; ++i) Car(Vec3(-45 + i * 10, 0.05f, -40));
+        for (int i = 0; i < 10; ++i) Capsule(Vec3(-45 + i * 10, 0.05f, 40));
+        for (int i = 0; i < 3; ++i) ragdolls.push_back(&Ragdoll(Vec3(-30 + i * 10, 1.5f, 0)));
+        for (int i = 0; i < 100; ++i) {
+            auto& prop = world.CreateObject("Prop");
+            prop.SetLayer(12);
+            prop.SetPosition(Vec3(float(i % 10) * 2 + 25, 0.25f, float(i / 10) * 2 - 10));
+            prop.Add<BoxCollider>(Vec3(0.5f));
+            prop.Add<Rigidbody>().SetMass(10);
+        }
+    }
+    ~Street() { log::SetConsole(true); }
+
+    void Ground() {
+        auto mesh = std::make_shared<MeshData>();
+        const int cells = 50;
+        const float size = 600, step = size / cells;
+        for (int z = 0; z <= cells; ++z)
+            for (int x = 0; x <= cells; ++x)
+                mesh->Positions.push_back(Vec3(-size / 2 + x * step, 0, -size / 2 + z * step));
+        for (int z = 0; z < cells; ++z)
+            for (int x = 0; x < cells; ++x) {
+                const auto i = std::uint32_t(z * (cells + 1) + x), row = std::uint32_t(cells + 1);
+                mesh->Indices.insert(mesh->Indices.end(), {i, i + row, i + 1, i + 1, i + row, i + row + 1});
+            }
+        auto& o = world.CreateObject("Ground");
+        o.SetLayer(8);
+        o.Add<MeshCollider>(mesh);
+    }
+
+    void Car(Vec3 at) {
+        auto& root = world.CreateObject("Car");
+        root.SetLayer(13);
+        root.SetPosition(at);
+        auto& hull = root.AddChild("Hull");
+        hull.SetLayer(13);
+        hull.SetLocalPosition(Vec3(0, 0.9f, 0));
+        hull.Add<BoxCollider>(Vec3(1.7f, 0.6f, 4));
+        auto& body = root.Add<Rigidbody>();
+        body.SetMass(1500);
+        body.SetCenterOfMass(Vec3(0, 0.45f, 0));
+        body.Drag = 0.05f;
+        auto& driver = root.Add<Driver>();
+        const Vec3 corners[4] = {{-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
+        for (const Vec3& c : corners) {
+            auto& w = root.AddChild("Wheel");
+            w.SetLocalPosition(c + Vec3(0, 0.53f, 0));
+            driver.Wheels.push_back(&w.Add<WheelCollider>());
+        }
+    }
+
+    void Capsule(Vec3 at) {
+        auto& o = world.CreateObject("Walker");
+        o.SetLayer(9);
+        o.SetPosition(at);
+        o.Add<CapsuleCollider>(0.3f, 1.8f).SetCenter(Vec3(0, 0.9f, 0));
+        auto& body = o.Add<Rigidbody>();
+        body.SetMass(70);
+        body.SetConstraints(Freeze::Rotation);
+        body.NeverSleep = true;
+        o.Add<Walker>();
+    }
+
+    SceneObject& Ragdoll(Vec3 at) {
+        struct Bone {
+            const char* name;
+            int parent;
+            Vec3 local;
+            float radius, length;
+            bool up;
+            float mass;
+        };
+        static const Bone bones[] = {
+            {"hips", -1, {0, 0, 0}, 0.12f, 0.3f, true, 12},
+            {"chest", 0, {0, 0.2f, 0}, 0.15f, 0.45f, true, 14},
+            {"head", 1, {0, 0.5f, 0}, 0.11f, 0.28f, true, 5},
+            {"upper_arm.L", 1, {-0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
+            {"forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
+            {"upper_arm.R", 1, {0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
+            {"forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
+            {"thigh.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
+            {"shin.L", 7, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
+            {"thigh.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
+            {"shin.R", 9, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
+        };
+        auto& root = world.CreateObject("Ragdoll");
+        root.SetPosition(at);
+        SceneObject* parts[11];
+        Rigidbody* bodies[11];
+        for (int i = 0; i < 11; ++i) {
+            const Bone& b = bones[i];
+            auto& o = (b.parent < 0 ? root : *parts[b.parent]).AddChild(b.name);
+            o.SetLayer(12);
+            o.SetLocalPosition(b.local);
+            o.Add<CapsuleCollider>(b.radius, b.length).SetCenter(Vec3(0, (b.up ? 0.5f : -0.5f) * b.length, 0));
+            auto& body = o.Add<Rigidbody>();
+            body.SetMass(b.mass);
+            body.Drag = 0.1f;
+            body.AngularDrag = 0.5f;
+            if (b.parent >= 0) {
+                auto& joint = o.Add<CharacterJoint>();
+                joint.ConnectedBody = bodies[b.parent];
+                joint.Axis = b.up ? VecUp : -VecUp;
+            }
+            parts[i] = &o;
+            bodies[i] = &body;
+        }
+        return root;
+    }
+
+    void Step(std::uint64_t n) {
+        // Throw the ragdolls up again every 3 s so that they keep falling and landing.
+        if (n % 150 == 0)
+            for (auto* r : ragdolls) r->SetPosition(r->Position() + Vec3(0, 1.5f, 0));
+        world.RunFrame(Time::FixedStep);
+    }
+};
+
+void PhysicsStep(benchmark::State& state) {
+    Street street(int(state.range(0)));
+    std::uint64_t n = 0;
+    for (int i = 0; i < 500; ++i) street.Step(n++);  // props fall asleep, caches grow to size
+    const std::uint64_t heapBefore = bench::Allocations(), bulletBefore = PhysicsWorld::LibraryAllocations();
+    std::uint64_t steps = 0;
+    for (auto _ : state) {
+        street.Step(n++);
+        ++steps;
+    }
+    state.counters["heap_blocks_per_step"] = double(bench::Allocations() - heapBefore) / double(steps);
+    state.counters["bullet_blocks_per_step"] =
+        double(PhysicsWorld::LibraryAllocations() - bulletBefore) / double(steps);
+    state.counters["bodies"] = street.physics.BodyCount();
+    state.counters["colliders"] = street.physics.ColliderCount();
+}
+// The argument is the number of static colliders; 0 shows what the scenery costs.
+BENCHMARK(PhysicsStep)->Arg(3000)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+
