@@ -80,8 +80,8 @@ bool UiSystem::SendScroll(SceneObject& o, PointerEventData& e) {
     return Execute<ScrollHandler>(o, e, [](auto& h, auto& ev) { h.OnScroll(ev); });
 }
 
-std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 point) {
-    std::vector<RaycastHit> hits;
+std::vector<PointerHit> UiSystem::RaycastAll(Vec2 point) {
+    std::vector<PointerHit> hits;
     std::vector<Canvas*> order = SortedCanvases();
     int canvasRank = 0;
     for (Canvas* canvas : order) {
@@ -99,7 +99,7 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 point) {
         }
     }
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.Depth > b.Depth; });
+                     [](const PointerHit& a, const PointerHit& b) { return a.Depth > b.Depth; });
     return hits;
 }
 

@@ -34,7 +34,7 @@ class SceneObject;
 class Tweens;
 class UiRenderer;
 
-struct RaycastHit {
+struct PointerHit {
     Graphic* Hit = nullptr;
     SceneObject* Object = nullptr;
     int Depth = 0;  ///< Larger is nearer the viewer.
@@ -71,7 +71,7 @@ public:
     Tweens& Tweening() { return *tweens; }
 
     /// Every pointer-blocking graphic under a screen point, front first.
-    std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+    std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
     /// The live event of a finger that is down, or none.
     std::shared_ptr<PointerEventData> PointerEvent(int pointerId) const;
 
