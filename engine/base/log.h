@@ -41,7 +41,8 @@ void SetMinimumLevel(Level level);
 void SetConsole(bool on);
 
 using Listener = std::function<void(Level, std::string_view)>;
-/// Returns a number for RemoveListener. Listeners must not log.
+/// Returns a number for RemoveListener. Listeners must not log (their lines reach no listener); a
+/// listener's exception reaches the code that logged, and the next line reaches every listener again.
 int AddListener(Listener listener);
 void RemoveListener(int id);
 
