@@ -190,6 +190,7 @@ private:
     void ComponentAdded(Component& component);
     void SetComponentEnabled(Component& component, bool on);
     void StopOwnedWork(Component& component);
+    void RunOnDestroy(Component& component);
     void FlushGraveyard();
     void MaybeFlush();
     void ProcessDestroyQueue();

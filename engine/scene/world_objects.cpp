@@ -294,9 +294,7 @@ void World::DestroyImmediate(SceneObject& object) {
 
     std::vector<Component*> all;
     object.GetAllInChildren(all, true);
-    for (auto* component : all)
-        if (component->created && !component->IsDestroyed())
-            Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
+    for (auto* component : all) RunOnDestroy(*component);
 
     // Again: OnDestroy may have added children or components.
     all.clear();
@@ -318,11 +316,19 @@ void World::ObjectGone(SceneObject& object) {
     object.MarkDestroyed();
 }
 
+void World::RunOnDestroy(Component& component) {
+    // Destroying again from inside these hooks (the component itself, or its object) must not run
+    // them a second time, nor recurse.
+    if (!component.created || component.destroying || component.IsDestroyed()) return;
+    component.destroying = true;
+    Guard(&component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
 void World::DestroyImmediate(Component& component) {
-    if (component.IsDestroyed()) return;
+    if (component.IsDestroyed() || component.destroying) return;
     ++hookDepth;
     if (component.liveEnabled) LiveDisable(component);
-    if (component.created && !component.IsDestroyed()) Guard(&component, "OnDestroy", [&] { component.OnDestroy(); });
+    RunOnDestroy(component);
     if (!component.IsDestroyed()) {
         StopOwnedWork(component);
         component.MarkDestroyed();
