@@ -227,6 +227,8 @@ private:
     std::unique_ptr<PendingLoad> StartBuilding(const std::string& name);
     void FinishLoad(PendingLoad& load, bool additive);
     void UnloadRecord(SceneRecord& record);
+    void DiscardRecord(SceneRecord& record);
+    void Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName);
     void AdvanceAsyncLoad();
     void ProcessPendingSwitch();
     void LoadNow(const std::string& name);

@@ -32,6 +32,16 @@ World::SceneRecord& World::ActiveRecord() {
     if (buildingRecord) return *buildingRecord;
     for (std::size_t i = scenes.size(); i-- > 2;)
         if (scenes[i]->Name == activeScene && !scenes[i]->Loading) return *scenes[i];
+    // The active scene was unloaded: the newest loaded one takes its place.
+    for (std::size_t i = scenes.size(); i-- > 2;)
+        if (!scenes[i]->Loading) {
+            activeScene = scenes[i]->Name;
+            return *scenes[i];
+        }
+    // None is left (or only one still loading): an unnamed scene, gone with the next load, like the
+    // one before the first load. Never the survivors or the prototypes.
+    activeScene.clear();
+    scenes.push_back(std::make_unique<SceneRecord>());
     return *scenes.back();
 }
 
@@ -131,6 +141,8 @@ void World::RunBuildStep(PendingLoad& load, const std::function<void()>& step) {
         step();
     } catch (const std::exception& error) {
         log::Error("Building scene '{}' failed: {}", load.Name, error.what());
+    } catch (...) {
+        log::Error("Building scene '{}' failed: unknown exception", load.Name);
     }
     buildingRecord = outer;
     std::swap(unbuilt, load.Unbuilt);
@@ -144,10 +156,11 @@ void World::FinishLoad(PendingLoad& load, bool additive) {
         RunBuildStep(load, step);
     }
     if (!additive) {
-        // Everything but the survivors, the prototypes and the new scene goes.
+        // Everything but the survivors, the prototypes and the new scene goes. A scene still
+        // loading asynchronously is no loaded scene yet: it goes on building and switches later.
         std::vector<SceneRecord*> old;
         for (std::size_t i = 2; i < scenes.size(); ++i)
-            if (scenes[i].get() != load.Record) old.push_back(scenes[i].get());
+            if (scenes[i].get() != load.Record && !scenes[i]->Loading) old.push_back(scenes[i].get());
         for (auto it = old.rbegin(); it != old.rend(); ++it)
             if (std::any_of(scenes.begin(), scenes.end(), [&](auto& r) { return r.get() == *it; })) UnloadRecord(**it);
         activeScene = load.Name;
@@ -158,16 +171,25 @@ void World::FinishLoad(PendingLoad& load, bool additive) {
     std::swap(unbuilt, load.Unbuilt);
     std::swap(waitingForBuild, load.Waiting);
     EndBuild();
-    SceneLoaded.Raise(load.Name);
+    Notify(SceneLoaded, "scene loaded notice", load.Name);
     RunStarts();
+}
+
+void World::Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName) {
+    // Its listeners are game code: a failing one is logged like a failing hook, and the load goes on.
+    Guard(nullptr, what, [&] { notice.Raise(sceneName); });
+}
+
+void World::DiscardRecord(SceneRecord& record) {
+    while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
+    std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
 }
 
 void World::UnloadRecord(SceneRecord& record) {
     const std::string name = record.Name;
-    while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
-    std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
-    if (name.empty()) return;  // the unnamed scene before the first load is no scene of the game
-    SceneUnloaded.Raise(name);
+    DiscardRecord(record);
+    if (name.empty()) return;  // an unnamed scene (before the first load) is no scene of the game
+    Notify(SceneUnloaded, "scene unloaded notice", name);
     for (;;) {
         auto it = std::find_if(scenes.begin() + 2, scenes.end(),
                                [&](auto& r) { return r->UnloadsWith == name && !r->Loading; });
@@ -201,10 +223,10 @@ std::shared_ptr<const SceneLoadProgress> World::LoadSceneAsync(const std::string
     }
     if (asyncLoad) {
         log::Warn("Loading '{}' replaces the unfinished load of '{}'", name, asyncLoad->Name);
+        // It never loaded, so no unloaded notice.
         auto* record = asyncLoad->Record;
         asyncLoad.reset();
-        record->Loading = false;
-        UnloadRecord(*record);
+        DiscardRecord(*record);
         asyncProgress->Failed = true;
     }
     asyncLoad = StartBuilding(name);

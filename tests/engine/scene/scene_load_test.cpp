@@ -1,0 +1,91 @@
+// Scene loads that meet other loads, run-time objects and failing listeners.
+
+#include "scene_fixture.h"
+
+using namespace scene_test;
+using engine::SceneObject;
+
+namespace {
+class Quiet final : public engine::Component {};
+
+void RegisterScenes(engine::World& world) {
+    world.RegisterScene({"Big", [](engine::SceneBuilder& s) {
+                             s.Root("BigRoot");
+                             for (int i = 0; i < 3; ++i) s.Later([&s, i] { s.Root("Part" + std::to_string(i)); });
+                         }});
+    world.RegisterScene({"Small", [](engine::SceneBuilder& s) { s.Root("SmallRoot"); }});
+}
+}  // namespace
+
+TEST_F(SceneTest, AnAsyncLoadSurvivesWhatHappensWhileItBuilds) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&)> meanwhile;  // run between the frames of the load
+        const char* alsoFound;                          // an object expected once the load is done, or none
+    };
+    const std::vector<Case> cases = {
+        {"a load at once", [](engine::World& w) { w.LoadScene("Small"); }, nullptr},
+        {"an additive load, gone with the switch", [](engine::World& w) { w.LoadSceneAdditive("Small"); }, nullptr},
+        {"a run-time object, kept", [](engine::World& w) { w.KeepAcrossLoads(w.CreateObject("Kept")); }, "Kept"},
+        {"a run-time clone",
+         [](engine::World& w) {
+             static const engine::Template spark{"Spark", [](SceneObject& root) { root.Add<Quiet>(); }};
+             w.Instantiate(spark);
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        engine::SimulatedClock caseClock;
+        engine::World w(caseClock);
+        RegisterScenes(w);
+        auto progress = w.LoadSceneAsync("Big");
+        w.RunFrame(1.0f / 60);
+        c.meanwhile(w);
+        for (int i = 0; i < 10 && !progress->Done; ++i) w.RunFrame(1.0f / 60);
+        EXPECT_TRUE(progress->Done) << c.name;
+        EXPECT_EQ(w.ActiveScene(), "Big") << c.name;
+        EXPECT_NE(w.Find("BigRoot"), nullptr) << c.name;
+        EXPECT_NE(w.Find("Part2"), nullptr) << c.name;
+        EXPECT_TRUE(w.Find("BigRoot")->ActiveInHierarchy()) << c.name;
+        if (c.alsoFound) EXPECT_NE(w.Find(c.alsoFound), nullptr) << c.name;
+        EXPECT_EQ(w.Find("Spark(Clone)"), nullptr) << c.name;  // it lived in the old scene
+    }
+    for (auto& e : errors) ADD_FAILURE() << e;
+}
+
+TEST_F(SceneTest, FailingSceneListenersAndBuildStepsAreLoggedAndTheFrameGoesOn) {
+    RegisterScenes(world);
+    world.RegisterScene({"Broken", [](engine::SceneBuilder& s) {
+                             s.Root("Half");
+                             s.Later([] { throw 42; });
+                         }});
+    auto& owner = world.CreateObject("Listener").Add<Quiet>();
+    world.KeepAcrossLoads(owner.Owner());
+    int heard = 0;
+    world.SceneLoaded.Add(owner, [&](const std::string&) {
+        ++heard;
+        throw engine::Error("listener broke");
+    });
+    world.SceneUnloaded.Add(owner, [&](const std::string&) { throw engine::Error("listener broke too"); });
+    EXPECT_NO_THROW(world.LoadScene("Small"));
+    EXPECT_NO_THROW(world.LoadScene("Big"));
+    auto progress = world.LoadSceneAsync("Broken");
+    EXPECT_NO_THROW(Frames(5));
+    EXPECT_FALSE(world.InFrame());
+    EXPECT_TRUE(progress->Done);
+    EXPECT_EQ(world.ActiveScene(), "Broken");
+    EXPECT_EQ(heard, 3);
+    EXPECT_GE(errors.size(), 3u);
+}
+
+TEST_F(SceneTest, ObjectsMadeAfterTheActiveSceneIsUnloadedStayFindable) {
+    RegisterScenes(world);
+    world.LoadScene("Small");
+    world.UnloadScene("Small");
+    SceneObject& late = world.CreateObject("Late");
+    late.Add<Quiet>();
+    EXPECT_EQ(world.Find("Late"), &late);
+    EXPECT_NE(world.FindComponent<Quiet>(), nullptr);
+    world.LoadScene("Big");  // and it goes with the next load like any scene object
+    EXPECT_EQ(world.Find("Late"), nullptr);
+}
