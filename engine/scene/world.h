@@ -192,6 +192,7 @@ private:
     void StopOwnedWork(Component& component);
     void RunOnDestroy(Component& component);
     void FlushGraveyard();
+    void ForgetUnbuilt();
     void MaybeFlush();
     void ProcessDestroyQueue();
     void ObjectGone(SceneObject& object);

@@ -343,7 +343,20 @@ void World::MaybeFlush() {
     if (hookDepth == 0 && buildDepth == 0 && !inFrame) FlushGraveyard();
 }
 
+void World::ForgetUnbuilt() {
+    // An asynchronous load keeps its unbuilt objects across frames, and so past this flush.
+    auto dead = [](const Object* o) { return o->IsDestroyed(); };
+    std::erase_if(unbuilt, dead);
+    std::erase_if(waitingForBuild, dead);
+    if (asyncLoad) {
+        std::erase_if(asyncLoad->Unbuilt, dead);
+        std::erase_if(asyncLoad->Waiting, dead);
+    }
+}
+
 void World::FlushGraveyard() {
+    if (deadComponents.empty() && graveyard.empty()) return;
+    ForgetUnbuilt();
     for (auto* component : deadComponents) {
         auto& list = component->owner->components;
         std::erase_if(list, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });

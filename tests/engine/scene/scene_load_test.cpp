@@ -89,3 +89,26 @@ TEST_F(SceneTest, ObjectsMadeAfterTheActiveSceneIsUnloadedStayFindable) {
     world.LoadScene("Big");  // and it goes with the next load like any scene object
     EXPECT_EQ(world.Find("Late"), nullptr);
 }
+
+TEST_F(SceneTest, WhatAnAsyncBuildDestroysIsFreedSafelyBeforeTheSwitch) {
+    // Frames pass between the steps of the load, and each frame frees what was destroyed.
+    SceneObject& live = world.CreateObject("Live");
+    world.KeepAcrossLoads(live);
+    world.RegisterScene({"Site", [this, &live](engine::SceneBuilder& s) {
+                             s.Root("Kept").Add<Quiet>();
+                             s.Later([this, &s, &live] {
+                                 world.DestroyImmediate(s.Root("Scaffold"));
+                                 world.DestroyImmediate(s.Root("Stand").Add<Quiet>());
+                                 world.DestroyImmediate(live.Add<Quiet>());  // waits for the load's end
+                             });
+                             s.Later([] {});
+                         }});
+    auto progress = world.LoadSceneAsync("Site");
+    for (int i = 0; i < 10 && !progress->Done; ++i) Frames(1);
+    ASSERT_TRUE(progress->Done);
+    EXPECT_NE(world.Find("Kept"), nullptr);
+    EXPECT_EQ(world.Find("Scaffold"), nullptr);
+    EXPECT_EQ(world.Find("Stand")->Get<Quiet>(), nullptr);
+    EXPECT_EQ(live.Get<Quiet>(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
