@@ -28,8 +28,8 @@ void World::RunFrame(float unscaledDelta) {
         RunStarts();
         Dispatch(ListedHook::Step, [](Component& c) { c.OnStep(); });
         RunPhase(Phase::Solve);
+        ResumeWaiting(detail::WaitKind::Step);  // still inside the step: its clocks read the step
         clocks.InStep = false;
-        ResumeWaiting(detail::WaitKind::Step);
     }
 
     RunStarts();

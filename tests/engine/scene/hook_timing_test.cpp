@@ -20,7 +20,13 @@ private:
 
 class Clocked final : public engine::Component {
 public:
-    std::vector<float> StepTimes, FrameTimes;
+    std::vector<float> StepTimes, FrameTimes, StepWaitTimes;
+    engine::Routine AfterSteps() {
+        for (;;) {
+            co_await engine::NextStep();
+            StepWaitTimes.push_back(engine::Time::DeltaTime());
+        }
+    }
 
 private:
     void OnStep() override { StepTimes.push_back(engine::Time::DeltaTime()); }
@@ -126,10 +132,13 @@ TEST_F(SceneTest, QuitRunsOnQuitWithTheSceneAliveThenDestroysThenShutsDown) {
 TEST_F(SceneTest, FrameTimeInsideAStepIsTheStep) {
     EXPECT_GT(engine::Time::DeltaTime(), 0.0f);  // before the first frame too
     auto& clocked = world.CreateObject("C").Add<Clocked>();
+    clocked.StartRoutine(clocked.AfterSteps());  // a step wait resumes inside its step
     engine::Time::SetTimeScale(0.5f);
     for (int i = 0; i < 30; ++i) world.RunFrame(0.05f);
     ASSERT_FALSE(clocked.StepTimes.empty());
+    ASSERT_EQ(clocked.StepWaitTimes.size(), clocked.StepTimes.size());
     for (float t : clocked.StepTimes) EXPECT_FLOAT_EQ(t, 0.02f);
+    for (float t : clocked.StepWaitTimes) EXPECT_FLOAT_EQ(t, 0.02f);
     for (float t : clocked.FrameTimes) EXPECT_FLOAT_EQ(t, 0.025f);
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
 }
