@@ -196,10 +196,15 @@ private:
     void MaybeFlush();
     void ProcessDestroyQueue();
     void ObjectGone(SceneObject& object);
+    void DestroyAllScenes();
+    void DestroyRoots(SceneRecord& record);
 
     // Hook lists and dispatch (world_hooks.cpp)
     void AddToList(Component& component, ListedHook hook);
     void RemoveFromList(Component& component, ListedHook hook);
+    void AddToAllLists(Component& component);
+    /// Out of every hook list and of the pending starts.
+    void RemoveFromAllLists(Component& component);
     void CompactList(ListedHook hook);
     template <class F>
     void Dispatch(ListedHook hook, F&& call);
@@ -228,7 +233,8 @@ private:
     std::unique_ptr<PendingLoad> StartBuilding(const std::string& name);
     void FinishLoad(PendingLoad& load, bool additive);
     void UnloadRecord(SceneRecord& record);
-    void DiscardRecord(SceneRecord& record);
+    /// Destroys the scene's objects and forgets it; false when an OnDestroy already did.
+    bool DiscardRecord(SceneRecord& record);
     void Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName);
     void AdvanceAsyncLoad();
     void ProcessPendingSwitch();
@@ -248,7 +254,6 @@ private:
     HookList lists[static_cast<int>(ListedHook::Count)];
     std::vector<Component*> pendingStart;
     int pendingStartWalking = 0;
-    int pendingStartHoles = 0;
     std::vector<std::unique_ptr<PhaseEntry>> phases[static_cast<int>(Phase::Count)];
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines;

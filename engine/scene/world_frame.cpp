@@ -58,10 +58,7 @@ void World::Quit() {
     if (quit) return;
     Dispatch(ListedHook::Quit, [](Component& c) { c.OnQuit(); });
     quit = true;
-    for (std::size_t i = scenes.size(); i-- > 0;) {
-        auto& roots = scenes[i]->Roots;
-        while (!roots.empty()) DestroyImmediate(*roots.back());
-    }
+    DestroyAllScenes();
     RunPhase(Phase::Shutdown);
     log::FlushFolded();
 }

@@ -31,11 +31,7 @@ World::World(const RealClock& realClock) : clock(&realClock) {
 }
 
 World::~World() {
-    // Newest scenes first, the survivors and prototypes last.
-    for (std::size_t i = scenes.size(); i-- > 0;) {
-        auto& roots = scenes[i]->Roots;
-        while (!roots.empty()) DestroyImmediate(*roots.back());
-    }
+    DestroyAllScenes();
     hookDepth = 0;
     FlushGraveyard();
     routines.clear();
@@ -183,8 +179,7 @@ void World::LiveEnable(Component& component) {
     Guard(&component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.liveEnabled || component.IsDestroyed()) return;
     if (component.started) {
-        for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-            AddToList(component, static_cast<ListedHook>(hook));
+        AddToAllLists(component);
     } else if (component.startSlot < 0) {
         component.startSlot = static_cast<std::int32_t>(pendingStart.size());
         pendingStart.push_back(&component);
@@ -193,13 +188,7 @@ void World::LiveEnable(Component& component) {
 
 void World::LiveDisable(Component& component) {
     component.liveEnabled = false;
-    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-        RemoveFromList(component, static_cast<ListedHook>(hook));
-    if (component.startSlot >= 0) {
-        pendingStart[static_cast<std::size_t>(component.startSlot)] = nullptr;
-        component.startSlot = -1;
-        ++pendingStartHoles;
-    }
+    RemoveFromAllLists(component);
     Guard(&component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -277,13 +266,7 @@ void World::ProcessDestroyQueue() {
 void World::StopOwnedWork(Component& component) {
     StopRoutines(component);
     CancelDelayed(component, nullptr);
-    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-        RemoveFromList(component, static_cast<ListedHook>(hook));
-    if (component.startSlot >= 0) {
-        pendingStart[static_cast<std::size_t>(component.startSlot)] = nullptr;
-        component.startSlot = -1;
-        ++pendingStartHoles;
-    }
+    RemoveFromAllLists(component);
 }
 
 void World::DestroyImmediate(SceneObject& object) {
@@ -308,6 +291,23 @@ void World::DestroyImmediate(SceneObject& object) {
     graveyard.emplace_back(&object);
     --hookDepth;
     MaybeFlush();
+}
+
+void World::DestroyAllScenes() {
+    // Newest scenes first, the survivors and prototypes last. An OnDestroy may unload a scene, so
+    // the list is read afresh each time.
+    for (std::size_t i = scenes.size(); i-- > 0;)
+        if (i < scenes.size()) DestroyRoots(*scenes[i]);
+}
+
+void World::DestroyRoots(SceneRecord& record) {
+    // A root already being destroyed (whose OnDestroy got us here) finishes on its own, and an
+    // OnDestroy may unload this very scene.
+    while (std::any_of(scenes.begin(), scenes.end(), [&](auto& r) { return r.get() == &record; })) {
+        auto it = std::find_if(record.Roots.rbegin(), record.Roots.rend(), [](SceneObject* r) { return !r->dying; });
+        if (it == record.Roots.rend()) return;
+        DestroyImmediate(**it);
+    }
 }
 
 void World::ObjectGone(SceneObject& object) {

@@ -180,15 +180,15 @@ void World::Notify(Signal<const std::string&>& notice, const char* what, const s
     Guard(nullptr, what, [&] { notice.Raise(sceneName); });
 }
 
-void World::DiscardRecord(SceneRecord& record) {
-    while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
-    std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
+bool World::DiscardRecord(SceneRecord& record) {
+    DestroyRoots(record);
+    return std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; }) > 0;
 }
 
 void World::UnloadRecord(SceneRecord& record) {
     const std::string name = record.Name;
-    DiscardRecord(record);
-    if (name.empty()) return;  // an unnamed scene (before the first load) is no scene of the game
+    if (!DiscardRecord(record)) return;  // an OnDestroy unloaded it meanwhile, notice and all
+    if (name.empty()) return;            // an unnamed scene (before the first load) is no scene of the game
     Notify(SceneUnloaded, "scene unloaded notice", name);
     for (;;) {
         auto it = std::find_if(scenes.begin() + 2, scenes.end(),

@@ -142,3 +142,38 @@ TEST_F(SceneTest, FrameTimeInsideAStepIsTheStep) {
     for (float t : clocked.FrameTimes) EXPECT_FLOAT_EQ(t, 0.025f);
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
 }
+
+TEST_F(SceneTest, AnOnDestroyMayUnloadScenesWhileScenesGo) {
+    // Its own scene among them: the loops that empty a scene must not wait for the dying object.
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"quit", [](engine::World& w) { w.Quit(); }},
+        {"switch", [](engine::World& w) { w.LoadScene("Empty"); }},
+        {"unload", [](engine::World& w) { w.UnloadScene("Shop"); }},
+    };
+    for (const auto& c : cases) {
+        engine::SimulatedClock caseClock;
+        engine::World w(caseClock);
+        journal.Lines.clear();
+        w.RegisterScene({"Empty", [](engine::SceneBuilder&) {}});
+        w.RegisterScene({"Game", [&](engine::SceneBuilder& s) { s.Root("Hud").Add<Recorder>(journal, "hud"); }});
+        w.RegisterScene({"Shop", [&](engine::SceneBuilder& s) {
+                             auto& r = s.Root("Counter").Add<Recorder>(journal, "shop");
+                             s.Root("Till").Add<Recorder>(journal, "till");
+                             r.OnDestroyDo = [&w] {
+                                 w.UnloadScene("Shop");
+                                 w.UnloadScene("Game");
+                             };
+                         }});
+        w.LoadScene("Game");
+        w.LoadSceneAdditive("Shop");
+        c.end(w);
+        EXPECT_EQ(journal.Count("shop.destroy"), 1) << c.name;
+        EXPECT_EQ(journal.Count("till.destroy"), 1) << c.name;
+        EXPECT_EQ(journal.Count("hud.destroy"), 1) << c.name;
+        EXPECT_FALSE(w.IsSceneLoaded("Shop")) << c.name;
+    }
+}
