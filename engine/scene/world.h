@@ -100,6 +100,7 @@ public:
     void LoadScene(const std::string& name);
     std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(const std::string& name);
     void LoadSceneAdditive(const std::string& name);
+    /// Unloading the active scene makes the newest loaded scene active.
     void UnloadScene(const std::string& name);
     bool IsSceneLoaded(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
@@ -230,6 +231,7 @@ private:
     // Scenes (world_scenes.cpp)
     SceneRecord& ActiveRecord();
     SceneRecord* FindRecord(std::string_view name) const;
+    SceneRecord* NewestLoaded() const;
     std::unique_ptr<PendingLoad> StartBuilding(const std::string& name);
     void FinishLoad(PendingLoad& load, bool additive);
     void UnloadRecord(SceneRecord& record);

@@ -33,16 +33,21 @@ World::SceneRecord& World::ActiveRecord() {
     for (std::size_t i = scenes.size(); i-- > 2;)
         if (scenes[i]->Name == activeScene && !scenes[i]->Loading) return *scenes[i];
     // The active scene was unloaded: the newest loaded one takes its place.
-    for (std::size_t i = scenes.size(); i-- > 2;)
-        if (!scenes[i]->Loading) {
-            activeScene = scenes[i]->Name;
-            return *scenes[i];
-        }
+    if (auto* newest = NewestLoaded()) {
+        activeScene = newest->Name;
+        return *newest;
+    }
     // None is left (or only one still loading): an unnamed scene, gone with the next load, like the
     // one before the first load. Never the survivors or the prototypes.
     activeScene.clear();
     scenes.push_back(std::make_unique<SceneRecord>());
     return *scenes.back();
+}
+
+World::SceneRecord* World::NewestLoaded() const {
+    for (std::size_t i = scenes.size(); i-- > 2;)
+        if (!scenes[i]->Loading) return scenes[i].get();
+    return nullptr;
 }
 
 World::SceneRecord* World::FindRecord(std::string_view name) const {
@@ -262,6 +267,8 @@ void World::UnloadScene(const std::string& name) {
         return;
     }
     UnloadRecord(*record);
+    if (!IsSceneLoaded(activeScene))
+        if (auto* newest = NewestLoaded()) activeScene = newest->Name;
 }
 
 void World::ProcessPendingSwitch() {

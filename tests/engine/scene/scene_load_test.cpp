@@ -81,7 +81,10 @@ TEST_F(SceneTest, FailingSceneListenersAndBuildStepsAreLoggedAndTheFrameGoesOn) 
 TEST_F(SceneTest, ObjectsMadeAfterTheActiveSceneIsUnloadedStayFindable) {
     RegisterScenes(world);
     world.LoadScene("Small");
+    world.LoadSceneAdditive("Big");
     world.UnloadScene("Small");
+    EXPECT_EQ(world.ActiveScene(), "Big");
+    world.UnloadScene("Big");
     SceneObject& late = world.CreateObject("Late");
     late.Add<Quiet>();
     EXPECT_EQ(world.Find("Late"), &late);
