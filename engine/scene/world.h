@@ -65,6 +65,7 @@ public:
     // Objects
     /// A new empty, active root object in the active scene.
     SceneObject& CreateObject(std::string name);
+    /// Throws engine::Error under a destroyed parent.
     SceneObject& Instantiate(const Template& from, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& from, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     /// At the end of the frame.

@@ -75,6 +75,7 @@ SceneObject& World::Instantiate(const Template& from, SceneObject* parent) {
 }
 
 SceneObject& World::Instantiate(const Template& from, Vec3 position, Quat rotation, SceneObject* parent) {
+    if (parent) parent->RefuseIfDestroyed("Instantiate");
     BeginBuild();
     SceneObject& root = NewObject(from.Name() + "(Clone)", parent, nullptr);
     if (parent)
@@ -110,6 +111,11 @@ void World::DetachFromParent(SceneObject& object) {
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
+    if (object.IsDestroyed()) {
+        // Its memory goes at the end of the call; the survivors must not keep pointing at it.
+        log::Error("KeepAcrossLoads: '{}' is destroyed", object.Name());
+        return;
+    }
     SceneObject& root = object.Root();
     DetachFromParent(root);
     AttachRoot(root, *scenes[0]);

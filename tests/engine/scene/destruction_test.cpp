@@ -69,7 +69,8 @@ TEST_F(SceneTest, ADestroyedObjectTakesNoNewChildrenOrComponents) {
     auto& host = world.CreateObject("Host").Add<Recorder>(journal, "h");
     Ref<SceneObject> moverRef(mover);
     int delayedRuns = 0;
-    bool addChildThrew = false, addThrew = false;
+    bool addChildThrew = false, addThrew = false, instantiateThrew = false;
+    static const engine::Template part{"Part", [](SceneObject&) {}};
     host.OnFrameDo = [&] {
         host.OnFrameDo = nullptr;
         world.DestroyImmediate(doomed);
@@ -85,19 +86,29 @@ TEST_F(SceneTest, ADestroyedObjectTakesNoNewChildrenOrComponents) {
         } catch (const engine::Error&) {
             addThrew = true;
         }
+        try {
+            world.Instantiate(part, &doomed);
+        } catch (const engine::Error&) {
+            instantiateThrew = true;
+        }
+        world.KeepAcrossLoads(doomed);
         EXPECT_EQ(doomed.SiblingIndex(), 0);  // a query on the destroyed root stays safe
     };
     Frames(1);
     Frames(20);
     EXPECT_TRUE(addChildThrew);
     EXPECT_TRUE(addThrew);
+    EXPECT_TRUE(instantiateThrew);
+    EXPECT_EQ(world.Roots().size(), 2u);  // Mover and Host: nothing kept of the destroyed one
     ASSERT_TRUE(moverRef);
     EXPECT_EQ(mover.Parent(), nullptr);
     EXPECT_TRUE(mover.ActiveInHierarchy());
     EXPECT_EQ(delayedRuns, 1);
     EXPECT_EQ(world.Find("Mover"), &mover);
-    ASSERT_EQ(errors.size(), 1u);  // the refused re-parenting
-    EXPECT_NE(errors[0].find("destroyed"), std::string::npos);
+    ASSERT_EQ(errors.size(), 2u);  // the refused re-parenting and keeping
+    for (auto& error : errors) EXPECT_NE(error.find("destroyed"), std::string::npos);
+    world.CreateObject("Next");  // and the world goes on: a flush, then a walk of every root
+    EXPECT_NE(world.Find("Next"), nullptr);
 }
 
 TEST_F(SceneTest, RefsTakenAfterDestructionMatchEarlierKeys) {
