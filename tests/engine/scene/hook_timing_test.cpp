@@ -1,5 +1,7 @@
 // When starts, quits and the clocks happen, and that a throwing hook ends only itself.
 
+#include <limits>
+
 #include "scene_fixture.h"
 
 using namespace scene_test;
@@ -175,5 +177,23 @@ TEST_F(SceneTest, AnOnDestroyMayUnloadScenesWhileScenesGo) {
         EXPECT_EQ(journal.Count("till.destroy"), 1) << c.name;
         EXPECT_EQ(journal.Count("hud.destroy"), 1) << c.name;
         EXPECT_FALSE(w.IsSceneLoaded("Shop")) << c.name;
+    }
+}
+
+TEST_F(SceneTest, TimeScalesOutOfRangeAreClamped) {
+    int steps = 0;
+    auto& stepper = world.CreateObject("S").Add<Recorder>(journal, "s");
+    stepper.OnStepDo = [&] { ++steps; };
+    const std::vector<std::pair<float, float>> cases = {{-1.0f, 0.0f},
+                                                        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                                        {std::numeric_limits<float>::infinity(), 100.0f},
+                                                        {1e9f, 100.0f},
+                                                        {2.5f, 2.5f}};
+    for (auto [written, read] : cases) {
+        engine::Time::SetTimeScale(written);
+        EXPECT_EQ(engine::Time::TimeScale(), read) << written;
+        steps = 0;
+        world.RunFrame(0.1f);  // must end, with a bounded number of steps
+        EXPECT_LE(steps, static_cast<int>(0.1f * 100 / 0.02f) + 1) << written;
     }
 }
