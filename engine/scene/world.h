@@ -97,7 +97,8 @@ public:
     // Scenes
     void RegisterScene(SceneDefinition definition);
     bool HasScene(std::string_view name) const;
-    /// Replaces all loaded scenes (survivors stay). Inside a frame it happens at the frame's end.
+    /// Replaces all loaded scenes (survivors stay). Inside a frame it happens at the frame's end;
+    /// asked for by a hook of another load or unload, right after that one.
     void LoadScene(const std::string& name);
     std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(const std::string& name);
     void LoadSceneAdditive(const std::string& name);
@@ -242,6 +243,7 @@ private:
     void AdvanceAsyncLoad();
     void ProcessPendingSwitch();
     void LoadNow(const std::string& name);
+    void RunWaitingSwitches();
     void RunBuildStep(PendingLoad& load, const std::function<void()>& step);
 
     const RealClock* clock;
@@ -251,6 +253,7 @@ private:
     std::vector<SceneDefinition> definitions;
     std::string activeScene;
     std::string pendingSwitch;
+    int switchDepth = 0;  // inside FinishLoad or UnloadScene
     std::unique_ptr<PendingLoad> asyncLoad;
     std::shared_ptr<SceneLoadProgress> asyncProgress;
 

@@ -31,6 +31,7 @@ World::World(const RealClock& realClock) : clock(&realClock) {
 }
 
 World::~World() {
+    quit = true;  // no load from the OnDestroy hooks of the teardown
     DestroyAllScenes();
     hookDepth = 0;
     FlushGraveyard();

@@ -156,6 +156,7 @@ void World::RunBuildStep(PendingLoad& load, const std::function<void()>& step) {
 }
 
 void World::FinishLoad(PendingLoad& load, bool additive) {
+    ++switchDepth;
     while (load.NextStep < load.Builder->steps.size()) {
         auto step = load.Builder->steps[load.NextStep++];
         RunBuildStep(load, step);
@@ -178,6 +179,7 @@ void World::FinishLoad(PendingLoad& load, bool additive) {
     EndBuild();
     Notify(SceneLoaded, "scene loaded notice", load.Name);
     RunStarts();
+    --switchDepth;
 }
 
 void World::Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName) {
@@ -209,18 +211,42 @@ void World::LoadNow(const std::string& name) {
 }
 
 void World::LoadScene(const std::string& name) {
+    if (quit) return;  // an OnDestroy of the last teardown must not bring a scene back
     if (!HasScene(name)) {
         log::Error("Scene '{}' is not known; nothing loads", name);
         return;
     }
-    if (inFrame)
+    // Inside a frame, or inside the hooks of another load or unload, the switch waits for that to
+    // end: switching from there would unload the scene whose objects are being handled.
+    if (inFrame || switchDepth > 0) {
         pendingSwitch = name;
-    else
+        return;
+    }
+    LoadNow(name);
+    RunWaitingSwitches();
+}
+
+void World::RunWaitingSwitches() {
+    // Loads asked for by the hooks of the load before; a scene that always asks again is cut off.
+    constexpr int maxChain = 16;
+    for (int chain = 0; !pendingSwitch.empty(); ++chain) {
+        if (chain == maxChain) {
+            log::Error("Scene '{}' is asked for by every load before it; it does not load", pendingSwitch);
+            pendingSwitch.clear();
+            return;
+        }
+        std::string name;
+        name.swap(pendingSwitch);
         LoadNow(name);
+    }
 }
 
 std::shared_ptr<const SceneLoadProgress> World::LoadSceneAsync(const std::string& name) {
     auto progress = std::make_shared<SceneLoadProgress>();
+    if (quit) {
+        progress->Failed = true;
+        return progress;
+    }
     if (!HasScene(name)) {
         log::Error("Scene '{}' is not known; nothing loads", name);
         progress->Failed = true;
@@ -252,6 +278,7 @@ void World::AdvanceAsyncLoad() {
 }
 
 void World::LoadSceneAdditive(const std::string& name) {
+    if (quit) return;
     if (IsSceneLoaded(name)) {
         log::Warn("Scene '{}' is loaded already", name);
         return;
@@ -266,19 +293,22 @@ void World::UnloadScene(const std::string& name) {
         log::Warn("Scene '{}' is not loaded", name);
         return;
     }
+    ++switchDepth;
     UnloadRecord(*record);
+    --switchDepth;
     if (!IsSceneLoaded(activeScene))
         if (auto* newest = NewestLoaded()) activeScene = newest->Name;
+    if (!inFrame && switchDepth == 0) RunWaitingSwitches();
 }
 
 void World::ProcessPendingSwitch() {
     if (asyncLoad && asyncLoad->NextStep >= asyncLoad->Builder->steps.size()) {
         auto load = std::move(asyncLoad);
         auto progress = std::move(asyncProgress);
+        pendingSwitch.clear();  // the finished load wins over loads asked for before it; not after
         FinishLoad(*load, false);
         progress->Progress = 1;
         progress->Done = true;
-        pendingSwitch.clear();
         return;
     }
     if (!pendingSwitch.empty()) {

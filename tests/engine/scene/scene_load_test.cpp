@@ -115,3 +115,48 @@ TEST_F(SceneTest, WhatAnAsyncBuildDestroysIsFreedSafelyBeforeTheSwitch) {
     EXPECT_EQ(live.Get<Quiet>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+TEST_F(SceneTest, ALoadAskedForByTheHooksOfASwitchFollowsIt) {
+    // Whatever hook asks, in or out of a frame, one scene is loaded afterwards: the one asked last.
+    for (const std::string hook : {"create", "enable", "start", "disable", "destroy"}) {
+        for (bool inFrame : {false, true}) {
+            engine::SimulatedClock caseClock;
+            engine::World w(caseClock);
+            const std::string at = hook + (inFrame ? " in a frame" : "");
+            w.RegisterScene({"Next", [](engine::SceneBuilder& s) { s.Root("NextRoot"); }});
+            w.RegisterScene({"Last", [](engine::SceneBuilder& s) { s.Root("LastRoot"); }});
+            w.RegisterScene({"First", [&w, &hook, this](engine::SceneBuilder& s) {
+                                 auto& r = s.Root("FirstRoot").Add<Recorder>(journal, "first");
+                                 s.Root("Other").Add<Recorder>(journal, "other");
+                                 auto ask = [&w] { w.LoadScene("Next"); };
+                                 if (hook == "create") r.OnCreateDo = ask;
+                                 if (hook == "enable") r.OnEnableDo = ask;
+                                 if (hook == "start") r.OnStartDo = ask;
+                                 if (hook == "disable") r.OnDisableDo = ask;
+                                 if (hook == "destroy") r.OnDestroyDo = ask;
+                             }});
+            const bool asksOnTheWayOut = hook == "disable" || hook == "destroy";
+            auto& trigger = w.CreateObject("Trigger").Add<Recorder>(journal, "trigger");
+            w.KeepAcrossLoads(trigger.Owner());
+            auto run = [&](const char* scene) {
+                if (!inFrame) return w.LoadScene(scene);
+                trigger.OnFrameDo = [&w, &trigger, scene] {
+                    trigger.OnFrameDo = nullptr;
+                    w.LoadScene(scene);
+                };
+                for (int i = 0; i < 3; ++i) w.RunFrame(1.0f / 60);
+            };
+            run("First");
+            if (!asksOnTheWayOut) EXPECT_EQ(w.ActiveScene(), "Next") << at;
+            run("Last");
+            if (inFrame) w.RunFrame(1.0f / 60);
+            const std::string expected = asksOnTheWayOut ? "Next" : "Last";
+            EXPECT_EQ(w.ActiveScene(), expected) << at;
+            int loaded = 0;
+            for (const char* name : {"First", "Next", "Last"}) loaded += w.IsSceneLoaded(name) ? 1 : 0;
+            EXPECT_EQ(loaded, 1) << at;
+            EXPECT_NE(w.Find(expected + "Root"), nullptr) << at;
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
