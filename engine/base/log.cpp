@@ -56,11 +56,14 @@ void Write(Level level, std::string_view text) {
         if (level >= Level::Warning) state.file->flush();
     }
     if (state.writing) return;  // a listener that logs would recurse
+    struct Writing {
+        bool& flag;
+        ~Writing() { flag = false; }  // also when a listener throws, or no line would reach listeners again
+    } writing{state.writing};
     state.writing = true;
     // Walk a copy: a listener may remove itself.
     auto listeners = state.listeners;
     for (auto& [id, listener] : listeners) listener(level, text);
-    state.writing = false;
 }
 
 bool OpenFile(const std::string& path) {

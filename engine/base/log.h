@@ -43,7 +43,8 @@ void SetConsole(bool on);
 void SetConsoleLevel(Level level);
 
 using Listener = std::function<void(Level, std::string_view)>;
-/// Returns a number for RemoveListener. Listeners must not log.
+/// Returns a number for RemoveListener. Listeners must not log (their lines reach no listener); a
+/// listener's exception reaches the code that logged, and the next line reaches every listener again.
 int AddListener(Listener listener);
 void RemoveListener(int id);
 

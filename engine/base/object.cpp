@@ -2,22 +2,19 @@
 
 namespace engine {
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+    if (handle && --handle->Refs == 0) delete handle;
+}
 
 detail::Handle* Object::AcquireHandle() {
-    if (!handle) {
-        handle = new detail::Handle;
-        handle->Target = destroyed ? nullptr : this;
-    }
+    if (!handle) handle = new detail::Handle{destroyed ? nullptr : this, 1};
     return handle;
 }
 
 void Object::MarkDestroyed() {
     destroyed = true;
-    if (!handle) return;
-    handle->Target = nullptr;
-    if (handle->Refs == 0) delete handle;
-    handle = nullptr;
+    if (handle) handle->Target = nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything that a Ref can point at: scene objects, components and long-lived services.
-// An Object is never copied. Its handle outlives it, so that Refs read as none afterwards.
+// An Object is never copied. Its handle outlives it, so that Refs read as none afterwards. The one
+// handle is kept from the first Ref to the object's last byte, so every Ref to an object, taken
+// before or after its destruction, is the same key.
 
 #include <cstdint>
 
@@ -10,8 +12,8 @@ class Object;
 
 namespace detail {
 struct Handle {
-    Object* Target = nullptr;
-    std::uint32_t Refs = 0;
+    Object* Target = nullptr;  // none once the object is destroyed
+    std::uint32_t Refs = 0;    // the Refs to it, plus one while the object's memory exists
 };
 }  // namespace detail
 
@@ -26,10 +28,12 @@ public:
     /// end of the running call, but every Ref to it reads as none.
     bool IsDestroyed() const { return destroyed; }
 
+    /// The shared handle, made on first use; the caller counts its own Ref in Refs.
     detail::Handle* AcquireHandle();
 
 protected:
-    /// Cuts every Ref. Called by the owner when the object is destroyed; safe to call twice.
+    /// Cuts every Ref (they read as none from now on). Called by the owner when the object is
+    /// destroyed; safe to call twice.
     void MarkDestroyed();
 
 private:

@@ -77,7 +77,8 @@ private:
     }
     void Release() {
         if (!handle) return;
-        if (--handle->Refs == 0 && !handle->Target) delete handle;
+        // The object holds a count of its own, so the last count is never dropped while it lives.
+        if (--handle->Refs == 0) delete handle;
     }
     T& Checked() const {
         T* target = Get();

@@ -75,8 +75,10 @@ public:
     }
     bool Empty() const { return Count() == 0; }
 
+    /// A listener's exception leaves the raise (the listeners after it miss this one) and reaches
+    /// the raiser; the signal stays usable.
     void Raise(Args... args) {
-        ++raising;
+        RaiseScope scope(*this);
         const std::size_t end = slots.size();
         for (std::size_t i = 0; i < end; ++i) {
             // Slots live on the heap, so a listener that adds listeners moves none of them.
@@ -88,8 +90,6 @@ public:
             }
             slot.Function(args...);
         }
-        --raising;
-        Compact();
     }
     void operator()(Args... args) { Raise(args...); }
 
@@ -101,6 +101,15 @@ private:
         const void* Key;
         std::function<void(Args...)> Function;
         bool Dead = false;
+    };
+
+    struct RaiseScope {
+        explicit RaiseScope(Signal& s) : signal(s) { ++signal.raising; }
+        ~RaiseScope() {
+            --signal.raising;
+            signal.Compact();
+        }
+        Signal& signal;
     };
 
     template <class M>

@@ -137,6 +137,7 @@ private:
     bool liveEnabled = false;  // OnEnable has run and OnDisable not since
     bool started = false;
     bool destroyQueued = false;
+    bool destroying = false;  // its OnDestroy has begun: a second destruction only waits for the first
     bool noteMissingHere = false;
     std::int32_t listSlot[static_cast<int>(ListedHook::Count)] = {-1, -1, -1, -1, -1, -1, -1};
     std::int32_t startSlot = -1;

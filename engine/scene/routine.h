@@ -23,7 +23,8 @@ class Component;
 using RoutineId = std::uint64_t;
 
 struct NextFrame {};
-/// Resumes after the next physics step has been solved.
+/// Resumes after the next physics step has been solved, still inside that step (frame time reads
+/// the step).
 struct NextStep {};
 /// Resumes after the frame has been drawn.
 struct EndOfFrame {};

@@ -32,11 +32,21 @@ SceneObject* SceneObject::Child(int index) const {
 }
 
 SceneObject& SceneObject::AddChild(std::string childName) {
+    RefuseIfDestroyed("AddChild");
     return world->NewObject(std::move(childName), this, nullptr);
 }
 
+void SceneObject::RefuseIfDestroyed(const char* what) const {
+    if (IsDestroyed()) throw Error(fmt::format("{} on the destroyed object '{}'", what, name));
+}
+
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
-    if (newParent == parent) return;
+    if (newParent == parent || IsDestroyed()) return;
+    if (newParent && newParent->IsDestroyed()) {
+        // It would be freed with the destroyed parent without ever being destroyed itself.
+        log::Error("SetParent: '{}' cannot go under the destroyed '{}'", name, newParent->name);
+        return;
+    }
     if (newParent && (newParent == this || newParent->IsDescendantOf(*this))) {
         log::Error("SetParent: '{}' cannot go under its own descendant '{}'", name, newParent->name);
         return;
@@ -70,16 +80,24 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     world->RefreshActivity(*this);
 }
 
+std::vector<SceneObject*>* SceneObject::Siblings() const {
+    if (parent) return &parent->children;
+    auto* record = world->FindRecord(SceneName());
+    return record ? &record->Roots : nullptr;  // none for a destroyed root, which is in no scene
+}
+
 int SceneObject::SiblingIndex() const {
-    const auto& list = parent ? parent->children : world->FindRecord(SceneName())->Roots;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] == this) return static_cast<int>(i);
+    auto* list = Siblings();
+    if (!list) return 0;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i] == this) return static_cast<int>(i);
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    auto* record = parent ? nullptr : world->FindRecord(SceneName());
-    auto& list = parent ? parent->children : record->Roots;
+    auto* siblings = Siblings();
+    if (!siblings) return;
+    auto& list = *siblings;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
@@ -218,6 +236,7 @@ Vec3 SceneObject::InverseTransformVector(Vec3 vector) const { return Vec3(WorldT
 // Components
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, ComponentClass& klass) {
+    RefuseIfDestroyed("Add");
     Component& added = *component;
     added.owner = this;
     added.klass = &klass;

@@ -43,10 +43,11 @@ public:
     std::span<SceneObject* const> Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject* Child(int index) const;
-    /// A new active child at the local origin.
+    /// A new active child at the local origin. Throws engine::Error on a destroyed object.
     SceneObject& AddChild(std::string childName);
     /// Moves this object under `newParent` (none: to the top of its scene). By default it keeps its
     /// world pose; interface nodes keep their local values instead. Hooks fire when activity changes.
+    /// Going under a descendant or a destroyed object is logged and refused.
     void SetParent(SceneObject* newParent, bool keepWorldPose = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -105,6 +106,8 @@ public:
     std::uint32_t PoseVersion() const { return poseVersion; }
 
     // Components
+    /// A new component; its hooks follow this object's activity. Throws engine::Error on a
+    /// destroyed object.
     template <class T, class... Args>
     T& Add(Args&&... args);
 
@@ -161,6 +164,8 @@ private:
     SceneObject(World& world, std::string name, int id);
 
     Component& Attach(std::unique_ptr<Component> component, ComponentClass& klass);
+    void RefuseIfDestroyed(const char* what) const;
+    std::vector<SceneObject*>* Siblings() const;
     void MarkPoseDirty();
     void UpdateWorldMatrix() const;
     template <class F>

@@ -1,5 +1,7 @@
 #include "engine/scene/time.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -29,7 +31,10 @@ double Time::TimeSinceLevelLoad() { return GameTime() - State().LevelLoadGameTim
 std::uint64_t Time::FrameCount() { return State().FrameCount; }
 bool Time::InStep() { return State().InStep; }
 float Time::TimeScale() { return State().TimeScale; }
-void Time::SetTimeScale(float scale) { State().TimeScale = scale > 0 ? scale : 0; }
+void Time::SetTimeScale(float scale) {
+    // An endless scale would make the step loop endless.
+    State().TimeScale = scale > 0 ? std::min(scale, MaxTimeScale) : 0;
+}
 LocalDateTime Time::Now() { return State().Clock->Now(); }
 std::int64_t Time::FileTimeNow() { return State().Clock->FileTime(); }
 

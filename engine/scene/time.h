@@ -33,8 +33,12 @@ public:
     static std::uint64_t FrameCount();
     static bool InStep();
 
+    /// Game time runs at most this many times faster than real time; beyond it a frame's steps
+    /// would take longer than the frame.
+    static constexpr float MaxTimeScale = 100.0f;
+
     static float TimeScale();
-    /// Negative values are taken as 0.
+    /// Negative and not-a-number values are taken as 0, larger ones than MaxTimeScale as it.
     static void SetTimeScale(float scale);
 
     static LocalDateTime Now();

@@ -65,6 +65,7 @@ public:
     // Objects
     /// A new empty, active root object in the active scene.
     SceneObject& CreateObject(std::string name);
+    /// Throws engine::Error under a destroyed parent.
     SceneObject& Instantiate(const Template& from, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& from, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     /// At the end of the frame.
@@ -96,10 +97,12 @@ public:
     // Scenes
     void RegisterScene(SceneDefinition definition);
     bool HasScene(std::string_view name) const;
-    /// Replaces all loaded scenes (survivors stay). Inside a frame it happens at the frame's end.
+    /// Replaces all loaded scenes (survivors stay). Inside a frame it happens at the frame's end;
+    /// asked for by a hook of another load or unload, right after that one.
     void LoadScene(const std::string& name);
     std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(const std::string& name);
     void LoadSceneAdditive(const std::string& name);
+    /// Unloading the active scene makes the newest loaded scene active.
     void UnloadScene(const std::string& name);
     bool IsSceneLoaded(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
@@ -190,14 +193,21 @@ private:
     void ComponentAdded(Component& component);
     void SetComponentEnabled(Component& component, bool on);
     void StopOwnedWork(Component& component);
+    void RunOnDestroy(Component& component);
     void FlushGraveyard();
+    void ForgetUnbuilt();
     void MaybeFlush();
     void ProcessDestroyQueue();
     void ObjectGone(SceneObject& object);
+    void DestroyAllScenes();
+    void DestroyRoots(SceneRecord& record);
 
     // Hook lists and dispatch (world_hooks.cpp)
     void AddToList(Component& component, ListedHook hook);
     void RemoveFromList(Component& component, ListedHook hook);
+    void AddToAllLists(Component& component);
+    /// Out of every hook list and of the pending starts.
+    void RemoveFromAllLists(Component& component);
     void CompactList(ListedHook hook);
     template <class F>
     void Dispatch(ListedHook hook, F&& call);
@@ -223,12 +233,17 @@ private:
     // Scenes (world_scenes.cpp)
     SceneRecord& ActiveRecord();
     SceneRecord* FindRecord(std::string_view name) const;
+    SceneRecord* NewestLoaded() const;
     std::unique_ptr<PendingLoad> StartBuilding(const std::string& name);
     void FinishLoad(PendingLoad& load, bool additive);
     void UnloadRecord(SceneRecord& record);
+    /// Destroys the scene's objects and forgets it; false when an OnDestroy already did.
+    bool DiscardRecord(SceneRecord& record);
+    void Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName);
     void AdvanceAsyncLoad();
     void ProcessPendingSwitch();
     void LoadNow(const std::string& name);
+    void RunWaitingSwitches();
     void RunBuildStep(PendingLoad& load, const std::function<void()>& step);
 
     const RealClock* clock;
@@ -238,13 +253,13 @@ private:
     std::vector<SceneDefinition> definitions;
     std::string activeScene;
     std::string pendingSwitch;
+    int switchDepth = 0;  // inside FinishLoad or UnloadScene
     std::unique_ptr<PendingLoad> asyncLoad;
     std::shared_ptr<SceneLoadProgress> asyncProgress;
 
     HookList lists[static_cast<int>(ListedHook::Count)];
     std::vector<Component*> pendingStart;
     int pendingStartWalking = 0;
-    int pendingStartHoles = 0;
     std::vector<std::unique_ptr<PhaseEntry>> phases[static_cast<int>(Phase::Count)];
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines;

@@ -28,8 +28,8 @@ void World::RunFrame(float unscaledDelta) {
         RunStarts();
         Dispatch(ListedHook::Step, [](Component& c) { c.OnStep(); });
         RunPhase(Phase::Solve);
+        ResumeWaiting(detail::WaitKind::Step);  // still inside the step: its clocks read the step
         clocks.InStep = false;
-        ResumeWaiting(detail::WaitKind::Step);
     }
 
     RunStarts();
@@ -58,10 +58,7 @@ void World::Quit() {
     if (quit) return;
     Dispatch(ListedHook::Quit, [](Component& c) { c.OnQuit(); });
     quit = true;
-    for (std::size_t i = scenes.size(); i-- > 0;) {
-        auto& roots = scenes[i]->Roots;
-        while (!roots.empty()) DestroyImmediate(*roots.back());
-    }
+    DestroyAllScenes();
     RunPhase(Phase::Shutdown);
     log::FlushFolded();
 }

@@ -24,6 +24,20 @@ void World::RemoveFromList(Component& component, ListedHook hook) {
     if (list.Holes * 4 > static_cast<int>(list.Items.size())) CompactList(hook);
 }
 
+void World::AddToAllLists(Component& component) {
+    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
+        AddToList(component, static_cast<ListedHook>(hook));
+}
+
+void World::RemoveFromAllLists(Component& component) {
+    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
+        RemoveFromList(component, static_cast<ListedHook>(hook));
+    if (component.startSlot >= 0) {
+        pendingStart[static_cast<std::size_t>(component.startSlot)] = nullptr;
+        component.startSlot = -1;
+    }
+}
+
 void World::CompactList(ListedHook hook) {
     const int index = static_cast<int>(hook);
     auto& list = lists[index];
@@ -64,15 +78,10 @@ void World::RunStarts() {
         component->startSlot = -1;
         component->started = true;
         Guard(component, "OnStart", [&] { component->OnStart(); });
-        if (component->liveEnabled && !component->IsDestroyed())
-            for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-                AddToList(*component, static_cast<ListedHook>(hook));
+        if (component->liveEnabled && !component->IsDestroyed()) AddToAllLists(*component);
     }
     --pendingStartWalking;
-    if (pendingStartWalking == 0) {
-        pendingStart.clear();
-        pendingStartHoles = 0;
-    }
+    if (pendingStartWalking == 0) pendingStart.clear();
 }
 
 void World::AddPhase(Phase phase, Object& owner, std::function<void()> run, int order) {

@@ -31,11 +31,8 @@ World::World(const RealClock& realClock) : clock(&realClock) {
 }
 
 World::~World() {
-    // Newest scenes first, the survivors and prototypes last.
-    for (std::size_t i = scenes.size(); i-- > 0;) {
-        auto& roots = scenes[i]->Roots;
-        while (!roots.empty()) DestroyImmediate(*roots.back());
-    }
+    quit = true;  // no load from the OnDestroy hooks of the teardown
+    DestroyAllScenes();
     hookDepth = 0;
     FlushGraveyard();
     routines.clear();
@@ -79,6 +76,7 @@ SceneObject& World::Instantiate(const Template& from, SceneObject* parent) {
 }
 
 SceneObject& World::Instantiate(const Template& from, Vec3 position, Quat rotation, SceneObject* parent) {
+    if (parent) parent->RefuseIfDestroyed("Instantiate");
     BeginBuild();
     SceneObject& root = NewObject(from.Name() + "(Clone)", parent, nullptr);
     if (parent)
@@ -114,6 +112,11 @@ void World::DetachFromParent(SceneObject& object) {
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
+    if (object.IsDestroyed()) {
+        // Its memory goes at the end of the call; the survivors must not keep pointing at it.
+        log::Error("KeepAcrossLoads: '{}' is destroyed", object.Name());
+        return;
+    }
     SceneObject& root = object.Root();
     DetachFromParent(root);
     AttachRoot(root, *scenes[0]);
@@ -183,8 +186,7 @@ void World::LiveEnable(Component& component) {
     Guard(&component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.liveEnabled || component.IsDestroyed()) return;
     if (component.started) {
-        for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-            AddToList(component, static_cast<ListedHook>(hook));
+        AddToAllLists(component);
     } else if (component.startSlot < 0) {
         component.startSlot = static_cast<std::int32_t>(pendingStart.size());
         pendingStart.push_back(&component);
@@ -193,13 +195,7 @@ void World::LiveEnable(Component& component) {
 
 void World::LiveDisable(Component& component) {
     component.liveEnabled = false;
-    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-        RemoveFromList(component, static_cast<ListedHook>(hook));
-    if (component.startSlot >= 0) {
-        pendingStart[static_cast<std::size_t>(component.startSlot)] = nullptr;
-        component.startSlot = -1;
-        ++pendingStartHoles;
-    }
+    RemoveFromAllLists(component);
     Guard(&component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -277,13 +273,7 @@ void World::ProcessDestroyQueue() {
 void World::StopOwnedWork(Component& component) {
     StopRoutines(component);
     CancelDelayed(component, nullptr);
-    for (int hook = 0; hook < static_cast<int>(ListedHook::Count); ++hook)
-        RemoveFromList(component, static_cast<ListedHook>(hook));
-    if (component.startSlot >= 0) {
-        pendingStart[static_cast<std::size_t>(component.startSlot)] = nullptr;
-        component.startSlot = -1;
-        ++pendingStartHoles;
-    }
+    RemoveFromAllLists(component);
 }
 
 void World::DestroyImmediate(SceneObject& object) {
@@ -294,9 +284,7 @@ void World::DestroyImmediate(SceneObject& object) {
 
     std::vector<Component*> all;
     object.GetAllInChildren(all, true);
-    for (auto* component : all)
-        if (component->created && !component->IsDestroyed())
-            Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
+    for (auto* component : all) RunOnDestroy(*component);
 
     // Again: OnDestroy may have added children or components.
     all.clear();
@@ -312,17 +300,42 @@ void World::DestroyImmediate(SceneObject& object) {
     MaybeFlush();
 }
 
+void World::DestroyAllScenes() {
+    // Newest scenes first, the survivors and prototypes last. An OnDestroy may unload a scene, so
+    // the list is read afresh each time.
+    for (std::size_t i = scenes.size(); i-- > 0;)
+        if (i < scenes.size()) DestroyRoots(*scenes[i]);
+}
+
+void World::DestroyRoots(SceneRecord& record) {
+    // A root already being destroyed (whose OnDestroy got us here) finishes on its own, and an
+    // OnDestroy may unload this very scene.
+    while (std::any_of(scenes.begin(), scenes.end(), [&](auto& r) { return r.get() == &record; })) {
+        auto it = std::find_if(record.Roots.rbegin(), record.Roots.rend(), [](SceneObject* r) { return !r->dying; });
+        if (it == record.Roots.rend()) return;
+        DestroyImmediate(**it);
+    }
+}
+
 void World::ObjectGone(SceneObject& object) {
     for (auto* child : object.children) ObjectGone(*child);
     if (!object.IsDestroyed()) --objectCount;
     object.MarkDestroyed();
 }
 
+void World::RunOnDestroy(Component& component) {
+    // Destroying again from inside these hooks (the component itself, or its object) must not run
+    // them a second time, nor recurse.
+    if (!component.created || component.destroying || component.IsDestroyed()) return;
+    component.destroying = true;
+    Guard(&component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
 void World::DestroyImmediate(Component& component) {
-    if (component.IsDestroyed()) return;
+    if (component.IsDestroyed() || component.destroying) return;
     ++hookDepth;
     if (component.liveEnabled) LiveDisable(component);
-    if (component.created && !component.IsDestroyed()) Guard(&component, "OnDestroy", [&] { component.OnDestroy(); });
+    RunOnDestroy(component);
     if (!component.IsDestroyed()) {
         StopOwnedWork(component);
         component.MarkDestroyed();
@@ -337,7 +350,20 @@ void World::MaybeFlush() {
     if (hookDepth == 0 && buildDepth == 0 && !inFrame) FlushGraveyard();
 }
 
+void World::ForgetUnbuilt() {
+    // An asynchronous load keeps its unbuilt objects across frames, and so past this flush.
+    auto dead = [](const Object* o) { return o->IsDestroyed(); };
+    std::erase_if(unbuilt, dead);
+    std::erase_if(waitingForBuild, dead);
+    if (asyncLoad) {
+        std::erase_if(asyncLoad->Unbuilt, dead);
+        std::erase_if(asyncLoad->Waiting, dead);
+    }
+}
+
 void World::FlushGraveyard() {
+    if (deadComponents.empty() && graveyard.empty()) return;
+    ForgetUnbuilt();
     for (auto* component : deadComponents) {
         auto& list = component->owner->components;
         std::erase_if(list, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });

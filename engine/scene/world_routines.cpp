@@ -121,7 +121,13 @@ void World::ResumeWaiting(detail::WaitKind phase) {
                 break;
             case WaitKind::Until:
                 if (phase == WaitKind::Frame && frame > entry.SuspendedInPass) {
-                    Guard(entry.Owner, "routine wait", [&] { due = !entry.Done || entry.Done(); });
+                    // A failing condition is the routine's own failure: it ends it, once.
+                    bool failed = true;
+                    Guard(entry.Owner, "routine wait", [&] {
+                        due = !entry.Done || entry.Done();
+                        failed = false;
+                    });
+                    if (failed) entry.Stopped = entry.Finished = true;
                 }
                 break;
             case WaitKind::Running:

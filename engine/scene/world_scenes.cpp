@@ -32,7 +32,22 @@ World::SceneRecord& World::ActiveRecord() {
     if (buildingRecord) return *buildingRecord;
     for (std::size_t i = scenes.size(); i-- > 2;)
         if (scenes[i]->Name == activeScene && !scenes[i]->Loading) return *scenes[i];
+    // The active scene was unloaded: the newest loaded one takes its place.
+    if (auto* newest = NewestLoaded()) {
+        activeScene = newest->Name;
+        return *newest;
+    }
+    // None is left (or only one still loading): an unnamed scene, gone with the next load, like the
+    // one before the first load. Never the survivors or the prototypes.
+    activeScene.clear();
+    scenes.push_back(std::make_unique<SceneRecord>());
     return *scenes.back();
+}
+
+World::SceneRecord* World::NewestLoaded() const {
+    for (std::size_t i = scenes.size(); i-- > 2;)
+        if (!scenes[i]->Loading) return scenes[i].get();
+    return nullptr;
 }
 
 World::SceneRecord* World::FindRecord(std::string_view name) const {
@@ -131,6 +146,8 @@ void World::RunBuildStep(PendingLoad& load, const std::function<void()>& step) {
         step();
     } catch (const std::exception& error) {
         log::Error("Building scene '{}' failed: {}", load.Name, error.what());
+    } catch (...) {
+        log::Error("Building scene '{}' failed: unknown exception", load.Name);
     }
     buildingRecord = outer;
     std::swap(unbuilt, load.Unbuilt);
@@ -139,15 +156,17 @@ void World::RunBuildStep(PendingLoad& load, const std::function<void()>& step) {
 }
 
 void World::FinishLoad(PendingLoad& load, bool additive) {
+    ++switchDepth;
     while (load.NextStep < load.Builder->steps.size()) {
         auto step = load.Builder->steps[load.NextStep++];
         RunBuildStep(load, step);
     }
     if (!additive) {
-        // Everything but the survivors, the prototypes and the new scene goes.
+        // Everything but the survivors, the prototypes and the new scene goes. A scene still
+        // loading asynchronously is no loaded scene yet: it goes on building and switches later.
         std::vector<SceneRecord*> old;
         for (std::size_t i = 2; i < scenes.size(); ++i)
-            if (scenes[i].get() != load.Record) old.push_back(scenes[i].get());
+            if (scenes[i].get() != load.Record && !scenes[i]->Loading) old.push_back(scenes[i].get());
         for (auto it = old.rbegin(); it != old.rend(); ++it)
             if (std::any_of(scenes.begin(), scenes.end(), [&](auto& r) { return r.get() == *it; })) UnloadRecord(**it);
         activeScene = load.Name;
@@ -158,16 +177,26 @@ void World::FinishLoad(PendingLoad& load, bool additive) {
     std::swap(unbuilt, load.Unbuilt);
     std::swap(waitingForBuild, load.Waiting);
     EndBuild();
-    SceneLoaded.Raise(load.Name);
+    Notify(SceneLoaded, "scene loaded notice", load.Name);
     RunStarts();
+    --switchDepth;
+}
+
+void World::Notify(Signal<const std::string&>& notice, const char* what, const std::string& sceneName) {
+    // Its listeners are game code: a failing one is logged like a failing hook, and the load goes on.
+    Guard(nullptr, what, [&] { notice.Raise(sceneName); });
+}
+
+bool World::DiscardRecord(SceneRecord& record) {
+    DestroyRoots(record);
+    return std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; }) > 0;
 }
 
 void World::UnloadRecord(SceneRecord& record) {
     const std::string name = record.Name;
-    while (!record.Roots.empty()) DestroyImmediate(*record.Roots.back());
-    std::erase_if(scenes, [&](const std::unique_ptr<SceneRecord>& r) { return r.get() == &record; });
-    if (name.empty()) return;  // the unnamed scene before the first load is no scene of the game
-    SceneUnloaded.Raise(name);
+    if (!DiscardRecord(record)) return;  // an OnDestroy unloaded it meanwhile, notice and all
+    if (name.empty()) return;            // an unnamed scene (before the first load) is no scene of the game
+    Notify(SceneUnloaded, "scene unloaded notice", name);
     for (;;) {
         auto it = std::find_if(scenes.begin() + 2, scenes.end(),
                                [&](auto& r) { return r->UnloadsWith == name && !r->Loading; });
@@ -182,18 +211,42 @@ void World::LoadNow(const std::string& name) {
 }
 
 void World::LoadScene(const std::string& name) {
+    if (quit) return;  // an OnDestroy of the last teardown must not bring a scene back
     if (!HasScene(name)) {
         log::Error("Scene '{}' is not known; nothing loads", name);
         return;
     }
-    if (inFrame)
+    // Inside a frame, or inside the hooks of another load or unload, the switch waits for that to
+    // end: switching from there would unload the scene whose objects are being handled.
+    if (inFrame || switchDepth > 0) {
         pendingSwitch = name;
-    else
+        return;
+    }
+    LoadNow(name);
+    RunWaitingSwitches();
+}
+
+void World::RunWaitingSwitches() {
+    // Loads asked for by the hooks of the load before; a scene that always asks again is cut off.
+    constexpr int maxChain = 16;
+    for (int chain = 0; !pendingSwitch.empty(); ++chain) {
+        if (chain == maxChain) {
+            log::Error("Scene '{}' is asked for by every load before it; it does not load", pendingSwitch);
+            pendingSwitch.clear();
+            return;
+        }
+        std::string name;
+        name.swap(pendingSwitch);
         LoadNow(name);
+    }
 }
 
 std::shared_ptr<const SceneLoadProgress> World::LoadSceneAsync(const std::string& name) {
     auto progress = std::make_shared<SceneLoadProgress>();
+    if (quit) {
+        progress->Failed = true;
+        return progress;
+    }
     if (!HasScene(name)) {
         log::Error("Scene '{}' is not known; nothing loads", name);
         progress->Failed = true;
@@ -201,10 +254,10 @@ std::shared_ptr<const SceneLoadProgress> World::LoadSceneAsync(const std::string
     }
     if (asyncLoad) {
         log::Warn("Loading '{}' replaces the unfinished load of '{}'", name, asyncLoad->Name);
+        // It never loaded, so no unloaded notice.
         auto* record = asyncLoad->Record;
         asyncLoad.reset();
-        record->Loading = false;
-        UnloadRecord(*record);
+        DiscardRecord(*record);
         asyncProgress->Failed = true;
     }
     asyncLoad = StartBuilding(name);
@@ -225,6 +278,7 @@ void World::AdvanceAsyncLoad() {
 }
 
 void World::LoadSceneAdditive(const std::string& name) {
+    if (quit) return;
     if (IsSceneLoaded(name)) {
         log::Warn("Scene '{}' is loaded already", name);
         return;
@@ -239,17 +293,22 @@ void World::UnloadScene(const std::string& name) {
         log::Warn("Scene '{}' is not loaded", name);
         return;
     }
+    ++switchDepth;
     UnloadRecord(*record);
+    --switchDepth;
+    if (!IsSceneLoaded(activeScene))
+        if (auto* newest = NewestLoaded()) activeScene = newest->Name;
+    if (!inFrame && switchDepth == 0) RunWaitingSwitches();
 }
 
 void World::ProcessPendingSwitch() {
     if (asyncLoad && asyncLoad->NextStep >= asyncLoad->Builder->steps.size()) {
         auto load = std::move(asyncLoad);
         auto progress = std::move(asyncProgress);
+        pendingSwitch.clear();  // the finished load wins over loads asked for before it; not after
         FinishLoad(*load, false);
         progress->Progress = 1;
         progress->Done = true;
-        pendingSwitch.clear();
         return;
     }
     if (!pendingSwitch.empty()) {

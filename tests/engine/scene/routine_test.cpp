@@ -203,3 +203,94 @@ TEST_F(SceneTest, StepsKeepPaceWithGameTimeAtAnyFrameRate) {
         EXPECT_NEAR(steps, 500, 1) << fps;
     }
 }
+
+namespace {
+class Waiter final : public engine::Component {
+public:
+    Routine UntilBroken(int* polls) {
+        co_await engine::Until{[polls]() -> bool {
+            ++*polls;
+            throw engine::Error("condition broke");
+        }};
+    }
+    Routine Forever() {
+        for (;;) co_await engine::NextFrame();
+    }
+};
+}  // namespace
+
+TEST_F(SceneTest, AFailingWaitConditionEndsItsRoutine) {
+    auto& waiter = world.CreateObject("W").Add<Waiter>();
+    int polls = 0;
+    waiter.StartRoutine(waiter.UntilBroken(&polls));
+    Frames(5);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("condition broke"), std::string::npos);
+}
+
+TEST_F(SceneTest, DelayedCallsOutliveStoppedRoutinesAndDeactivation) {
+    auto& waiter = world.CreateObject("W").Add<Waiter>();
+    int runs = 0;
+    waiter.StartRoutine(waiter.Forever());
+    waiter.InvokeRepeating(0, 0.1f, [&] { ++runs; });
+    waiter.StopAllRoutines();
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    waiter.Owner().SetActive(false);
+    Frames(30);
+    EXPECT_GE(runs, 4);
+}
+
+TEST_F(SceneTest, CallbacksMayEndTheirOwnObject) {
+    // Every kind of callback, and every way it can take its object out of play: the call finishes,
+    // the object gets its OnDisable once and no frames afterwards.
+    using Kind = std::function<void(Recorder&, std::function<void()> change)>;
+    engine::Signal<> signal;
+    const std::vector<std::pair<const char*, Kind>> kinds = {
+        {"step", [](Recorder& x, std::function<void()> change) { x.OnStepDo = change; }},
+        {"delayed call", [](Recorder& x, std::function<void()> change) { x.Invoke(0.05f, change); }},
+        {"routine",
+         [](Recorder& x, std::function<void()> change) {
+             x.StartRoutine([](std::function<void()> run) -> Routine {
+                 co_await engine::Seconds(0.05f);
+                 run();
+             }(change));
+         }},
+        {"signal",
+         [&signal](Recorder& x, std::function<void()> change) {
+             signal.Add(x, change);
+             x.Invoke(0.05f, [&signal] { signal.Raise(); });
+         }},
+    };
+    SceneObject& shelf = world.CreateObject("Shelf");
+    shelf.SetActive(false);
+    const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> changes = {
+        {"deactivate", [](SceneObject& o) { o.SetActive(false); }},
+        {"destroy now", [this](SceneObject& o) { world.DestroyImmediate(o); }},
+        {"re-parent under an inactive object", [&shelf](SceneObject& o) { o.SetParent(&shelf); }},
+    };
+    for (const auto& [kindName, arm] : kinds) {
+        for (const auto& [changeName, change] : changes) {
+            journal.Lines.clear();
+            SceneObject& holder = world.CreateObject("H");
+            auto& x = holder.Add<Recorder>(journal, "x");
+            int fired = 0;
+            arm(x, [&, change] {
+                if (fired++) return;
+                change(holder);
+                journal.Add("changed");
+            });
+            Frames(10);
+            const std::string at = std::string(kindName) + " / " + changeName;
+            ASSERT_EQ(fired, 1) << at;
+            const int changed = journal.IndexOf("changed");
+            EXPECT_EQ(journal.Count("x.disable"), 1) << at;
+            EXPECT_LT(journal.IndexOf("x.disable"), changed) << at;
+            for (int i = changed; i < static_cast<int>(journal.Lines.size()); ++i)
+                EXPECT_NE(journal.Lines[i], "x.frame") << at;
+            signal.Clear();
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
