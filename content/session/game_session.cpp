@@ -9,12 +9,15 @@
 #include "engine/input/bindings.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/input_pointer_source.h"
+#include "engine/ui/ui_system.h"
 
 namespace content {
 
@@ -58,6 +61,9 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     audioSettings.Output = options.Sound ? engine::AudioOutput::Device : engine::AudioOutput::Silent;
     audio = std::make_unique<engine::AudioSystem>(*world, audioSettings);
     animation = std::make_unique<engine::AnimationSystem>(*world);
+    physics = std::make_unique<engine::PhysicsWorld>(*world);
+    ui = std::make_unique<engine::UiSystem>(*world);
+    ui->SetPointerSource(&pointers);
 
     world->LoadScene(first);
     if (simulated)
@@ -72,6 +78,8 @@ GameSession::~GameSession() {
     if (world && !world->HasQuit()) world->Quit();
     headless.reset();
     loop.reset();
+    ui.reset();
+    physics.reset();
     animation.reset();
     audio.reset();
     pump.reset();

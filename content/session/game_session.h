@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/input_pointer_source.h"
+
 namespace engine {
 class World;
 class RealClock;
@@ -24,6 +26,8 @@ class EventPump;
 class AudioSystem;
 class AnimationSystem;
 class KeyValueStore;
+class PhysicsWorld;
+class UiSystem;
 class HeadlessLoop;
 class FrameLoop;
 }  // namespace engine
@@ -84,6 +88,9 @@ private:
     std::unique_ptr<engine::EventPump> pump;
     std::unique_ptr<engine::AudioSystem> audio;
     std::unique_ptr<engine::AnimationSystem> animation;
+    std::unique_ptr<engine::PhysicsWorld> physics;
+    engine::InputPointerSource pointers;
+    std::unique_ptr<engine::UiSystem> ui;
     std::unique_ptr<engine::HeadlessLoop> headless;
     std::unique_ptr<engine::FrameLoop> loop;
 };

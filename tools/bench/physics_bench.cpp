@@ -213,5 +213,3 @@ void PhysicsStep(benchmark::State& state) {
 BENCHMARK(PhysicsStep)->Arg(3000)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
-
-
