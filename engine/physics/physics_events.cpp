@@ -164,6 +164,14 @@ void ToBothObjects(Collider& receiver, F&& send) {
         if (&body->Owner() != &own) send(body->Owner());
 }
 
+// The first side's handler may destroy either collider: look both up again before the second side.
+template <class E>
+bool Refresh(const E& event, Collider*& a, Collider*& b) {
+    b = event.b.Get();
+    a = event.a.Get();
+    return a && b;
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::DeliverEvents() {
@@ -177,30 +185,27 @@ void PhysicsWorld::Impl::DeliverEvents() {
         switch (event.kind) {
             case Event::Begin:
                 ToBothObjects(*a, [&](SceneObject& o) { o.SendContactBegin(forA); });
-                if ((b = event.b.Get()) && (a = event.a.Get()))
-                    ToBothObjects(*b, [&](SceneObject& o) { o.SendContactBegin(Flipped(forA)); });
+                if (Refresh(event, a, b)) ToBothObjects(*b, [&](SceneObject& o) { o.SendContactBegin(Flipped(forA)); });
                 break;
             case Event::Stay:
                 ToBothObjects(*a, [&](SceneObject& o) { o.SendContactStay(forA); });
-                if ((b = event.b.Get()) && (a = event.a.Get()))
-                    ToBothObjects(*b, [&](SceneObject& o) { o.SendContactStay(Flipped(forA)); });
+                if (Refresh(event, a, b)) ToBothObjects(*b, [&](SceneObject& o) { o.SendContactStay(Flipped(forA)); });
                 break;
             case Event::End:
                 ToBothObjects(*a, [&](SceneObject& o) { o.SendContactEnd(forA); });
-                if ((b = event.b.Get()) && (a = event.a.Get()))
-                    ToBothObjects(*b, [&](SceneObject& o) { o.SendContactEnd(Flipped(forA)); });
+                if (Refresh(event, a, b)) ToBothObjects(*b, [&](SceneObject& o) { o.SendContactEnd(Flipped(forA)); });
                 break;
             case Event::Enter:
                 a->Owner().SendTriggerEnter(*b);
-                if ((b = event.b.Get()) && (a = event.a.Get())) b->Owner().SendTriggerEnter(*a);
+                if (Refresh(event, a, b)) b->Owner().SendTriggerEnter(*a);
                 break;
             case Event::StayTrigger:
                 a->Owner().SendTriggerStay(*b);
-                if ((b = event.b.Get()) && (a = event.a.Get())) b->Owner().SendTriggerStay(*a);
+                if (Refresh(event, a, b)) b->Owner().SendTriggerStay(*a);
                 break;
             case Event::Exit:
                 a->Owner().SendTriggerExit(*b);
-                if ((b = event.b.Get()) && (a = event.a.Get())) b->Owner().SendTriggerExit(*a);
+                if (Refresh(event, a, b)) b->Owner().SendTriggerExit(*a);
                 break;
         }
     }

@@ -67,7 +67,8 @@ struct Street {
         // Posts, fences and building blocks on an 8 m grid around a clear square (the street) in
         // which everything moves.
         for (int i = 0, placed = 0; placed < staticCount; ++i) {
-            const float x = float(i % 70) * 8 - 280, z = float(i / 70) * 8 - 280;
+            const int column = i % 70, row = i / 70;  // a grid of 70 a row
+            const float x = float(column) * 8 - 280, z = float(row) * 8.0f - 280;
             if (std::abs(x) < 60 && std::abs(z) < 60) continue;
             auto& o = world.CreateObject("Static");
             o.SetLayer(placed % 3 == 0 ? 11 : 10);
@@ -81,7 +82,8 @@ struct Street {
         for (int i = 0; i < 100; ++i) {
             auto& prop = world.CreateObject("Prop");
             prop.SetLayer(12);
-            prop.SetPosition(Vec3(float(i % 10) * 2 + 25, 0.25f, float(i / 10) * 2 - 10));
+            const int column = i % 10, row = i / 10;
+            prop.SetPosition(Vec3(float(column) * 2 + 25, 0.25f, float(row) * 2.0f - 10));
             prop.Add<BoxCollider>(Vec3(0.5f));
             prop.Add<Rigidbody>().SetMass(10);
         }
