@@ -1,0 +1,98 @@
+#include "content/kit/mesh_builder.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+namespace content::kit {
+
+using engine::Mat4;
+using engine::Vec3;
+using engine::Vec4;
+
+Mat4 Translate(Vec3 offset) { return glm::translate(Mat4(1), offset); }
+Mat4 RotateX(float degrees) { return glm::rotate(Mat4(1), glm::radians(degrees), {1, 0, 0}); }
+Mat4 RotateY(float degrees) { return glm::rotate(Mat4(1), glm::radians(degrees), {0, 1, 0}); }
+Mat4 RotateZ(float degrees) { return glm::rotate(Mat4(1), glm::radians(degrees), {0, 0, 1}); }
+Mat4 Scale(Vec3 factors) { return glm::scale(Mat4(1), factors); }
+
+MeshBuilder::Scope::Scope(MeshBuilder& b, const Mat4& t) : builder(b), saved(b.transform) {
+    builder.transform = builder.transform * t;
+}
+MeshBuilder::Scope::~Scope() { builder.transform = saved; }
+
+std::uint32_t MeshBuilder::Push(const Corner& corner, const glm::mat3& normalMatrix) {
+    data.Positions.push_back(Vec3(transform * Vec4(corner.Position, 1)));
+    Vec3 n = normalMatrix * corner.Normal;
+    float length = glm::length(n);
+    data.Normals.push_back(length > 1e-12f ? n / length : engine::VecUp);
+    data.Colors.push_back(corner.Color);
+    data.Uvs.push_back(corner.Uv);
+    return static_cast<std::uint32_t>(data.Positions.size() - 1);
+}
+
+void MeshBuilder::Triangle(const Corner& a, const Corner& b, const Corner& c) {
+    if (glm::length(glm::cross(b.Position - a.Position, c.Position - a.Position)) < 1e-10f) return;
+    glm::mat3 linear(transform);
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    std::uint32_t ia = Push(a, normalMatrix), ib = Push(b, normalMatrix), ic = Push(c, normalMatrix);
+    if (glm::determinant(linear) < 0) std::swap(ib, ic);
+    data.Indices.insert(data.Indices.end(), {ia, ib, ic});
+}
+
+void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Vec4 color) {
+    Vec3 n = glm::cross(b - a, c - a);
+    Triangle({a, n, color}, {b, n, color}, {c, n, color});
+}
+
+void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 low, Vec4 high) {
+    Vec3 n = glm::cross(b - a, d - a) + glm::cross(d - c, b - c);
+    Triangle({a, n, low}, {b, n, low}, {c, n, high});
+    Triangle({a, n, low}, {c, n, high}, {d, n, high});
+}
+
+void MeshBuilder::Indexed(const std::vector<Corner>& corners, const std::vector<std::uint32_t>& indices) {
+    glm::mat3 linear(transform);
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const bool flip = glm::determinant(linear) < 0;
+    std::uint32_t base = static_cast<std::uint32_t>(data.Positions.size());
+    for (const Corner& corner : corners) Push(corner, normalMatrix);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::uint32_t a = base + indices[i], b = base + indices[i + 1], c = base + indices[i + 2];
+        if (flip) std::swap(b, c);
+        data.Indices.insert(data.Indices.end(), {a, b, c});
+    }
+}
+
+engine::MeshData MeshBuilder::Take() {
+    engine::MeshData out = std::move(data);
+    data = {};
+    return out;
+}
+
+engine::MeshData Combine(const std::vector<engine::MeshData>& meshes, std::vector<SubRange>& parts) {
+    engine::MeshData out;
+    parts.clear();
+    for (const auto& mesh : meshes) {
+        auto base = static_cast<std::uint32_t>(out.Positions.size());
+        parts.push_back({static_cast<std::uint32_t>(out.Indices.size()), static_cast<std::uint32_t>(mesh.Indices.size())});
+        out.Positions.insert(out.Positions.end(), mesh.Positions.begin(), mesh.Positions.end());
+        auto fill = [&](auto& target, const auto& source, auto value) {
+            if (source.size() == mesh.Positions.size())
+                target.insert(target.end(), source.begin(), source.end());
+            else
+                target.resize(out.Positions.size(), value);
+        };
+        fill(out.Normals, mesh.Normals, engine::VecUp);
+        fill(out.Colors, mesh.Colors, Vec4(1));
+        fill(out.Uvs, mesh.Uvs, engine::Vec2(0));
+        if (!mesh.Skin.empty() || !out.Skin.empty()) {
+            out.Skin.resize(base);
+            fill(out.Skin, mesh.Skin, engine::BoneWeights{});
+        }
+        for (std::uint32_t index : mesh.Indices) out.Indices.push_back(base + index);
+    }
+    return out;
+}
+
+}  // namespace content::kit

@@ -1,0 +1,72 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer_internals.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Renderer::Renderer(World& owner) : world(&owner), internals(std::make_unique<Internals>()) {
+    world->Provide<Renderer>(*this);
+    world->AddPhase(Phase::Render, *this, [this] { RenderFrame(); });
+    // Renderers enabled before this system existed could not announce themselves.
+    for (auto* renderer : world->FindComponents<MeshRenderer>())
+        if (renderer->Enabled()) Join(*renderer);
+    for (auto* line : world->FindComponents<LineRenderer>())
+        if (line->Enabled()) Join(*line);
+}
+
+Renderer::~Renderer() {
+    world->Withdraw<Renderer>(*this);
+    if (internals->ShadowTexture) glDeleteTextures(1, &internals->ShadowTexture);
+    if (internals->ShadowFramebuffer) glDeleteFramebuffers(1, &internals->ShadowFramebuffer);
+    if (internals->EmptyVertexArray) glDeleteVertexArrays(1, &internals->EmptyVertexArray);
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+}
+
+void Renderer::SetQualityLevel(int index) {
+    quality = std::clamp(index, 0, static_cast<int>(QualityTable().size()) - 1);
+}
+
+const QualityLevel& Renderer::Quality() const { return QualityTable()[static_cast<std::size_t>(quality)]; }
+
+void Renderer::Join(MeshRenderer& renderer) {
+    auto& list = internals->Renderers;
+    if (std::find(list.begin(), list.end(), &renderer) == list.end()) list.push_back(&renderer);
+    if (renderer.Static) staticDirty = true;
+}
+
+void Renderer::Leave(MeshRenderer& renderer) {
+    auto& list = internals->Renderers;
+    std::erase(list, &renderer);
+    if (renderer.Static) staticDirty = true;
+}
+
+void Renderer::Join(LineRenderer& line) {
+    auto& list = internals->Lines;
+    if (std::find(list.begin(), list.end(), &line) == list.end()) list.push_back(&line);
+}
+
+void Renderer::Leave(LineRenderer& line) { std::erase(internals->Lines, &line); }
+
+void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int order) {
+    auto& list = internals->Overlays;
+    list.push_back({Ref<Object>(owner), std::move(draw), order});
+    std::stable_sort(list.begin(), list.end(), [](const Overlay& a, const Overlay& b) { return a.Order < b.Order; });
+}
+
+int Renderer::StaticBatchCount() const { return static_cast<int>(internals->Batches.size()); }
+
+}  // namespace engine
