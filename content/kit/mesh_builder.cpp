@@ -4,6 +4,10 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
 namespace content::kit {
 
 using engine::Mat4;
@@ -67,7 +71,51 @@ void MeshBuilder::Indexed(const std::vector<Corner>& corners, const std::vector<
 engine::MeshData MeshBuilder::Take() {
     engine::MeshData out = std::move(data);
     data = {};
+    Weld(out);
     return out;
+}
+
+void Weld(engine::MeshData& mesh) {
+    // Software GL shades vertices on one thread, so every corner shared is time saved.
+    struct Key {
+        std::array<float, 12> Values;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = 1469598103934665603ull;
+            for (float v : k.Values) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &v, 4);
+                h = (h ^ bits) * 1099511628211ull;
+            }
+            return h;
+        }
+    };
+    const std::size_t count = mesh.Positions.size();
+    if (!mesh.Skin.empty() && mesh.Skin.size() == count) return;  // bone weights are not part of the key
+    std::unordered_map<Key, std::uint32_t, Hash> seen;
+    seen.reserve(count);
+    std::vector<std::uint32_t> remap(count);
+    engine::MeshData out;
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec3 n = i < mesh.Normals.size() ? mesh.Normals[i] : engine::VecUp;
+        Vec4 c = i < mesh.Colors.size() ? mesh.Colors[i] : Vec4(1);
+        engine::Vec2 uv = i < mesh.Uvs.size() ? mesh.Uvs[i] : engine::Vec2(0);
+        Vec3 p = mesh.Positions[i];
+        Key key{{p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w, uv.x, uv.y}};
+        auto [it, fresh] = seen.try_emplace(key, static_cast<std::uint32_t>(out.Positions.size()));
+        if (fresh) {
+            out.Positions.push_back(p);
+            if (!mesh.Normals.empty()) out.Normals.push_back(n);
+            if (!mesh.Colors.empty()) out.Colors.push_back(c);
+            if (!mesh.Uvs.empty()) out.Uvs.push_back(uv);
+        }
+        remap[i] = it->second;
+    }
+    out.Indices.reserve(mesh.Indices.size());
+    for (std::uint32_t index : mesh.Indices) out.Indices.push_back(remap[index]);
+    mesh = std::move(out);
 }
 
 engine::MeshData Combine(const std::vector<engine::MeshData>& meshes, std::vector<SubRange>& parts) {

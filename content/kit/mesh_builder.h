@@ -61,6 +61,7 @@ public:
 
     std::size_t TriangleCount() const { return data.TriangleCount(); }
     const engine::MeshData& Data() const { return data; }
+    /// Hands over the mesh (welded) and starts a fresh one.
     engine::MeshData Take();
 
 private:
@@ -69,6 +70,10 @@ private:
     engine::MeshData data;
     engine::Mat4 transform{1};
 };
+
+/// Merges corners that agree in position, normal, colour and uv (meshes with bone weights are left
+/// alone). Drawing cost follows the corner count, so the kit welds everything it hands out.
+void Weld(engine::MeshData& mesh);
 
 /// Joins meshes into one, in order; `parts` gets each one's index range (for one material each).
 struct SubRange {

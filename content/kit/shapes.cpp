@@ -14,16 +14,16 @@ using engine::Vec4;
 
 void Box(MeshBuilder& b, Vec3 c, Vec3 s, Vec4 color) { Box(b, c, s, color, color); }
 
-void Box(MeshBuilder& b, Vec3 c, Vec3 s, Vec4 color, Vec4 top) {
+void Box(MeshBuilder& b, Vec3 c, Vec3 s, Vec4 color, Vec4 top, unsigned faces) {
     Vec3 h = s * 0.5f;
     auto p = [&](float x, float y, float z) { return c + Vec3(x * h.x, y * h.y, z * h.z); };
     // Each face clockwise seen from outside.
-    b.Quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), top);       // top
-    b.Quad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), color);  // bottom
-    b.Quad(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1), color);  // back (-z)
-    b.Quad(p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), p(-1, -1, 1), color);      // front (+z)
-    b.Quad(p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), p(-1, -1, -1), color);  // left
-    b.Quad(p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1), color);      // right
+    if (faces & FaceTop) b.Quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), top);
+    if (faces & FaceBottom) b.Quad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), color);
+    if (faces & FaceBack) b.Quad(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1), color);
+    if (faces & FaceFront) b.Quad(p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), p(-1, -1, 1), color);
+    if (faces & FaceLeft) b.Quad(p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), p(-1, -1, -1), color);
+    if (faces & FaceRight) b.Quad(p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1), color);
 }
 
 void BevelledBox(MeshBuilder& b, Vec3 c, Vec3 s, float bevel, Vec4 color, int steps) {

@@ -10,9 +10,21 @@
 
 namespace content::kit {
 
+/// Faces of a box, to leave out those that nobody sees (against a wall, on the ground).
+enum BoxFaces : unsigned {
+    FaceTop = 1,
+    FaceBottom = 2,
+    FaceBack = 4,  ///< -z
+    FaceFront = 8,  ///< +z
+    FaceLeft = 16,
+    FaceRight = 32,
+    AllFaces = 63,
+};
+
 /// A box centred on `centre`. `top` colours the upper face (often lighter: roofs, lids).
 void Box(MeshBuilder& builder, engine::Vec3 centre, engine::Vec3 size, engine::Vec4 color);
-void Box(MeshBuilder& builder, engine::Vec3 centre, engine::Vec3 size, engine::Vec4 color, engine::Vec4 top);
+void Box(MeshBuilder& builder, engine::Vec3 centre, engine::Vec3 size, engine::Vec4 color, engine::Vec4 top,
+         unsigned faces = AllFaces);
 /// A box whose edges are cut by `bevel` metres (soft furniture, car bumpers, kerbs); `steps` 1 is a
 /// chamfer, more rounds it.
 void BevelledBox(MeshBuilder& builder, engine::Vec3 centre, engine::Vec3 size, float bevel, engine::Vec4 color,

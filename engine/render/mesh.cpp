@@ -90,7 +90,10 @@ void Mesh::Bind() {
                  GL_STATIC_DRAW);
     auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     constexpr GLsizei stride = sizeof(GpuVertex);
-    for (GLuint i = 0; i < 6; ++i) glEnableVertexAttribArray(i);
+    // Bone attributes are fetched only for skinned meshes; fetching costs software GL per vertex.
+    const GLuint used = data.Skin.empty() ? 4 : 6;
+    for (GLuint i = 0; i < used; ++i) glEnableVertexAttribArray(i);
+    for (GLuint i = used; i < 6; ++i) glDisableVertexAttribArray(i);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, Position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, Normal)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, Color)));

@@ -67,6 +67,8 @@ void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int
     std::stable_sort(list.begin(), list.end(), [](const Overlay& a, const Overlay& b) { return a.Order < b.Order; });
 }
 
+void Renderer::WaitForGpu() { glFinish(); }
+
 int Renderer::StaticBatchCount() const { return static_cast<int>(internals->Batches.size()); }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ public:
     /// Draws all cameras now; Phase::Render calls it once a frame.
     void RenderFrame();
     const FrameStats& Stats() const { return stats; }
+    /// Waits until the GPU has drawn everything asked so far (benchmarks time whole frames so).
+    void WaitForGpu();
 
     /// Copy the finished picture to the default framebuffer (the window). Off for tools and tests.
     bool Present = true;
@@ -76,7 +78,7 @@ public:
     void RebuildStatic() { staticDirty = true; }
     int StaticBatchCount() const;
     /// Metres a side of a static batch's sector.
-    float SectorSize = 48;
+    float SectorSize = 24;
 
     /// Whether a shader by this name compiled here (false for unknown names).
     bool ShaderSupported(const std::string& name);

@@ -28,6 +28,11 @@ detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& mater
     if (skinned) flags |= FlagSkinned;
     if (in.ShadowsOn) flags |= FlagShadows;
     if (in.ShadowsOn && in.ShadowTaps4) flags |= FlagShadowTaps4;
+    // Untextured materials skip the texture read, the dearest thing a software pixel does.
+    if (material.MainTexture()) flags |= FlagTextured;
+    // Software GL runs both sides of a branch, so reflections and point lights are variants.
+    if (material.GetFloat("_Gloss") > 0 && !style.Unlit) flags |= FlagGlossy;
+    if (in.PointLights) flags |= FlagPointLights;
     return LitProgram(in, flags);
 }
 

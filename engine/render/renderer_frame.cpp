@@ -140,6 +140,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     Internals& in = *internals;
     std::vector<Light*> points;
     Light* sun = FindSun(*world, points);
+    in.PointLights = !points.empty();
     const QualityLevel& level = Quality();
 
     // The sun's map is drawn for the first camera of the frame that fogs and draws the world.
@@ -202,9 +203,13 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
             add({mesh, part, renderer->Materials[m].get(), model, skin, renderer->ReceiveShadows, box});
         }
     }
+    // Near things first, so hidden pixels fail the depth test before they are shaded: on software GL
+    // shading pixels costs far more than switching materials.
     std::sort(in.Opaque.begin(), in.Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.MaterialToUse != b.MaterialToUse) return a.MaterialToUse < b.MaterialToUse;
-        return a.Distance < b.Distance;
+        float da = std::max(a.Distance - glm::length(a.Box.Extents), 0.0f);
+        float db = std::max(b.Distance - glm::length(b.Box.Extents), 0.0f);
+        if (da != db) return da < db;
+        return a.MaterialToUse < b.MaterialToUse;
     });
     std::sort(in.Blended.begin(), in.Blended.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });

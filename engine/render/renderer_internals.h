@@ -29,6 +29,9 @@ enum ShaderFlag : unsigned {
     FlagShadows = 4,
     FlagShadowTaps4 = 8,
     FlagCutout = 16,
+    FlagTextured = 32,
+    FlagGlossy = 64,
+    FlagPointLights = 128,
 };
 
 /// How a material's shader name draws.
@@ -84,6 +87,7 @@ struct Renderer::Internals {
     Mat4 ShadowMatrix{1};
     bool ShadowsOn = false;
     bool ShadowTaps4 = false;
+    bool PointLights = false;  // any in the scene this frame
     float NormalOffset = 0.055f;
 
     std::uint32_t EmptyVertexArray = 0;

@@ -17,6 +17,9 @@ std::vector<std::string> Defines(unsigned flags) {
     if (flags & FlagShadows) out.emplace_back("SHADOWS");
     if (flags & FlagShadowTaps4) out.emplace_back("SHADOW_TAPS4");
     if (flags & FlagCutout) out.emplace_back("CUTOUT");
+    if (flags & FlagTextured) out.emplace_back("TEXTURED");
+    if (flags & FlagGlossy) out.emplace_back("GLOSSY");
+    if (flags & FlagPointLights) out.emplace_back("POINT_LIGHTS");
     return out;
 }
 

@@ -110,6 +110,7 @@ void main() {
     float sun = smoothstep(-0.02, 0.12, nl) * (0.22 + 0.78 * max(nl, 0.0));
     vAmbient = albedo * mix(ambient, vec3(1.05), uEmission);
     vDirect = albedo * uSunColor * sun * (1.0 - uEmission);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 toLight = uPointPosition[i].xyz - world;
@@ -117,14 +118,23 @@ void main() {
         float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
         vAmbient += albedo * uPointColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 0.001)), 0.0);
     }
+#endif
 
     vec3 view = world - uEye;
     float distance = length(view);
     view /= max(distance, 0.0001);
+    vAdded = vec3(0.0);
+#ifdef GLOSSY
     vec3 mirror = reflect(view, n);
-    float fresnel = pow(1.0 - clamp(dot(-view, n), 0.0, 1.0), 3.0);
-    vAdded = SkyColor(mirror) * uGloss * (0.035 + 0.3 * fresnel) * smoothstep(-0.3, 0.1, mirror.y);
-    vDirect += vec3(1.0, 0.85, 0.6) * uGloss * 0.5 * pow(max(dot(mirror, uSunDirection), 0.0), 24.0);
+    float rim = 1.0 - clamp(dot(-view, n), 0.0, 1.0);
+    vAdded = SkyColor(mirror) * uGloss * (0.035 + 0.3 * rim * rim * rim) * smoothstep(-0.3, 0.1, mirror.y);
+    float glint = max(dot(mirror, uSunDirection), 0.0);
+    glint *= glint;  // to the 24th power by squaring
+    glint *= glint;
+    glint *= glint;
+    glint *= glint * glint;
+    vDirect += vec3(1.0, 0.85, 0.6) * uGloss * 0.5 * glint;
+#endif
 
     float fog = FogAmount(distance);
     vAmbient *= 1.0 - fog;
@@ -170,7 +180,11 @@ float SunVisible() {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv, -0.7);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     float alpha = vAlpha * texel.a;
 #ifdef CUTOUT
     if (alpha < 0.5) discard;

@@ -35,6 +35,8 @@ std::array<std::shared_ptr<engine::Material>, SurfaceCount> MakeMaterials() {
     std::array<std::shared_ptr<engine::Material>, SurfaceCount> m;
     for (auto& material : m) material = engine::Material::Create("Diffuse");
     m[Glass]->SetFloat("_Gloss", 0.8f);
+    // Panes and painted faces lie flat on walls: their shadows would never show.
+    for (Surface flat : {Glass, ShopWindow, SignFace}) m[flat]->CastsShadows = false;
     m[ShopWindow]->SetFloat("_Emission", 0.6f);
     m[SignFace]->SetFloat("_Emission", 0.35f);
     m[Paint]->SetFloat("_Gloss", 0.55f);
@@ -69,6 +71,7 @@ public:
         std::vector<SubRange> ranges;
         engine::MeshData joined = Combine(meshes, ranges);
         counts.Triangles += joined.TriangleCount();
+        counts.Vertices += joined.Positions.size();
         ++counts.Renderers;
         std::vector<engine::SubMesh> sub;
         for (auto r : ranges) sub.push_back({r.First, r.Count});
@@ -94,6 +97,9 @@ const std::uint32_t Walls[] = {0xEED9B4, 0xD98A68, 0x9DBFB4, 0xF2E8D6, 0xE6B772,
 const std::uint32_t Accents[] = {0xC2473A, 0x2A7F80, 0xE8AC3A, 0x35546F, 0x4F8A5E};
 constexpr std::uint32_t Trim = 0xF6EEDC, Iron = 0x35504F;
 
+// A box standing out from a wall: its back face is never seen.
+void WallBox(MeshBuilder& b, Vec3 centre, Vec3 size, Vec4 color) { Box(b, centre, size, color, color, AllFaces & ~FaceBack); }
+
 // Strokes that read as painted characters at a distance: each glyph is a few bars in a cell.
 void Glyphs(Street& s, Vec3 origin, Vec3 across, Vec3 down, int count, float size, Vec4 ink, Vec3 out) {
     MeshBuilder& b = s[SignFace];
@@ -111,32 +117,39 @@ void Glyphs(Street& s, Vec3 origin, Vec3 across, Vec3 down, int count, float siz
     }
 }
 
-void Window(Street& s, float x, float y, float w, float h, Vec4 wall, bool shutters, Vec4 shutter) {
+void Window(Street& s, float x, float y, float w, float h, Vec4 wall, bool shutters, Vec4 shutter, bool detailed) {
     const Vec4 trim = Rgb(Trim);
     MeshBuilder& p = s[Plain];
+    if (!detailed) {
+        // Far down the street a window is its glass and a sill.
+        s[Glass].Quad({x - w / 2, y, 0.02f}, {x - w / 2, y + h, 0.02f}, {x + w / 2, y + h, 0.02f}, {x + w / 2, y, 0.02f},
+                      Rgb(0x22384C), Rgb(0x5C8AA6));
+        WallBox(p, {x, y - 0.05f, 0.14f}, {w + 0.34f, 0.1f, 0.28f}, trim);
+        return;
+    }
     // Frame proud of the wall by 0.2 m, so the glass sits in a recess.
-    Box(p, {x - w / 2 - 0.06f, y + h / 2, 0.1f}, {0.12f, h + 0.12f, 0.2f}, trim);
-    Box(p, {x + w / 2 + 0.06f, y + h / 2, 0.1f}, {0.12f, h + 0.12f, 0.2f}, trim);
-    Box(p, {x, y + h + 0.08f, 0.12f}, {w + 0.3f, 0.16f, 0.24f}, trim);
-    Box(p, {x, y - 0.05f, 0.14f}, {w + 0.34f, 0.1f, 0.28f}, trim);
+    WallBox(p, {x - w / 2 - 0.06f, y + h / 2, 0.1f}, {0.12f, h + 0.12f, 0.2f}, trim);
+    WallBox(p, {x + w / 2 + 0.06f, y + h / 2, 0.1f}, {0.12f, h + 0.12f, 0.2f}, trim);
+    WallBox(p, {x, y + h + 0.08f, 0.12f}, {w + 0.3f, 0.16f, 0.24f}, trim);
+    WallBox(p, {x, y - 0.05f, 0.14f}, {w + 0.34f, 0.1f, 0.28f}, trim);
     s[Glass].Quad({x - w / 2, y, 0.02f}, {x - w / 2, y + h, 0.02f}, {x + w / 2, y + h, 0.02f}, {x + w / 2, y, 0.02f},
                   Rgb(0x22384C), Rgb(0x5C8AA6));
-    Box(p, {x, y + h * 0.62f, 0.03f}, {w, 0.05f, 0.04f}, trim);
-    Box(p, {x, y + h * 0.5f, 0.03f}, {0.05f, h, 0.04f}, trim);
+    WallBox(p, {x, y + h * 0.62f, 0.03f}, {w, 0.05f, 0.04f}, trim);
+    WallBox(p, {x, y + h * 0.5f, 0.03f}, {0.05f, h, 0.04f}, trim);
     if (shutters)
         for (float side : {-1.0f, 1.0f})
-            Box(p, {x + side * (w / 2 + 0.12f + w * 0.25f), y + h / 2, 0.06f}, {w * 0.48f, h, 0.05f}, shutter);
+            WallBox(p, {x + side * (w / 2 + 0.12f + w * 0.25f), y + h / 2, 0.06f}, {w * 0.48f, h, 0.05f}, shutter);
     (void)wall;
 }
 
 // One building, its front in the plane z = 0 facing +z, from x = 0 to `width`.
-void Building(Street& s, float width, int floors, int style) {
+void Building(Street& s, float width, int floors, int style, bool detailed) {
     const Vec4 wall = Rgb(Walls[style % 8]), trim = Rgb(Trim), accent = Rgb(Accents[style % 5]);
     const float base = 4.4f, floor = 3.1f, height = base + static_cast<float>(floors) * floor;
     MeshBuilder& p = s[Plain];
-    Box(p, {width / 2, height / 2, -6}, {width, height, 12}, wall, Shade(wall, 0.8f));
+    Box(p, {width / 2, height / 2, -6}, {width, height, 12}, wall, Shade(wall, 0.8f), AllFaces & ~FaceBottom);
     // Darker plinth and the wall's foot.
-    Box(p, {width / 2, 0.3f, 0.04f}, {width, 0.6f, 0.08f}, Shade(wall, 0.72f));
+    WallBox(p, {width / 2, 0.3f, 0.04f}, {width, 0.6f, 0.08f}, Shade(wall, 0.72f));
     // The shop: glowing window with shelves of goods, a door, a sign band and an awning.
     float shopLeft = 0.5f, shopRight = width - 2.0f;
     MeshBuilder& shop = s[ShopWindow];
@@ -149,13 +162,13 @@ void Building(Street& s, float width, int floors, int style) {
                       Rgb(Accents[static_cast<int>(s.Random(0, 4.99f))]));
         }
     for (float x = shopLeft; x <= shopRight + 0.01f; x += (shopRight - shopLeft) / 3)
-        Box(p, {x, 1.9f, 0.06f}, {0.1f, 2.6f, 0.12f}, Rgb(Iron));
-    Box(p, {(shopLeft + shopRight) / 2, 0.55f, 0.08f}, {shopRight - shopLeft + 0.1f, 0.1f, 0.16f}, Rgb(Iron));
-    Box(p, {width - 1.1f, 1.2f, 0.02f}, {1.1f, 2.4f, 0.06f}, Shade(accent, 0.6f));
-    Box(p, {width - 1.1f, 2.45f, 0.08f}, {1.3f, 0.1f, 0.16f}, trim);
+        WallBox(p, {x, 1.9f, 0.06f}, {0.1f, 2.6f, 0.12f}, Rgb(Iron));
+    WallBox(p, {(shopLeft + shopRight) / 2, 0.55f, 0.08f}, {shopRight - shopLeft + 0.1f, 0.1f, 0.16f}, Rgb(Iron));
+    WallBox(p, {width - 1.1f, 1.2f, 0.02f}, {1.1f, 2.4f, 0.06f}, Shade(accent, 0.6f));
+    WallBox(p, {width - 1.1f, 2.45f, 0.08f}, {1.3f, 0.1f, 0.16f}, trim);
     // Sign band.
     Box(s[SignFace], {width / 2, 3.75f, 0.09f}, {width - 0.6f, 0.75f, 0.14f}, accent);
-    Box(p, {width / 2, 3.75f, 0.06f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
+    WallBox(p, {width / 2, 3.75f, 0.06f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
     int glyphs = std::clamp(static_cast<int>((width - 2) / 0.9f), 2, 5);
     float glyph = 0.56f;
     float start = width / 2 - static_cast<float>(glyphs) * glyph * 1.2f / 2 + 0.05f;
@@ -176,9 +189,9 @@ void Building(Street& s, float width, int floors, int style) {
         Tube(s[Plain], {{shopLeft - 0.2f, 3.02f, 1.55f}, {shopRight + 0.2f, 3.02f, 1.55f}}, 0.025f, 5, Rgb(Iron));
     }
     // The cornice over the shop and at the roof.
-    Box(p, {width / 2, base + 0.15f, 0.12f}, {width + 0.1f, 0.3f, 0.24f}, trim);
-    Box(p, {width / 2, height + 0.2f, 0.18f}, {width + 0.3f, 0.45f, 0.36f}, trim, Rgb(0xE8DCC4));
-    Box(p, {width / 2, height + 0.55f, -0.3f}, {width, 0.3f, 0.5f}, Shade(wall, 0.85f));
+    WallBox(p, {width / 2, base + 0.15f, 0.12f}, {width + 0.1f, 0.3f, 0.24f}, trim);
+    Box(p, {width / 2, height + 0.2f, 0.18f}, {width + 0.3f, 0.45f, 0.36f}, trim, Rgb(0xE8DCC4), AllFaces & ~FaceBack);
+    WallBox(p, {width / 2, height + 0.55f, -0.3f}, {width, 0.3f, 0.5f}, Shade(wall, 0.85f));
     // Upper floors: windows in bays, balconies on some, a few air conditioners.
     int bays = std::max(2, static_cast<int>(width / 2.6f));
     float bay = width / static_cast<float>(bays);
@@ -187,20 +200,20 @@ void Building(Street& s, float width, int floors, int style) {
         float y = base + static_cast<float>(f) * floor + 0.75f;
         for (int i = 0; i < bays; ++i) {
             float x = bay * (static_cast<float>(i) + 0.5f);
-            Window(s, x, y, 1.0f, 1.65f, wall, (style + f) % 3 == 0, shutter);
-            if (s.Random(0, 1) < 0.22f) {
+            Window(s, x, y, 1.0f, 1.65f, wall, (style + f) % 3 == 0, shutter, detailed);
+            if (s.Random(0, 1) < 0.22f && detailed) {
                 BevelledBox(p, {x + 0.2f, y - 0.35f, 0.3f}, {0.8f, 0.5f, 0.45f}, 0.04f, Rgb(0xE9E6DE));
                 for (int g = 0; g < 4; ++g)
-                    Box(p, {x + 0.2f, y - 0.5f + static_cast<float>(g) * 0.09f, 0.53f}, {0.7f, 0.025f, 0.01f}, Rgb(0x9A9A98));
+                    WallBox(p, {x + 0.2f, y - 0.5f + static_cast<float>(g) * 0.09f, 0.53f}, {0.7f, 0.025f, 0.01f}, Rgb(0x9A9A98));
             }
         }
-        if ((f + style) % 2 == 1 && f < floors) {
+        if ((f + style) % 2 == 1 && detailed) {
             float x0 = bay * 0.1f, x1 = std::min(width - 0.3f, bay * 2.0f);
-            Box(p, {(x0 + x1) / 2, y - 0.22f, 0.55f}, {x1 - x0, 0.14f, 1.1f}, trim);
-            for (float x = x0 + 0.05f; x <= x1; x += 0.16f) Box(p, {x, y + 0.25f, 1.05f}, {0.03f, 0.85f, 0.03f}, Rgb(Iron));
-            Box(p, {(x0 + x1) / 2, y + 0.68f, 1.05f}, {x1 - x0, 0.05f, 0.06f}, Rgb(Iron));
+            WallBox(p, {(x0 + x1) / 2, y - 0.22f, 0.55f}, {x1 - x0, 0.14f, 1.1f}, trim);
+            for (float x = x0 + 0.05f; x <= x1; x += 0.16f) WallBox(p, {x, y + 0.25f, 1.05f}, {0.03f, 0.85f, 0.03f}, Rgb(Iron));
+            WallBox(p, {(x0 + x1) / 2, y + 0.68f, 1.05f}, {x1 - x0, 0.05f, 0.06f}, Rgb(Iron));
             // A flower box.
-            Box(p, {(x0 + x1) / 2, y + 0.8f, 1.02f}, {0.9f, 0.2f, 0.22f}, Rgb(0xB56A54));
+            WallBox(p, {(x0 + x1) / 2, y + 0.8f, 1.02f}, {0.9f, 0.2f, 0.22f}, Rgb(0xB56A54));
             for (int k = 0; k < 3; ++k)
                 Blob(s[Plain], {(x0 + x1) / 2 - 0.3f + static_cast<float>(k) * 0.3f, y + 0.98f, 1.02f}, {0.18f, 0.13f, 0.14f},
                      0.25f, static_cast<std::uint32_t>(style * 31 + f * 7 + k),
@@ -262,22 +275,26 @@ void Ground(Street& s, float z0, float z1) {
         for (float z = z0; z < z1; z += 10)
             s[Plain].Quad({xs[i], 0, z}, {xs[i], 0, z + 10}, {xs[i + 1], 0, z + 10}, {xs[i + 1], 0, z}, Shade(road, ks[i]),
                           Shade(road, ks[i + 1]));
-    // A manhole cover.
-    Lathe(s[Plain], {4.2f, 0, 5.5f}, {{0.42f, 0}, {0.42f, 0.012f}, {0.35f, 0.014f}}, 14, Rgb(0x8A8A90), 0);
-    // Zebra crossing, stop line, centre and lane lines.
-    for (float x = -5.9f; x < 5.8f; x += 1.03f) Flat(s[Plain], x, 0.4f, 0.52f, 3.2f, 0.006f, Shade(paint, s.Random(0.93f, 1)));
-    Flat(s[Plain], 0.2f, 4.5f, 5.9f, 0.35f, 0.007f, paint);
-    for (float x : {-0.19f, 0.07f}) Flat(s[Plain], x, 5, 0.12f, z1 - 5, 0.006f, yellow);
-    for (float x : {-6.1f, 6.0f}) Flat(s[Plain], x, 5, 0.1f, z1 - 5, 0.006f, paint);
-    for (float z = 8; z < z1; z += 6)
-        for (float x : {-3.26f, 3.14f}) Flat(s[Plain], x, z, 0.12f, 2.8f, 0.006f, paint);
-    for (float z = z0; z < 0.3f; z += 6)
-        for (float x : {-3.26f, 3.14f}) Flat(s[Plain], x, z, 0.12f, 2.8f, 0.006f, paint);
+    if (z0 <= 0 && z1 > 6) {
+        // A manhole cover, the zebra crossing and the stop line.
+        Lathe(s[Plain], {4.2f, 0, 5.5f}, {{0.42f, 0}, {0.42f, 0.012f}, {0.35f, 0.014f}}, 14, Rgb(0x8A8A90), 0);
+        for (float x = -5.9f; x < 5.8f; x += 1.03f)
+            Flat(s[Plain], x, 0.4f, 0.52f, 3.2f, 0.006f, Shade(paint, s.Random(0.93f, 1)));
+        Flat(s[Plain], 0.2f, 4.5f, 5.9f, 0.35f, 0.007f, paint);
+    }
+    const float linesFrom = std::max(z0, 5.0f);
+    if (linesFrom < z1) {
+        for (float x : {-0.19f, 0.07f}) Flat(s[Plain], x, linesFrom, 0.12f, z1 - linesFrom, 0.006f, yellow);
+        for (float x : {-6.1f, 6.0f}) Flat(s[Plain], x, linesFrom, 0.1f, z1 - linesFrom, 0.006f, paint);
+    }
+    for (float z = z0 + 2; z + 2.8f < z1; z += 6)
+        if (z > 7 || z + 2.8f < 0.3f)
+            for (float x : {-3.26f, 3.14f}) Flat(s[Plain], x, z, 0.12f, 2.8f, 0.006f, paint);
     // Kerbs and paving slabs, mirrored to both sides.
     MirrorX(s[Plain], [&] {
         Box(s[Plain], {6.65f, 0.075f, (z0 + z1) / 2}, {0.3f, 0.15f, z1 - z0}, Rgb(0xE0D8C8));
         for (int i = 0; i < 5; ++i)
-            for (float z = z0; z < z1; z += 0.85f * 4) {
+            for (float z = z0; z + 0.1f < z1; z += 0.85f * 4) {
                 std::uint32_t tone = i == 0 ? 0xC4A48E : i == 2 ? 0xDCBF88 : 0xD2C2AA;
                 for (int k = 0; k < 4; ++k)
                     Flat(s[Plain], 6.84f + static_cast<float>(i) * 0.84f, z + static_cast<float>(k) * 0.85f, 0.81f, 0.82f, 0.15f,
@@ -391,8 +408,10 @@ void Lighting(engine::World& world, Vec3 eye, Vec3 target, float fov) {
 
 StreetCounts BuildStreet(engine::World& world) {
     Street s(world);
-    Ground(s, -30, 170);
-    s.Flush("Ground");
+    for (float gz = -30; gz < 170; gz += 20) {
+        Ground(s, gz, gz + 20);
+        s.Flush("Ground");
+    }
     // Blocks on both sides; the sunward (left) side stays low so light reaches the road.
     float z = -14;
     int style = 0;
@@ -407,7 +426,7 @@ StreetCounts BuildStreet(engine::World& world) {
                 auto w = s[ShopWindow].At(place);
                 auto n = s[SignFace].At(place);
                 auto l = s[Lamp].At(place);
-                Building(s, width, floors, style + (side > 0 ? 3 : 0));
+                Building(s, width, floors, style + (side > 0 ? 3 : 0), z < 50);
                 if (style % 2 == (side > 0 ? 0 : 1)) BladeSign(s, width - 0.5f, 5.0f, 3.4f, Accents[(style + 1) % 5]);
             }
             s.Flush("Building", true, Vec3(0), 0, false);

@@ -13,6 +13,7 @@ namespace gallery {
 
 struct StreetCounts {
     std::size_t Triangles = 0;  ///< Everything built, seen or not.
+    std::size_t Vertices = 0;
     int Renderers = 0;
 };
 
