@@ -51,7 +51,7 @@ void Renderer::Join(MeshRenderer& renderer) {
 void Renderer::Leave(MeshRenderer& renderer) {
     auto& list = internals->Renderers;
     std::erase(list, &renderer);
-    if (renderer.Static) staticDirty = true;
+    if (internals->Batched.erase(&renderer)) staticDirty = true;
 }
 
 void Renderer::Join(LineRenderer& line) {

@@ -93,6 +93,9 @@ void DrawFullScreen(Renderer::Internals& in) {
 
 void Renderer::RenderFrame() {
     stats = {};
+    // A renderer made static (or moving again) after it was enabled joins or leaves the batches.
+    for (const MeshRenderer* renderer : internals->Renderers)
+        if (renderer->Static != internals->Batched.contains(renderer)) staticDirty = true;
     if (staticDirty) {
         BuildStaticBatches(*internals, SectorSize);
         staticDirty = false;
@@ -187,7 +190,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
         add({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, batch.Receives, batch.Box});
     }
     for (MeshRenderer* renderer : in.Renderers) {
-        if (renderer->Static || !renderer->Mesh || renderer->Materials.empty()) continue;
+        if (in.Batched.contains(renderer) || !renderer->Mesh || renderer->Materials.empty()) continue;
         if (!Visible(mask, renderer->Owner().Layer())) continue;
         Bounds box = renderer->WorldBounds();
         if (!frustum.Intersects(box)) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct Renderer::Internals {
     std::vector<MeshRenderer*> Renderers;
     std::vector<LineRenderer*> Lines;
     std::vector<StaticBatch> Batches;
+    std::unordered_set<const MeshRenderer*> Batched;  // drawn through Batches, not one by one
     std::vector<Overlay> Overlays;
 
     std::map<std::string, std::unique_ptr<detail::ShaderProgram>> Programs;

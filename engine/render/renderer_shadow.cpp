@@ -72,7 +72,7 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         if (batch.Casts && frustum.Intersects(batch.Box))
             in.Casters.push_back({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, true, batch.Box});
     for (MeshRenderer* renderer : in.Renderers) {
-        if (renderer->Static || !renderer->CastShadows || !renderer->Mesh || renderer->Materials.empty()) continue;
+        if (in.Batched.contains(renderer) || !renderer->CastShadows || !renderer->Mesh || renderer->Materials.empty()) continue;
         Bounds box = renderer->WorldBounds();
         if (!frustum.Intersects(box)) continue;
         auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer);

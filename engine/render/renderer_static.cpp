@@ -16,8 +16,10 @@ void BuildStaticBatches(Renderer::Internals& in, float sectorSize) {
     using Key = std::tuple<int, int, int, const Material*, bool, bool>;
     std::map<Key, std::pair<MeshData, std::shared_ptr<Material>>> merged;
     std::vector<std::int64_t> remap;
+    in.Batched.clear();
     for (MeshRenderer* renderer : in.Renderers) {
         if (!renderer->Static || !renderer->Mesh || renderer->Materials.empty()) continue;
+        in.Batched.insert(renderer);
         const MeshData& source = renderer->Mesh->Data();
         const Mat4& model = renderer->Owner().LocalToWorld();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));

@@ -45,7 +45,7 @@ std::uint32_t ShaderProgram::Compile(std::uint32_t stage, const std::vector<Shad
     // Each source starts at its own multiple of LinesPerSource, so a driver's line number tells the
     // file even where the driver ignores the source number of #line.
     for (std::size_t i = 0; i < sources.size(); ++i)
-        text += "#line " + std::to_string((i + 1) * LinesPerSource) + "\n" + sources[i].Text + "\n";
+        text += "#line " + std::to_string((i + 1) * LinesPerSource + 1) + "\n" + sources[i].Text + "\n";
     GLuint shader = glCreateShader(stage);
     const char* pointer = text.c_str();
     glShaderSource(shader, 1, &pointer, nullptr);
