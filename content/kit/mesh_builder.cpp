@@ -55,6 +55,22 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 low, Vec4 high) {
     Triangle({a, n, low}, {c, n, high}, {d, n, high});
 }
 
+void MeshBuilder::QuadFacing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 low, Vec4 high, Vec3 facing) {
+    Vec3 n = glm::cross(b - a, d - a) + glm::cross(d - c, b - c);
+    if (glm::dot(n, facing) >= 0)
+        Quad(a, b, c, d, low, high);
+    else
+        Quad(d, c, b, a, high, low);
+}
+
+void MeshBuilder::Panel(engine::Vec2 min, engine::Vec2 max, float z, Vec4 bottom, Vec4 top) {
+    const Vec3 n{0, 0, 1};
+    Corner a{{max.x, min.y, z}, n, bottom}, b{{max.x, max.y, z}, n, top}, c{{min.x, max.y, z}, n, top},
+        d{{min.x, min.y, z}, n, bottom};
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+}
+
 void MeshBuilder::Indexed(const std::vector<Corner>& corners, const std::vector<std::uint32_t>& indices) {
     glm::mat3 linear(transform);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));

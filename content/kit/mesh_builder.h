@@ -56,6 +56,13 @@ public:
     void Quad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Vec4 color) {
         Quad(a, b, c, d, color, color);
     }
+    /// The same, wound so that its front looks along `facing` whatever order the corners come in
+    /// (decals, panes and painted strokes, which are seen from one side only).
+    void QuadFacing(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Vec4 low, engine::Vec4 high,
+                    engine::Vec3 facing);
+    /// An upright rectangle in the plane z = `z` facing +z, from `min` to `max` in x and y, shaded
+    /// from `bottom` to `top`.
+    void Panel(engine::Vec2 min, engine::Vec2 max, float z, engine::Vec4 bottom, engine::Vec4 top);
     /// Indexed triangles with shared corners (already in the current space's frame).
     void Indexed(const std::vector<Corner>& corners, const std::vector<std::uint32_t>& indices);
 

@@ -147,15 +147,18 @@ void Head(MeshBuilder& b, const FigureLook& look, float s) {
     const float front = (0.012f + 0.095f * 1.12f) * s;
     for (float x : {-0.034f, 0.034f}) {
         auto at = b.At(Translate({x * s, 1.655f * s, front - 0.004f * s}));
-        b.Quad({-0.011f * s, -0.008f * s, 0}, {-0.011f * s, 0.008f * s, 0}, {0.011f * s, 0.008f * s, 0},
-               {0.011f * s, -0.008f * s, 0}, Rgb(0x2A2224));
-        b.Quad({-0.017f * s, 0.02f * s, -0.002f * s}, {-0.015f * s, 0.028f * s, -0.002f * s},
-               {0.016f * s, 0.026f * s, -0.002f * s}, {0.017f * s, 0.019f * s, -0.002f * s}, Shade(hair, 0.9f));
+        const Vec4 eye = Rgb(0x2A2224), brow = Shade(hair, 0.9f);
+        b.QuadFacing({-0.012f * s, -0.009f * s, 0}, {-0.012f * s, 0.009f * s, 0}, {0.012f * s, 0.009f * s, 0},
+                     {0.012f * s, -0.009f * s, 0}, eye, eye, engine::VecForward);
+        b.QuadFacing({-0.019f * s, 0.02f * s, -0.002f * s}, {-0.017f * s, 0.03f * s, -0.002f * s},
+                     {0.018f * s, 0.028f * s, -0.002f * s}, {0.019f * s, 0.019f * s, -0.002f * s}, brow, brow,
+                     engine::VecForward);
     }
     {
         auto at = b.At(Translate({0, 1.585f * s, front - 0.018f * s}));
-        b.Quad({-0.02f * s, -0.004f * s, 0}, {-0.02f * s, 0.004f * s, 0}, {0.02f * s, 0.004f * s, 0},
-               {0.02f * s, -0.004f * s, 0}, Rgb(0xA0524A));
+        const Vec4 lips = Rgb(0xA0524A);
+        b.QuadFacing({-0.02f * s, -0.004f * s, 0}, {-0.02f * s, 0.004f * s, 0}, {0.02f * s, 0.004f * s, 0},
+                     {0.02f * s, -0.004f * s, 0}, lips, lips, engine::VecForward);
     }
     Blob(b, {0, 1.625f * s, front}, Vec3(0.014f, 0.022f, 0.018f) * s, 0, 3, [&](float) { return Shade(skin, 0.95f); });
     // Hair: a shell on the crown and back, and thick locks.

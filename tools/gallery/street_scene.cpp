@@ -112,7 +112,7 @@ void Glyphs(Street& s, Vec3 origin, Vec3 across, Vec3 down, int count, float siz
             Vec3 a = cell + across * (u * size) + down * (v * size) + out;
             Vec3 dir = level ? across * std::min(len, 0.95f - u) * size : down * std::min(len, 0.95f - v) * size;
             Vec3 thick = (level ? down : across) * (0.11f * size);
-            b.Quad(a, a + dir, a + dir + thick, a + thick, ink);
+            b.QuadFacing(a, a + dir, a + dir + thick, a + thick, ink, ink, glm::cross(down, across));
         }
     }
 }
@@ -122,8 +122,7 @@ void Window(Street& s, float x, float y, float w, float h, Vec4 wall, bool shutt
     MeshBuilder& p = s[Plain];
     if (!detailed) {
         // Far down the street a window is its glass and a sill.
-        s[Glass].Quad({x - w / 2, y, 0.02f}, {x - w / 2, y + h, 0.02f}, {x + w / 2, y + h, 0.02f}, {x + w / 2, y, 0.02f},
-                      Rgb(0x22384C), Rgb(0x5C8AA6));
+    s[Glass].Panel({x - w / 2, y}, {x + w / 2, y + h}, 0.02f, Rgb(0x22384C), Rgb(0x5C8AA6));
         WallBox(p, {x, y - 0.05f, 0.14f}, {w + 0.34f, 0.1f, 0.28f}, trim);
         return;
     }
@@ -132,8 +131,7 @@ void Window(Street& s, float x, float y, float w, float h, Vec4 wall, bool shutt
     WallBox(p, {x + w / 2 + 0.06f, y + h / 2, 0.1f}, {0.12f, h + 0.12f, 0.2f}, trim);
     WallBox(p, {x, y + h + 0.08f, 0.12f}, {w + 0.3f, 0.16f, 0.24f}, trim);
     WallBox(p, {x, y - 0.05f, 0.14f}, {w + 0.34f, 0.1f, 0.28f}, trim);
-    s[Glass].Quad({x - w / 2, y, 0.02f}, {x - w / 2, y + h, 0.02f}, {x + w / 2, y + h, 0.02f}, {x + w / 2, y, 0.02f},
-                  Rgb(0x22384C), Rgb(0x5C8AA6));
+    s[Glass].Panel({x - w / 2, y}, {x + w / 2, y + h}, 0.02f, Rgb(0x22384C), Rgb(0x5C8AA6));
     WallBox(p, {x, y + h * 0.62f, 0.03f}, {w, 0.05f, 0.04f}, trim);
     WallBox(p, {x, y + h * 0.5f, 0.03f}, {0.05f, h, 0.04f}, trim);
     if (shutters)
@@ -153,14 +151,15 @@ void Building(Street& s, float width, int floors, int style, bool detailed) {
     // The shop: glowing window with shelves of goods, a door, a sign band and an awning.
     float shopLeft = 0.5f, shopRight = width - 2.0f;
     MeshBuilder& shop = s[ShopWindow];
-    shop.Quad({shopLeft, 0.6f, 0.03f}, {shopLeft, 3.2f, 0.03f}, {shopRight, 3.2f, 0.03f}, {shopRight, 0.6f, 0.03f},
-              Rgb(0xE8C48A), Rgb(0xF6E2B8));
-    for (float shelfY : {1.2f, 1.9f, 2.6f})
-        for (float x = shopLeft + 0.2f; x < shopRight - 0.5f; x += s.Random(0.35f, 0.6f)) {
-            float h = s.Random(0.2f, 0.5f);
-            shop.Quad({x, shelfY, 0.05f}, {x, shelfY + h, 0.05f}, {x + 0.3f, shelfY + h, 0.05f}, {x + 0.3f, shelfY, 0.05f},
-                      Rgb(Accents[static_cast<int>(s.Random(0, 4.99f))]));
+    shop.Panel({shopLeft, 0.6f}, {shopRight, 3.2f}, 0.03f, Rgb(0xE8C48A), Rgb(0xF6E2B8));
+    for (float shelfY : {1.2f, 1.9f, 2.6f}) {
+        shop.Panel({shopLeft, shelfY - 0.06f}, {shopRight, shelfY}, 0.045f, Rgb(0x7D5C46), Rgb(0x9A7658));
+        for (float x = shopLeft + 0.2f; x < shopRight - 0.5f; x += s.Random(0.4f, 0.55f)) {
+            float h = s.Random(0.25f, 0.45f);
+            Vec4 goods = Rgb(Accents[static_cast<int>(s.Random(0, 4.99f))]);
+            shop.Panel({x, shelfY}, {x + 0.32f, shelfY + h}, 0.05f, goods, Shade(goods, 1.2f));
         }
+    }
     for (float x = shopLeft; x <= shopRight + 0.01f; x += (shopRight - shopLeft) / 3)
         WallBox(p, {x, 1.9f, 0.06f}, {0.1f, 2.6f, 0.12f}, Rgb(Iron));
     WallBox(p, {(shopLeft + shopRight) / 2, 0.55f, 0.08f}, {shopRight - shopLeft + 0.1f, 0.1f, 0.16f}, Rgb(Iron));
@@ -229,10 +228,11 @@ void BladeSign(Street& s, float x, float y, float height, std::uint32_t color) {
     Box(s[Plain], {x, y + height / 2, 0.25f + depth / 2}, {0.1f, height + 0.18f, depth + 0.16f}, Rgb(0xDCAE56));
     for (float side : {-1.0f, 1.0f}) {
         int count = static_cast<int>(height / 0.85f);
-        Vec3 across = side > 0 ? Vec3(0, 0, 1) : Vec3(0, 0, -1);
-        float z0 = side > 0 ? 0.25f + 0.12f : 0.25f + depth - 0.12f;
+        // Glyphs read left to right on each face, so the two faces run opposite ways.
+        Vec3 across = side > 0 ? Vec3(0, 0, -1) : Vec3(0, 0, 1);
+        float z0 = side > 0 ? 0.25f + depth - 0.12f : 0.25f + 0.12f;
         for (int g = 0; g < count; ++g)
-            Glyphs(s, {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0}, across, {0, -1, 0}, 1, 0.74f,
+            Glyphs(s, {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0}, across, {0, -1, 0}, 1, 0.72f,
                    Rgb(0xFFE8B0), Vec3(0));
     }
     Box(s[Plain], {x, y + height * 0.8f, 0.12f}, {0.06f, 0.06f, 0.3f}, Rgb(Iron));
@@ -427,7 +427,7 @@ StreetCounts BuildStreet(engine::World& world) {
                 auto n = s[SignFace].At(place);
                 auto l = s[Lamp].At(place);
                 Building(s, width, floors, style + (side > 0 ? 3 : 0), z < 50);
-                if (style % 2 == (side > 0 ? 0 : 1)) BladeSign(s, width - 0.5f, 5.0f, 3.4f, Accents[(style + 1) % 5]);
+                if (s.Random(0, 1) < 0.6f) BladeSign(s, width - 0.6f, 4.9f, 4.2f, side > 0 ? 0xC2473A : Accents[(style + 1) % 5]);
             }
             s.Flush("Building", true, Vec3(0), 0, false);
             ++style;
@@ -497,15 +497,15 @@ StreetCounts BuildModelLineUp(engine::World& world) {
     FigureLook woman{.Top = 0xF4EAD6, .Trim = 0xF4EAD6, .Legs = 0x2A8486, .Shoes = 0xA8392E, .Hair = 0x2A2022,
                      .Height = 1.66f, .Skirt = true, .ShortSleeves = true, .LongHair = true, .Stride = 0.5f};
     FigureLook suit{.Top = 0x4A6488, .Trim = 0x3D4658, .Legs = 0x3D4658, .Shoes = 0x4A342A, .Stride = 0.7f};
-    s.Add("Hero", {FigureMesh(hero)}, {s.Material(Plain)}, false, {-1.9f, 0, -0.2f}, 150);
+    s.Add("Hero", {FigureMesh(hero)}, {s.Material(Plain)}, false, {-1.9f, 0, -0.2f}, 25);
     hero.Stride = 0.4f;
-    s.Add("HeroBack", {FigureMesh(hero)}, {s.Material(Plain)}, false, {-0.55f, 0, -0.2f}, -8);
-    s.Add("Woman", {FigureMesh(woman)}, {s.Material(Plain)}, false, {0.68f, 0, -0.2f}, -142);
-    s.Add("Man", {FigureMesh(suit)}, {s.Material(Plain)}, false, {1.88f, 0, -0.2f}, -134);
+    s.Add("HeroBack", {FigureMesh(hero)}, {s.Material(Plain)}, false, {-0.55f, 0, -0.2f}, 185);
+    s.Add("Woman", {FigureMesh(woman)}, {s.Material(Plain)}, false, {0.68f, 0, -0.2f}, -40);
+    s.Add("Man", {FigureMesh(suit)}, {s.Material(Plain)}, false, {1.88f, 0, -0.2f}, -50);
     const std::pair<CarLook, Vec3> cars[] = {{{0xB8403A}, {-5.1f, 0, -14.6f}},
                                              {{0xF2B632, 0x1F7F80, CarLivery::Taxi}, {0, 0, -14.8f}},
                                              {{0xF4F2EC, 0x24457E, CarLivery::Police}, {5.1f, 0, -14.6f}}};
-    const float yaws[] = {118, 58, 238};
+    const float yaws[] = {68, 72, 68};
     for (int i = 0; i < 3; ++i)
         s.Add("Car", CarParts(cars[i].first), {s.Material(Paint), s.Material(Matte), s.Material(Lamp)}, false, cars[i].second,
               yaws[i]);
