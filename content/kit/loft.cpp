@@ -51,7 +51,9 @@ void Loft(MeshBuilder& builder, const std::vector<Ring>& rings, const LoftOption
     // Quad (i, j) runs a(i,j) -> a(i,j+1) -> a(i+1,j+1) -> a(i+1,j); with cross(b-a, d-a) as its
     // front, the volume test says whether that front faces out. If not, walk j the other way.
     const bool reverse = SignedVolume(rings) < 0;
-    auto point = [&](int i, int j) { return rings[static_cast<std::size_t>(i)][static_cast<std::size_t>(((j % n) + n) % n)]; };
+    auto point = [&](int i, int j) {
+        return rings[static_cast<std::size_t>(i)][static_cast<std::size_t>(((j % n) + n) % n)];
+    };
     auto next = [&](int j) { return reverse ? j - 1 : j + 1; };
     std::vector<Vec3> face(static_cast<std::size_t>(n * (m - 1)));
     for (int i = 0; i + 1 < m; ++i)

@@ -139,7 +139,8 @@ engine::MeshData Combine(const std::vector<engine::MeshData>& meshes, std::vecto
     parts.clear();
     for (const auto& mesh : meshes) {
         auto base = static_cast<std::uint32_t>(out.Positions.size());
-        parts.push_back({static_cast<std::uint32_t>(out.Indices.size()), static_cast<std::uint32_t>(mesh.Indices.size())});
+        parts.push_back(
+            {static_cast<std::uint32_t>(out.Indices.size()), static_cast<std::uint32_t>(mesh.Indices.size())});
         out.Positions.insert(out.Positions.end(), mesh.Positions.begin(), mesh.Positions.end());
         auto fill = [&](auto& target, const auto& source, auto value) {
             if (source.size() == mesh.Positions.size())

@@ -49,9 +49,7 @@ public:
     }
 
 private:
-    std::size_t Index(glm::ivec3 q) const {
-        return (static_cast<std::size_t>(q.z) * size.y + q.y) * size.x + q.x;
-    }
+    std::size_t Index(glm::ivec3 q) const { return (static_cast<std::size_t>(q.z) * size.y + q.y) * size.x + q.x; }
     void Mark(Vec3 p) {
         glm::ivec3 q = glm::ivec3(glm::floor((p - origin) / cell));
         if (glm::all(glm::greaterThanEqual(q, glm::ivec3(0))) && glm::all(glm::lessThan(q, size))) filled[Index(q)] = 1;
@@ -81,7 +79,8 @@ void BakeOcclusion(engine::MeshData& mesh, const OcclusionOptions& options) {
     const engine::Vec4 shade = Rgb(0x6F7F9A);
     for (std::size_t v = 0; v < mesh.Positions.size(); ++v) {
         Vec3 n = v < mesh.Normals.size() ? mesh.Normals[v] : engine::VecUp;
-        Vec3 side = glm::normalize(std::abs(n.y) < 0.9f ? glm::cross(n, engine::VecUp) : glm::cross(n, engine::VecRight));
+        Vec3 side =
+            glm::normalize(std::abs(n.y) < 0.9f ? glm::cross(n, engine::VecUp) : glm::cross(n, engine::VecRight));
         Vec3 other = glm::cross(n, side);
         // Start past the vertex's own cells, so a face does not hide itself.
         Vec3 start = mesh.Positions[v] + n * (cell * 1.5f);

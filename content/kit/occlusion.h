@@ -8,10 +8,10 @@
 namespace content::kit {
 
 struct OcclusionOptions {
-    float Cell = 0.08f;       ///< Metres a side of the grid.
-    float Reach = 0.8f;       ///< Rays stop after this many metres.
-    int Rays = 12;            ///< Over the hemisphere round each normal.
-    float Strength = 0.7f;    ///< 0 does nothing, 1 makes a fully hidden vertex black.
+    float Cell = 0.08f;     ///< Metres a side of the grid.
+    float Reach = 0.8f;     ///< Rays stop after this many metres.
+    int Rays = 12;          ///< Over the hemisphere round each normal.
+    float Strength = 0.7f;  ///< 0 does nothing, 1 makes a fully hidden vertex black.
     /// Height of the ground (y) that also hides the sky; below it rays count as blocked.
     float Ground = 0;
     bool UseGround = true;

@@ -14,7 +14,7 @@ namespace content::kit {
 enum BoxFaces : unsigned {
     FaceTop = 1,
     FaceBottom = 2,
-    FaceBack = 4,  ///< -z
+    FaceBack = 4,   ///< -z
     FaceFront = 8,  ///< +z
     FaceLeft = 16,
     FaceRight = 32,

@@ -26,8 +26,7 @@ Camera* Camera::Main() {
 Vec2 Camera::PixelSize() const {
     if (Target) return {Target->Width(), Target->Height()};
     Vec2 screen{1280, 720};
-    if (auto* renderer = TheWorld().Service<Renderer>())
-        screen = {renderer->ScreenWidth(), renderer->ScreenHeight()};
+    if (auto* renderer = TheWorld().Service<Renderer>()) screen = {renderer->ScreenWidth(), renderer->ScreenHeight()};
     return glm::max(Vec2(Rect.z, Rect.w) * screen, Vec2(1));
 }
 

@@ -28,17 +28,17 @@ struct Ray {
 
 class Camera final : public Component {
 public:
-    float Depth = 0;                     ///< Lower draws first.
-    std::uint32_t CullingMask = ~0u;     ///< Bit n draws objects of layer n.
-    float FieldOfView = 52;              ///< Vertical, degrees.
+    float Depth = 0;                  ///< Lower draws first.
+    std::uint32_t CullingMask = ~0u;  ///< Bit n draws objects of layer n.
+    float FieldOfView = 52;           ///< Vertical, degrees.
     bool Orthographic = false;
-    float OrthographicSize = 5;          ///< Half the view height in metres.
-    float NearClip = 0.3f;               ///< Metres; 0.01 works (24 depth bits).
-    float FarClip = 1000;                ///< Metres.
+    float OrthographicSize = 5;  ///< Half the view height in metres.
+    float NearClip = 0.3f;       ///< Metres; 0.01 works (24 depth bits).
+    float FarClip = 1000;        ///< Metres.
     CameraClear Clear = CameraClear::Sky;
     Vec4 BackgroundColor{0.2f, 0.25f, 0.3f, 1};  ///< sRGB.
-    Vec4 Rect{0, 0, 1, 1};               ///< x, y, width, height of the screen, 0..1.
-    bool Fog = true;                     ///< Off: this camera draws without the scene's fog.
+    Vec4 Rect{0, 0, 1, 1};                       ///< x, y, width, height of the screen, 0..1.
+    bool Fog = true;                             ///< Off: this camera draws without the scene's fog.
     std::shared_ptr<RenderTarget> Target;
 
     /// The main camera of the current world, or nullptr.

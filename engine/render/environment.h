@@ -18,7 +18,7 @@ struct FogSettings {
     float Start = 18;
     float End = 700;
     float MaxDensity = 0.8f;
-    Vec3 Color{0.80f, 0.76f, 0.72f};  ///< Near the ground (sRGB-ish; squared in the shader).
+    Vec3 Color{0.80f, 0.76f, 0.72f};      ///< Near the ground (sRGB-ish; squared in the shader).
     Vec3 HighColor{0.50f, 0.66f, 0.84f};  ///< Looking up past a ray height of 0.1.
 };
 
@@ -31,9 +31,9 @@ struct SkySettings {
 };
 
 struct AmbientSettings {
-    Vec3 Down{0.44f, 0.37f, 0.36f};   ///< Light on faces turned down (warm, bounced off the street).
-    Vec3 Up{0.38f, 0.49f, 0.72f};     ///< Light on faces turned up (the blue of the sky).
-    Vec3 Back{0.13f, 0.11f, 0.11f};   ///< Added on faces turned from the sun.
+    Vec3 Down{0.44f, 0.37f, 0.36f};  ///< Light on faces turned down (warm, bounced off the street).
+    Vec3 Up{0.38f, 0.49f, 0.72f};    ///< Light on faces turned up (the blue of the sky).
+    Vec3 Back{0.13f, 0.11f, 0.11f};  ///< Added on faces turned from the sun.
 };
 
 struct Environment {

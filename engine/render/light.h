@@ -17,8 +17,8 @@ public:
     LightKind Kind = LightKind::Directional;
     Vec3 Color{1.34f, 0.95f, 0.47f};  ///< Linear; the warm late-afternoon sun by default.
     float Intensity = 1;
-    float Range = 10;                 ///< Metres, point lights.
-    bool Shadows = true;              ///< Directional lights only.
+    float Range = 10;     ///< Metres, point lights.
+    bool Shadows = true;  ///< Directional lights only.
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     bool UseWorldSpace = false;
     float StartWidth = 0.05f;  ///< Metres.
     float EndWidth = 0.05f;
-    Vec4 StartColor{1};        ///< Linear, alpha blends.
+    Vec4 StartColor{1};  ///< Linear, alpha blends.
     Vec4 EndColor{1};
     /// "Line" by default; its "_Progress" shows part of the line.
     std::shared_ptr<Material> LineMaterial;

@@ -49,8 +49,7 @@ Vec2 Material::GetTextureScale(std::string_view name) const {
 }
 
 bool Material::Transparent() const {
-    return Color().w < 0.999f || shader == "Transparent" || shader == "Sprite" || shader == "Line" ||
-           shader == "Water";
+    return Color().w < 0.999f || shader == "Transparent" || shader == "Sprite" || shader == "Line" || shader == "Water";
 }
 
 }  // namespace engine

@@ -38,8 +38,7 @@ void MeshRenderer::OnDisable() {
 void SkinnedMeshRenderer::CaptureBindPoses() {
     BindPoses.clear();
     Mat4 toLocal = Owner().WorldToLocal();
-    for (const auto& bone : Bones)
-        BindPoses.push_back(bone ? glm::inverse(toLocal * bone->LocalToWorld()) : Mat4(1));
+    for (const auto& bone : Bones) BindPoses.push_back(bone ? glm::inverse(toLocal * bone->LocalToWorld()) : Mat4(1));
 }
 
 void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& out) const {

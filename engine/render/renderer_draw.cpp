@@ -83,8 +83,8 @@ void SetSunUniforms(detail::ShaderProgram& program, const Light* sun) {
     glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(color));
 }
 
-void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem>& items, const std::vector<Light*>& points,
-               const Light* sun, FrameStats& stats) {
+void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem>& items,
+               const std::vector<Light*>& points, const Light* sun, FrameStats& stats) {
     detail::ShaderProgram* current = nullptr;
     const Material* lastMaterial = nullptr;
     bool cullOn = true;
@@ -117,7 +117,8 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
         if (item.Skin) {
             item.Skin->BoneMatrices(in.BoneScratch);
             int count = std::min<int>(static_cast<int>(in.BoneScratch.size()), SkinnedMeshRenderer::MaxBones);
-            if (count) glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
+            if (count)
+                glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
         }
         item.MeshToDraw->Bind();
         const SubMesh& part = item.MeshToDraw->Part(item.Part);

@@ -40,8 +40,9 @@ bool Visible(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 &&
 Mesh* PickLod(const MeshRenderer& renderer, const Bounds& box, const Camera& camera, Vec3 eye, float bias) {
     if (renderer.Lods.empty()) return renderer.Mesh.get();
     float distance = std::max(glm::distance(box.Center, eye), 0.01f);
-    float screen = camera.Orthographic ? box.Extents.y / camera.OrthographicSize
-                                       : box.Extents.y * 2 / (distance * 2 * std::tan(glm::radians(camera.FieldOfView) / 2));
+    float screen = camera.Orthographic
+                       ? box.Extents.y / camera.OrthographicSize
+                       : box.Extents.y * 2 / (distance * 2 * std::tan(glm::radians(camera.FieldOfView) / 2));
     Mesh* chosen = renderer.Mesh.get();
     for (const MeshLod& lod : renderer.Lods)
         if (lod.Mesh && screen < lod.ScreenHeight * bias) chosen = lod.Mesh.get();
@@ -151,7 +152,8 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     if (in.ShadowsOn) RenderShadows(in, *this, camera, *sun, stats);
 
     Vec4 rect = camera.Target ? Vec4(0, 0, 1, 1) : camera.Rect;
-    int x = static_cast<int>(rect.x * static_cast<float>(width)), y = static_cast<int>(rect.y * static_cast<float>(height));
+    int x = static_cast<int>(rect.x * static_cast<float>(width)),
+        y = static_cast<int>(rect.y * static_cast<float>(height));
     int w = std::max(1, static_cast<int>(rect.z * static_cast<float>(width)));
     int h = std::max(1, static_cast<int>(rect.w * static_cast<float>(height)));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

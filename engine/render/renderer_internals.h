@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -79,10 +79,10 @@ struct Renderer::Internals {
     std::map<std::string, std::unique_ptr<detail::ShaderProgram>> Programs;
     std::set<std::string> UnknownShaders;
 
-    std::unique_ptr<RenderTarget> Scene;    // the 3-D picture (multisampled at Ultra)
-    std::unique_ptr<RenderTarget> Final;    // after screen effects and smoothing; overlays go here
-    std::unique_ptr<RenderTarget> Spare;    // ping-pong for screen effects
-    RenderTarget* Finished = nullptr;       // what the last frame ended in
+    std::unique_ptr<RenderTarget> Scene;  // the 3-D picture (multisampled at Ultra)
+    std::unique_ptr<RenderTarget> Final;  // after screen effects and smoothing; overlays go here
+    std::unique_ptr<RenderTarget> Spare;  // ping-pong for screen effects
+    RenderTarget* Finished = nullptr;     // what the last frame ended in
 
     std::uint32_t ShadowTexture = 0, ShadowFramebuffer = 0;
     int ShadowSize = 0;

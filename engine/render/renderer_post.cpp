@@ -62,7 +62,8 @@ void FinishPicture(Renderer::Internals& in, Renderer& renderer, Camera* screenCa
             effect->BeforeImage(width, height);
             auto* program = NamedProgram(in, effect->EffectMaterial->Shader());
             if (!program) continue;
-            RenderTarget& next = current == in.Spare.get() ? Sized(in.Final, width, height) : Sized(in.Spare, width, height);
+            RenderTarget& next =
+                current == in.Spare.get() ? Sized(in.Final, width, height) : Sized(in.Spare, width, height);
             program->Use();
             SetEffectValues(*program, *effect->EffectMaterial, width, height);
             Pass(in, *program, *current, next);
@@ -71,7 +72,8 @@ void FinishPicture(Renderer::Internals& in, Renderer& renderer, Camera* screenCa
     }
     if (renderer.Quality().Smoothing == AntiAliasing::Fxaa) {
         if (auto* fxaa = NamedProgram(in, "fxaa")) {
-            RenderTarget& next = current == in.Final.get() ? Sized(in.Spare, width, height) : Sized(in.Final, width, height);
+            RenderTarget& next =
+                current == in.Final.get() ? Sized(in.Spare, width, height) : Sized(in.Final, width, height);
             Pass(in, *fxaa, *current, next);
             current = &next;
         }
@@ -112,7 +114,8 @@ bool Renderer::Capture(const std::string& path, int multiple) {
     Present = false;
     RenderFrame();
     auto pixels = ReadPixels();
-    int w = internals->Finished ? internals->Finished->Width() : 0, h = internals->Finished ? internals->Finished->Height() : 0;
+    int w = internals->Finished ? internals->Finished->Width() : 0,
+        h = internals->Finished ? internals->Finished->Height() : 0;
     screenWidth = width;
     screenHeight = height;
     Present = present;

@@ -40,8 +40,8 @@ detail::ShaderProgram* LitProgram(Renderer::Internals& in, unsigned flags) {
     auto& slot = in.Programs[key];
     if (!slot) {
         using namespace detail::shaders;
-        slot = std::make_unique<detail::ShaderProgram>(key, std::vector{Common, LitVertex}, std::vector{Common, LitFragment},
-                                                       Defines(flags));
+        slot = std::make_unique<detail::ShaderProgram>(key, std::vector{Common, LitVertex},
+                                                       std::vector{Common, LitFragment}, Defines(flags));
     }
     return slot->Ok() ? slot.get() : nullptr;
 }
@@ -86,9 +86,12 @@ bool Renderer::ShaderSupported(const std::string& name) {
     ShaderStyle style = StyleOf(name);
     if (!style.Known) return false;
     switch (style.Kind) {
-        case ShaderKind::Lit: return LitProgram(*internals, style.Flags) != nullptr;
-        case ShaderKind::Line: return NamedProgram(*internals, "line") != nullptr;
-        case ShaderKind::Screen: return NamedProgram(*internals, name) != nullptr;
+        case ShaderKind::Lit:
+            return LitProgram(*internals, style.Flags) != nullptr;
+        case ShaderKind::Line:
+            return NamedProgram(*internals, "line") != nullptr;
+        case ShaderKind::Screen:
+            return NamedProgram(*internals, name) != nullptr;
     }
     return false;
 }

@@ -47,7 +47,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
     // The map covers a 10:7 box on the ground that starts just behind the camera.
     const float width = level.ShadowDistance, height = width * 0.7f;
     Vec3 forward = camera.Owner().Forward();
-    Vec3 flat = glm::length(Vec3(forward.x, 0, forward.z)) > 1e-4f ? glm::normalize(Vec3(forward.x, 0, forward.z)) : VecForward;
+    Vec3 flat =
+        glm::length(Vec3(forward.x, 0, forward.z)) > 1e-4f ? glm::normalize(Vec3(forward.x, 0, forward.z)) : VecForward;
     Vec3 focus = camera.Owner().Position() + flat * (height * 0.42f);
     focus.y = std::max(0.0f, camera.Owner().Position().y - 2.0f) + 3.0f;
     Vec3 toSun = -sun.Owner().Forward();
@@ -56,7 +57,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
     Mat4 view = glm::lookAtLH(focus + toSun * 150.0f, focus, up);
     // Snap to whole texels, so the edges of shadows do not crawl as the camera moves.
     Vec4 origin = view * Vec4(0, 0, 0, 1);
-    float texelX = 2 * width / 2 / static_cast<float>(in.ShadowSize), texelY = height / static_cast<float>(in.ShadowSize);
+    float texelX = 2 * width / 2 / static_cast<float>(in.ShadowSize),
+          texelY = height / static_cast<float>(in.ShadowSize);
     Vec2 snap{std::fmod(origin.x, texelX), std::fmod(origin.y, texelY)};
     view = glm::translate(Mat4(1), Vec3(-snap, 0)) * view;
     Mat4 projection = glm::orthoLH_NO(-width / 2, width / 2, -height / 2, height / 2, 1.0f, 320.0f);
@@ -72,7 +74,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         if (batch.Casts && frustum.Intersects(batch.Box))
             in.Casters.push_back({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, true, batch.Box});
     for (MeshRenderer* renderer : in.Renderers) {
-        if (in.Batched.contains(renderer) || !renderer->CastShadows || !renderer->Mesh || renderer->Materials.empty()) continue;
+        if (in.Batched.contains(renderer) || !renderer->CastShadows || !renderer->Mesh || renderer->Materials.empty())
+            continue;
         Bounds box = renderer->WorldBounds();
         if (!frustum.Intersects(box)) continue;
         auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
@@ -81,7 +84,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
             std::size_t m = std::min<std::size_t>(static_cast<std::size_t>(part), renderer->Materials.size() - 1);
             const Material* material = renderer->Materials[m].get();
             if (!material || !material->CastsShadows || material->Transparent()) continue;
-            in.Casters.push_back({mesh, part, renderer->Materials[m].get(), renderer->Owner().LocalToWorld(), skin, true, box});
+            in.Casters.push_back(
+                {mesh, part, renderer->Materials[m].get(), renderer->Owner().LocalToWorld(), skin, true, box});
         }
     }
 
@@ -90,8 +94,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    // Both faces cast: thin things (awnings, signs, leaves) are single sheets.
-    glDisable(GL_CULL_FACE);
+    // Faces turned to the sun cast; closed shapes lose nothing and the map fills half as many pixels.
+    glEnable(GL_CULL_FACE);
     detail::ShaderProgram* current = nullptr;
     for (const DrawItem& item : in.Casters) {
         detail::ShaderProgram* program = NamedProgram(in, item.Skin ? "shadow/skinned" : "shadow");
@@ -105,7 +109,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         if (item.Skin) {
             item.Skin->BoneMatrices(in.BoneScratch);
             int count = std::min<int>(static_cast<int>(in.BoneScratch.size()), SkinnedMeshRenderer::MaxBones);
-            if (count) glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
+            if (count)
+                glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
         }
         item.MeshToDraw->Bind();
         const SubMesh& part = item.MeshToDraw->Part(item.Part);

@@ -31,7 +31,10 @@ void BuildStaticBatches(Renderer::Internals& in, float sectorSize) {
             std::size_t m = std::min<std::size_t>(static_cast<std::size_t>(p), renderer->Materials.size() - 1);
             const auto& material = renderer->Materials[m];
             if (!material) continue;
-            Key key{cellX, cellZ, renderer->Owner().Layer(), material.get(),
+            Key key{cellX,
+                    cellZ,
+                    renderer->Owner().Layer(),
+                    material.get(),
                     renderer->CastShadows && material->CastsShadows && !material->Transparent(),
                     renderer->ReceiveShadows};
             auto& [out, keep] = merged[key];

@@ -141,7 +141,11 @@ void main() {
     vDirect *= 1.0 - fog;
     vAdded = mix(vAdded, FogColor(view.y), fog);
 
+#ifdef SHADOWS
     vShadow = (uShadowMatrix * vec4(world + n * uNormalOffset, 1.0)).xyz;
+#else
+    vShadow = vec3(0.0);
+#endif
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
     vAlpha = aColor.a * clamp(uColor.a, 0.0, 1.0);
 }

@@ -5,14 +5,14 @@
 
 namespace engine::detail::shaders {
 
-extern const ShaderSource Common;      // uniforms of the scene, sky colour, fog, the final tone
-extern const ShaderSource LitVertex;   // vertex lighting: sun, sky light, point lights, gloss, fog
-extern const ShaderSource LitFragment; // shadow, texture, tone
+extern const ShaderSource Common;       // uniforms of the scene, sky colour, fog, the final tone
+extern const ShaderSource LitVertex;    // vertex lighting: sun, sky light, point lights, gloss, fog
+extern const ShaderSource LitFragment;  // shadow, texture, tone
 extern const ShaderSource ShadowVertex;
 extern const ShaderSource ShadowFragment;
 extern const ShaderSource SkyVertex;
-extern const ShaderSource SkyFragment;  // gradient and drifting clouds
-extern const ShaderSource ScreenVertex; // one triangle over the screen
+extern const ShaderSource SkyFragment;   // gradient and drifting clouds
+extern const ShaderSource ScreenVertex;  // one triangle over the screen
 extern const ShaderSource CopyFragment;
 extern const ShaderSource FxaaFragment;
 extern const ShaderSource CrosshatchFragment;

@@ -38,7 +38,8 @@ Section SectionAt(float z) {
     for (float axle : Axles) {
         float d = std::abs(z - axle);
         // Lift the floor round each wheel so the arches show.
-        if (d < 0.5f) s.Floor = std::max(s.Floor, 0.22f + 0.42f * std::sqrt(std::max(0.0f, 1 - (d / 0.5f) * (d / 0.5f))));
+        if (d < 0.5f)
+            s.Floor = std::max(s.Floor, 0.22f + 0.42f * std::sqrt(std::max(0.0f, 1 - (d / 0.5f) * (d / 0.5f))));
     }
     s.Belt = 0.86f - 0.1f * Smooth(0.55f, 1.0f, u) - 0.05f * Smooth(-0.6f, -1.0f, u) + 0.03f * Smooth(-0.2f, -0.7f, u);
     s.Cabin = z > -1.5f && z < 1.0f;
@@ -64,8 +65,8 @@ std::vector<engine::MeshData> CarParts(const CarLook& look) {
         float z = -HalfLength + 2 * HalfLength * (0.5f - 0.5f * std::cos(t * 3.14159265f));
         Section s = SectionAt(z);
         float skirt = s.Width * 0.97f, sill = s.Floor + 0.08f;
-        Ring ring = {{skirt, s.Floor, z},           {s.Width, sill + 0.12f, z},  {s.Width, s.Belt - 0.06f, z},
-                     {s.Width * 0.97f, s.Belt, z},  {s.CabinWidth, s.Roof, z},  {-s.CabinWidth, s.Roof, z},
+        Ring ring = {{skirt, s.Floor, z},           {s.Width, sill + 0.12f, z},    {s.Width, s.Belt - 0.06f, z},
+                     {s.Width * 0.97f, s.Belt, z},  {s.CabinWidth, s.Roof, z},     {-s.CabinWidth, s.Roof, z},
                      {-s.Width * 0.97f, s.Belt, z}, {-s.Width, s.Belt - 0.06f, z}, {-s.Width, sill + 0.12f, z},
                      {-skirt, s.Floor, z}};
         // Squeeze the ends so the nose and tail round off in plan.
@@ -76,7 +77,9 @@ std::vector<engine::MeshData> CarParts(const CarLook& look) {
     LoftOptions options;
     options.Crease = 32;
     options.Color = [&](int band, int segment) {
-        float z = -HalfLength + 2 * HalfLength * (0.5f - 0.5f * std::cos((static_cast<float>(band) + 0.5f) / (sections - 1) * 3.14159265f));
+        float z =
+            -HalfLength +
+            2 * HalfLength * (0.5f - 0.5f * std::cos((static_cast<float>(band) + 0.5f) / (sections - 1) * 3.14159265f));
         Section s = SectionAt(z);
         bool window = s.Cabin && s.Roof - s.Belt > 0.15f;
         // Segments: 0 underside side, 1 lower side, 2 shoulder, 3 side glass / pillar, 4 roof, ...

@@ -74,8 +74,9 @@ void Legs(MeshBuilder& b, const FigureLook& look, float s) {
         Box(b, {0, -0.04f * s, 0.05f * s}, Vec3(0.104f, 0.02f, 0.252f) * s, Shade(shoes, 0.6f));
     }
     if (look.Skirt) {
-        std::vector<Ring> rings = {Place(Superellipse(0.16f * s, 0.12f * s, 2.2f, 14), Translate({0, 0.96f * s, 0}) * RotateX(90)),
-                                   Place(Superellipse(0.25f * s, 0.22f * s, 2.0f, 14), Translate({0, 0.55f * s, 0.01f}) * RotateX(90))};
+        std::vector<Ring> rings = {
+            Place(Superellipse(0.16f * s, 0.12f * s, 2.2f, 14), Translate({0, 0.96f * s, 0}) * RotateX(90)),
+            Place(Superellipse(0.25f * s, 0.22f * s, 2.0f, 14), Translate({0, 0.55f * s, 0.01f}) * RotateX(90))};
         LoftOptions options;
         options.Color = [&](int, int seg) { return seg % 2 ? legs : Shade(legs, 0.93f); };
         options.CapStart = false;
@@ -87,19 +88,20 @@ void Torso(MeshBuilder& b, const FigureLook& look, float s) {
     struct Level {
         float Y, HalfWidth, HalfDepth;
     };
-    const Level levels[] = {{0.84f, 0.15f, 0.1f},   {0.93f, 0.165f, 0.108f}, {1.04f, 0.145f, 0.098f},
+    const Level levels[] = {{0.84f, 0.15f, 0.1f},    {0.93f, 0.165f, 0.108f}, {1.04f, 0.145f, 0.098f},
                             {1.17f, 0.162f, 0.104f}, {1.30f, 0.178f, 0.108f}, {1.39f, 0.19f, 0.095f},
                             {1.45f, 0.07f, 0.065f}};
     std::vector<Ring> rings;
     for (const Level& l : levels)
-        rings.push_back(Place(Superellipse(l.HalfWidth * s, l.HalfDepth * s, 2.6f, 12), Translate({0, l.Y * s, 0}) * RotateX(90)));
+        rings.push_back(
+            Place(Superellipse(l.HalfWidth * s, l.HalfDepth * s, 2.6f, 12), Translate({0, l.Y * s, 0}) * RotateX(90)));
     const Vec4 top = Rgb(look.Top), trim = Rgb(look.Trim), legs = Rgb(look.Legs);
     LoftOptions options;
     options.Crease = 55;
     options.Color = [&](int band, int) {
         if (band == 0) return legs;
         if (band == 1) return look.Skirt ? legs : Rgb(0x4A3428);  // belt
-        if (band >= 4) return look.Hero ? trim : top;              // the hero's slate yoke
+        if (band >= 4) return look.Hero ? trim : top;             // the hero's slate yoke
         return top;
     };
     options.Occlusion = {0.8f, 0.9f, 1, 1, 1, 1, 0.85f};
@@ -183,16 +185,25 @@ void HeroKit(MeshBuilder& b, float s) {
     // Satchel on the right hip, strap over the left shoulder.
     BevelledBox(b, {0.16f * s, 0.95f * s, -0.08f * s}, Vec3(0.08f, 0.2f, 0.26f) * s, 0.02f * s, leather, 1);
     Box(b, {0.205f * s, 0.98f * s, -0.08f * s}, Vec3(0.01f, 0.04f, 0.04f) * s, brass);
-    Tube(b, {{0.16f * s, 1.05f * s, 0.09f * s}, {-0.05f * s, 1.3f * s, 0.115f * s}, {-0.16f * s, 1.42f * s, 0.02f * s},
-             {-0.1f * s, 1.36f * s, -0.11f * s}, {0.15f * s, 1.05f * s, -0.115f * s}},
+    Tube(b,
+         {{0.16f * s, 1.05f * s, 0.09f * s},
+          {-0.05f * s, 1.3f * s, 0.115f * s},
+          {-0.16f * s, 1.42f * s, 0.02f * s},
+          {-0.1f * s, 1.36f * s, -0.11f * s},
+          {0.15f * s, 1.05f * s, -0.115f * s}},
          0.012f * s, 5, Shade(leather, 0.9f));
     // Goggles pushed up on the forehead.
-    Tube(b, {{-0.1f * s, 1.7f * s, -0.02f * s}, {-0.07f * s, 1.71f * s, 0.09f * s}, {0.07f * s, 1.71f * s, 0.09f * s},
-             {0.1f * s, 1.7f * s, -0.02f * s}, {0, 1.72f * s, -0.12f * s}, {-0.1f * s, 1.7f * s, -0.02f * s}},
+    Tube(b,
+         {{-0.1f * s, 1.7f * s, -0.02f * s},
+          {-0.07f * s, 1.71f * s, 0.09f * s},
+          {0.07f * s, 1.71f * s, 0.09f * s},
+          {0.1f * s, 1.7f * s, -0.02f * s},
+          {0, 1.72f * s, -0.12f * s},
+          {-0.1f * s, 1.7f * s, -0.02f * s}},
          0.011f * s, 5, Rgb(0x35302E));
     for (float x : {-0.042f, 0.042f})
-        Lathe(b, {x * s, 1.71f * s, 0.095f * s}, {{0.028f * s, 0}, {0.028f * s, 0.012f * s}, {0.02f * s, 0.02f * s}}, 10,
-              brass);
+        Lathe(b, {x * s, 1.71f * s, 0.095f * s}, {{0.028f * s, 0}, {0.028f * s, 0.012f * s}, {0.02f * s, 0.02f * s}},
+              10, brass);
     for (float x : {-0.042f, 0.042f}) {
         auto at = b.At(Translate({x * s, 1.71f * s, 0.116f * s}) * RotateX(90));
         Lathe(b, {0, 0, 0}, {{0.022f * s, 0}, {0.001f * s, 0.002f * s}}, 10, lens);

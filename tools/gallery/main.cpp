@@ -43,8 +43,9 @@ int Draw(const Sheet& sheet, const std::filesystem::path& folder) {
     const engine::FrameStats stats = renderer.Stats();
     std::string path = (folder / (sheet.Name + ".png")).string();
     if (!renderer.Capture(path, 1)) return 1;
-    std::printf("%s: %zu vertices, %zu triangles built, %zu drawn in %zu draws, %zu shadow triangles in %zu draws\n", path.c_str(),
-                built.Vertices, built.Triangles, stats.Triangles, stats.Draws, stats.ShadowTriangles, stats.ShadowDraws);
+    std::printf("%s: %zu vertices, %zu triangles built, %zu drawn in %zu draws, %zu shadow triangles in %zu draws\n",
+                path.c_str(), built.Vertices, built.Triangles, stats.Triangles, stats.Draws, stats.ShadowTriangles,
+                stats.ShadowDraws);
     return 0;
 }
 

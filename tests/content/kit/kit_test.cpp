@@ -68,14 +68,21 @@ TEST(KitShapes, ClosedShapesFaceOutEvenWhenMirrored) {
     const Case cases[] = {
         {"box", [&](MeshBuilder& b) { Box(b, {0, 1, 0}, {2, 1, 3}, white); }, {0, 1, 0}},
         {"bevelled box", [&](MeshBuilder& b) { BevelledBox(b, {0, 1, 0}, {2, 1, 3}, 0.2f, white, 3); }, {0, 1, 0}},
-        {"lathe", [&](MeshBuilder& b) { Lathe(b, {0, 0, 0}, {{0.5f, 0}, {0.8f, 1}, {0.2f, 2}}, 12, white); }, {0, 1, 0}},
-        {"extrusion", [&](MeshBuilder& b) { Extrude(b, {{0, 0}, {0, 2}, {3, 2}, {3, 0}}, 0, 1, white); }, {1.5f, 0.5f, 1}},
-        {"blob", [&](MeshBuilder& b) { Blob(b, {0, 1, 0}, {1, 1, 1}, 0.2f, 3, [](float) { return engine::Vec4(1); }); },
+        {"lathe",
+         [&](MeshBuilder& b) { Lathe(b, {0, 0, 0}, {{0.5f, 0}, {0.8f, 1}, {0.2f, 2}}, 12, white); },
          {0, 1, 0}},
-        {"mirrored box", [&](MeshBuilder& b) {
+        {"extrusion",
+         [&](MeshBuilder& b) { Extrude(b, {{0, 0}, {0, 2}, {3, 2}, {3, 0}}, 0, 1, white); },
+         {1.5f, 0.5f, 1}},
+        {"blob",
+         [&](MeshBuilder& b) { Blob(b, {0, 1, 0}, {1, 1, 1}, 0.2f, 3, [](float) { return engine::Vec4(1); }); },
+         {0, 1, 0}},
+        {"mirrored box",
+         [&](MeshBuilder& b) {
              auto at = b.At(Scale({-1, 1, 1}));
              Box(b, {2, 1, 0}, {1, 1, 1}, white);
-         }, {-2, 1, 0}},
+         },
+         {-2, 1, 0}},
     };
     for (const Case& c : cases) {
         MeshBuilder b;

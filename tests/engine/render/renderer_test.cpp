@@ -228,3 +228,39 @@ TEST_F(RenderFixture, AShaderThatFailsNamesItsFileAndLine) {
     EXPECT_FALSE(broken.Ok());
     EXPECT_EQ(CountLines("broken.frag:2:"), 1) << (lines.empty() ? "" : lines.back());
 }
+
+TEST_F(RenderFixture, SkinnedMeshesFollowTheirBones) {
+    // Two cubes' worth of corners: the left cube bound to bone 0, the right one to bone 1.
+    engine::MeshData data;
+    for (float x : {-1.0f, 1.0f}) {
+        engine::MeshData cube = Cube()->Data();
+        auto base = static_cast<std::uint32_t>(data.Positions.size());
+        for (std::size_t i = 0; i < cube.Positions.size(); ++i) {
+            data.Positions.push_back(cube.Positions[i] * 0.6f + Vec3(x, 0, 0));
+            data.Normals.push_back(cube.Normals[i]);
+            engine::BoneWeights w;
+            w.Bones = {static_cast<std::uint8_t>(x < 0 ? 0 : 1), 0, 0, 0};
+            data.Skin.push_back(w);
+        }
+        for (auto index : cube.Indices) data.Indices.push_back(base + index);
+    }
+    auto& body = world.CreateObject("Body");
+    body.SetPosition({0, 0, 5});
+    auto& left = body.AddChild("Left");
+    auto& right = body.AddChild("Right");
+    auto material = engine::Material::Create("Unlit");
+    material->SetColor({1, 0, 0, 1});
+    auto& skin = body.Add<engine::SkinnedMeshRenderer>();
+    skin.Mesh = engine::Mesh::Create(std::move(data));
+    skin.Materials = {material};
+    skin.Bones = {left, right};
+    skin.CaptureBindPoses();
+    Draw();
+    auto column = [&](float worldX) { return static_cast<int>(camera->WorldToScreenPoint({worldX, 0, 5}).x); };
+    EXPECT_GT(Pixel(column(1), 45)[0], 200);
+    // Lift the right bone out of view: only the left cube stays where it was.
+    right.SetLocalPosition({0, 10, 0});
+    Draw();
+    EXPECT_GT(Pixel(column(-1), 45)[0], 200);
+    EXPECT_GT(Pixel(column(1), 45)[2], 150);  // sky where the right cube was
+}
