@@ -13,12 +13,18 @@ void LineRenderer::SetPositions(std::span<const Vec3> points) {
     Points.assign(points.begin(), points.begin() + std::min<std::size_t>(points.size(), MaxPoints));
 }
 
-void LineRenderer::BuildRibbon(Vec3 eye, MeshData& out) const {
+void LineRenderer::BuildFacing(Vec3 eye, Vec3, MeshData& out) const {
+    std::vector<Vec3> world(Points.size());
+    for (std::size_t i = 0; i < Points.size(); ++i)
+        world[i] = UseWorldSpace ? Points[i] : Owner().TransformPoint(Points[i]);
+    BuildRibbon(world, eye, StartWidth, EndWidth, StartColor, EndColor, out);
+}
+
+void BuildRibbon(std::span<const Vec3> world, Vec3 eye, float startWidth, float endWidth, Vec4 startColor,
+                 Vec4 endColor, MeshData& out) {
     out = {};
-    const std::size_t count = Points.size();
+    const std::size_t count = world.size();
     if (count < 2) return;
-    std::vector<Vec3> world(count);
-    for (std::size_t i = 0; i < count; ++i) world[i] = UseWorldSpace ? Points[i] : Owner().TransformPoint(Points[i]);
     std::vector<float> along(count, 0);
     for (std::size_t i = 1; i < count; ++i) along[i] = along[i - 1] + glm::distance(world[i - 1], world[i]);
     const float total = std::max(along.back(), 1e-6f);
@@ -28,8 +34,8 @@ void LineRenderer::BuildRibbon(Vec3 eye, MeshData& out) const {
         float length = glm::length(side);
         side = length > 1e-9f ? side / length : VecUp;
         float t = along[i] / total;
-        float half = 0.5f * (StartWidth + (EndWidth - StartWidth) * t);
-        Vec4 color = StartColor + (EndColor - StartColor) * t;
+        float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
+        Vec4 color = startColor + (endColor - startColor) * t;
         for (float s : {-1.0f, 1.0f}) {
             out.Positions.push_back(world[i] + side * (half * s));
             out.Normals.push_back(glm::normalize(eye - world[i]));
@@ -42,15 +48,6 @@ void LineRenderer::BuildRibbon(Vec3 eye, MeshData& out) const {
         // Both windings are fine: lines draw with culling off.
         out.Indices.insert(out.Indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
     }
-}
-
-void LineRenderer::OnEnable() {
-    if (!LineMaterial) LineMaterial = Material::Create("Line");
-    if (auto* renderer = TheWorld().Service<Renderer>()) renderer->Join(*this);
-}
-
-void LineRenderer::OnDisable() {
-    if (auto* renderer = TheWorld().Service<Renderer>()) renderer->Leave(*this);
 }
 
 }  // namespace engine

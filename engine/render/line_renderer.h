@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/scene/component.h"
+#include "engine/render/facing_renderer.h"
 
 namespace engine {
 
-class Material;
-struct MeshData;
-
-class LineRenderer final : public Component {
+class LineRenderer final : public FacingRenderer {
 public:
     static constexpr int MaxPoints = 1024;
     std::vector<Vec3> Points;
@@ -24,18 +21,15 @@ public:
     float EndWidth = 0.05f;
     Vec4 StartColor{1};  ///< Linear, alpha blends.
     Vec4 EndColor{1};
-    /// "Line" by default; its "_Progress" shows part of the line.
-    std::shared_ptr<Material> LineMaterial;
-
     void SetPositions(std::span<const Vec3> points);
     int PositionCount() const { return static_cast<int>(Points.size()); }
 
-    /// The ribbon for a camera at `eye`, in world space. Renderer use; empty below two points.
-    void BuildRibbon(Vec3 eye, MeshData& out) const;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
+    /// The ribbon for a camera at `eye`; empty below two points.
+    void BuildFacing(Vec3 eye, Vec3 up, MeshData& out) const override;
 };
+
+/// Builds a camera-facing ribbon through world points, u running 0..1 along it (lines and trails).
+void BuildRibbon(std::span<const Vec3> points, Vec3 eye, float startWidth, float endWidth, Vec4 startColor,
+                 Vec4 endColor, MeshData& out);
 
 }  // namespace engine

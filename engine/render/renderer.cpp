@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/facing_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer_internals.h"
@@ -20,8 +20,8 @@ Renderer::Renderer(World& owner) : world(&owner), internals(std::make_unique<Int
     // Renderers enabled before this system existed could not announce themselves.
     for (auto* renderer : world->FindComponents<MeshRenderer>())
         if (renderer->Enabled()) Join(*renderer);
-    for (auto* line : world->FindComponents<LineRenderer>())
-        if (line->Enabled()) Join(*line);
+    for (auto* sheet : world->FindComponents<FacingRenderer>())
+        if (sheet->Enabled()) Join(*sheet);
 }
 
 Renderer::~Renderer() {
@@ -54,12 +54,12 @@ void Renderer::Leave(MeshRenderer& renderer) {
     if (internals->Batched.erase(&renderer)) staticDirty = true;
 }
 
-void Renderer::Join(LineRenderer& line) {
-    auto& list = internals->Lines;
-    if (std::find(list.begin(), list.end(), &line) == list.end()) list.push_back(&line);
+void Renderer::Join(FacingRenderer& sheet) {
+    auto& list = internals->Facing;
+    if (std::find(list.begin(), list.end(), &sheet) == list.end()) list.push_back(&sheet);
 }
 
-void Renderer::Leave(LineRenderer& line) { std::erase(internals->Lines, &line); }
+void Renderer::Leave(FacingRenderer& sheet) { std::erase(internals->Facing, &sheet); }
 
 void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int order) {
     auto& list = internals->Overlays;

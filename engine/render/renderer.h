@@ -24,7 +24,7 @@ class World;
 class Camera;
 class Light;
 class MeshRenderer;
-class LineRenderer;
+class FacingRenderer;
 class RenderTarget;
 
 /// Counts of the last frame, all cameras together.
@@ -86,8 +86,8 @@ public:
     // Renderer components announce themselves as they are enabled and disabled.
     void Join(MeshRenderer& renderer);
     void Leave(MeshRenderer& renderer);
-    void Join(LineRenderer& line);
-    void Leave(LineRenderer& line);
+    void Join(FacingRenderer& sheet);
+    void Leave(FacingRenderer& sheet);
 
     struct Internals;
 

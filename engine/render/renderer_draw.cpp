@@ -5,8 +5,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/log.h"
+#include "engine/render/facing_renderer.h"
 #include "engine/render/light.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -132,18 +132,23 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
 
 void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frustum, std::uint32_t mask,
                FrameStats& stats) {
-    if (in.Lines.empty()) return;
+    if (in.Facing.empty()) return;
     auto* program = NamedProgram(in, "line");
     if (!program) return;
     program->Use();
     SetViewUniforms(in, *program, renderer);
     glDisable(GL_CULL_FACE);
-    if (!in.LineMesh) in.LineMesh = Mesh::Create({});
+    if (!in.FacingMesh) in.FacingMesh = Mesh::Create({});
     MeshData ribbon;
-    for (LineRenderer* line : in.Lines) {
+    // Far sheets first, so nearer smoke and sparks blend over them.
+    std::vector<std::pair<float, FacingRenderer*>> order;
+    for (FacingRenderer* sheet : in.Facing)
+        if (sheet->IsActiveAndEnabled()) order.emplace_back(glm::distance(sheet->Owner().Position(), in.Eye), sheet);
+    std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto [distance, line] : order) {
         int layer = line->Owner().Layer();
-        if (layer < 0 || layer >= 32 || !(mask >> layer & 1u) || !line->LineMaterial) continue;
-        line->BuildRibbon(in.Eye, ribbon);
+        if (layer < 0 || layer >= 32 || !(mask >> layer & 1u) || !line->FacingMaterial) continue;
+        line->BuildFacing(in.Eye, in.ViewUp, ribbon);
         if (ribbon.Empty()) continue;
         Bounds box = Bounds::FromPoints(ribbon.Positions);
         if (!frustum.Intersects(box)) {
@@ -151,11 +156,11 @@ void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frust
             continue;
         }
         ShaderStyle style{ShaderKind::Line};
-        SetMaterialUniforms(*program, *line->LineMaterial, style);
+        SetMaterialUniforms(*program, *line->FacingMaterial, style);
         glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
         std::size_t triangles = ribbon.TriangleCount();
-        in.LineMesh->SetData(std::move(ribbon));
-        in.LineMesh->Bind();
+        in.FacingMesh->SetData(std::move(ribbon));
+        in.FacingMesh->Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT, nullptr);
         ++stats.Draws;
         stats.Triangles += triangles;

@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -172,6 +171,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     ++in.ViewSerial;
     in.ViewProjection = camera.ViewProjection();
     in.Eye = camera.Owner().Position();
+    in.ViewUp = camera.Owner().Up();
     in.ViewSize = {w, h};
     in.Fog = camera.Fog;
     Frustum frustum(in.ViewProjection);

@@ -71,7 +71,7 @@ struct Overlay {
 
 struct Renderer::Internals {
     std::vector<MeshRenderer*> Renderers;
-    std::vector<LineRenderer*> Lines;
+    std::vector<FacingRenderer*> Facing;  // lines, trails, particles, sprites
     std::vector<StaticBatch> Batches;
     std::unordered_set<const MeshRenderer*> Batched;  // drawn through Batches, not one by one
     std::vector<Overlay> Overlays;
@@ -93,7 +93,8 @@ struct Renderer::Internals {
     float NormalOffset = 0.055f;
 
     std::uint32_t EmptyVertexArray = 0;
-    std::shared_ptr<Mesh> LineMesh;
+    std::shared_ptr<Mesh> FacingMesh;
+    Vec3 ViewUp{0, 1, 0};
     std::vector<Mat4> BoneScratch;
     std::vector<DrawItem> Opaque, Blended, Casters;
 

@@ -6,12 +6,15 @@
 
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_target.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
 
 using engine::Vec3;
 using engine::Vec4;
@@ -201,7 +204,7 @@ TEST_F(RenderFixture, LinesRevealAsTheirProgressGrows) {
     line.StartColor = line.EndColor = {1, 1, 0, 1};
     const Vec3 points[] = {{-2, 0, 5}, {2, 0, 5}};
     line.SetPositions(points);
-    line.LineMaterial->SetFloat("_Progress", 0.5f);
+    line.FacingMaterial->SetFloat("_Progress", 0.5f);
     Draw();
     // The left half (where u < 0.5) shows yellow, the right half the sky behind.
     EXPECT_LT(Pixel(62, 45)[2], 100);
@@ -263,4 +266,51 @@ TEST_F(RenderFixture, SkinnedMeshesFollowTheirBones) {
     Draw();
     EXPECT_GT(Pixel(column(-1), 45)[0], 200);
     EXPECT_GT(Pixel(column(1), 45)[2], 150);  // sky where the right cube was
+}
+
+TEST_F(RenderFixture, ParticlesBurstFlowAndFade) {
+    auto& fire = world.CreateObject("Sparks");
+    fire.SetPosition({0, 0, 6});
+    auto& sparks = fire.Add<engine::ParticleSystem>();
+    sparks.Burst = 5;
+    sparks.RatePerSecond = 50;
+    sparks.Lifetime = 0.5f;
+    sparks.Play();
+    EXPECT_EQ(sparks.AliveCount(), 5);
+    for (int i = 0; i < 10; ++i) world.RunFrame(0.02f);  // 0.2 s: about ten more
+    EXPECT_GE(sparks.AliveCount(), 12);
+    EXPECT_LE(sparks.AliveCount(), 20);
+    Draw();
+    EXPECT_EQ(renderer.Stats().Draws, 2u);
+    EXPECT_EQ(renderer.Stats().Triangles, static_cast<std::size_t>(sparks.AliveCount()) * 2 + 1);
+    sparks.Stop();
+    for (int i = 0; i < 40; ++i) world.RunFrame(0.02f);
+    EXPECT_EQ(sparks.AliveCount(), 0);
+}
+
+TEST_F(RenderFixture, TrailsFollowTheirObjectAndClear) {
+    auto& rocket = world.CreateObject("Rocket");
+    auto& trail = rocket.Add<engine::TrailRenderer>();
+    trail.Time = 0.1f;
+    for (int i = 0; i < 4; ++i) {
+        rocket.SetPosition({0, 0, 3 + static_cast<float>(i)});
+        world.RunFrame(0.02f);
+    }
+    EXPECT_EQ(trail.PointCount(), 4);
+    for (int i = 0; i < 10; ++i) world.RunFrame(0.02f);  // standing still: old points expire
+    EXPECT_EQ(trail.PointCount(), 1);
+    trail.Clear();
+    EXPECT_EQ(trail.PointCount(), 0);
+}
+
+TEST_F(RenderFixture, SpritesShowTheirTintedPicture) {
+    auto& marker = world.CreateObject("Marker");
+    marker.SetPosition({0, 0, 4});
+    auto& sprite = marker.Add<engine::SpriteRenderer>();
+    sprite.Color = {0, 1, 0, 1};
+    sprite.Billboard = true;
+    Draw();
+    auto p = Pixel(80, 45);
+    EXPECT_GT(p[1], 200);
+    EXPECT_LT(p[0], 100);
 }
