@@ -18,7 +18,8 @@ namespace engine {
 
 namespace {
 
-detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& material, bool skinned, ShaderStyle& style) {
+detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& material, bool skinned, bool prelit,
+                                  ShaderStyle& style) {
     style = StyleOf(material.Shader());
     if (!style.Known && in.UnknownShaders.insert(material.Shader()).second)
         log::Warn("no shader named \"{}\"; drawing with \"Diffuse\"", material.Shader());
@@ -33,6 +34,7 @@ detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& mater
     // Software GL runs both sides of a branch, so reflections and point lights are variants.
     if (material.GetFloat("_Gloss") > 0 && !style.Unlit) flags |= FlagGlossy;
     if (in.PointLights) flags |= FlagPointLights;
+    if (prelit) flags = (flags & (FlagShadows | FlagShadowTaps4)) | FlagPrelit;
     return LitProgram(in, flags);
 }
 
@@ -91,7 +93,7 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
     for (DrawItem& item : items) {
         const Material& material = *item.MaterialToUse;
         ShaderStyle style;
-        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, style);
+        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, item.Prelit, style);
         if (!program) continue;
         if (program != current) {
             program->Use();

@@ -97,7 +97,8 @@ void Renderer::RenderFrame() {
     for (const MeshRenderer* renderer : internals->Renderers)
         if (renderer->Static != internals->Batched.contains(renderer)) staticDirty = true;
     if (staticDirty) {
-        BuildStaticBatches(*internals, SectorSize);
+        std::vector<Light*> points;
+        BuildStaticBatches(*internals, SectorSize, Scene, FindSun(*world, points));
         staticDirty = false;
     }
     std::vector<Camera*> cameras;
@@ -189,7 +190,8 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
             ++stats.Culled;
             continue;
         }
-        add({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, batch.Receives, batch.Box});
+        add({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, batch.Receives, batch.Box, 0,
+             batch.Prelit});
     }
     for (MeshRenderer* renderer : in.Renderers) {
         if (in.Batched.contains(renderer) || !renderer->Mesh || renderer->Materials.empty()) continue;

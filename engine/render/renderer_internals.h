@@ -33,6 +33,7 @@ enum ShaderFlag : unsigned {
     FlagTextured = 32,
     FlagGlossy = 64,
     FlagPointLights = 128,
+    FlagPrelit = 256,
 };
 
 /// How a material's shader name draws.
@@ -51,7 +52,8 @@ struct DrawItem {
     const SkinnedMeshRenderer* Skin = nullptr;
     bool Receive = true;
     Bounds Box;
-    float Distance = 0;  // from the eye, for sorting blended things
+    float Distance = 0;   // from the eye, for sorting blended things
+    bool Prelit = false;  // a static batch whose sun and sky light are baked into its corners
 };
 
 struct StaticBatch {
@@ -61,6 +63,7 @@ struct StaticBatch {
     int Layer = 0;
     bool Casts = true;
     bool Receives = true;
+    bool Prelit = false;
 };
 
 struct Overlay {
@@ -116,7 +119,9 @@ void SetViewUniforms(Renderer::Internals& in, detail::ShaderProgram& program, co
 void DrawFullScreen(Renderer::Internals& in);
 
 // The passes, each in its own file.
-void BuildStaticBatches(Renderer::Internals& in, float sectorSize);
+/// Merges static renderers; matte lit ones get the light of `sun` (may be null) and the scene's sky
+/// baked into their corners.
+void BuildStaticBatches(Renderer::Internals& in, float sectorSize, const Environment& scene, const Light* sun);
 void RenderShadows(Renderer::Internals& in, const Renderer& renderer, Camera& camera, const Light& sun,
                    FrameStats& stats);
 void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem>& items,

@@ -20,6 +20,7 @@ std::vector<std::string> Defines(unsigned flags) {
     if (flags & FlagTextured) out.emplace_back("TEXTURED");
     if (flags & FlagGlossy) out.emplace_back("GLOSSY");
     if (flags & FlagPointLights) out.emplace_back("POINT_LIGHTS");
+    if (flags & FlagPrelit) out.emplace_back("PRELIT");
     return out;
 }
 

@@ -1,9 +1,11 @@
 // Static batching: renderers that never move are merged per sector, layer and material, so a
 // street costs a few draws and is culled a sector at a time.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,7 +14,35 @@
 
 namespace engine {
 
-void BuildStaticBatches(Renderer::Internals& in, float sectorSize) {
+namespace {
+
+float Smoothstep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// The same light as the lit vertex shader, worked once: ambient goes to the colour, sunlight (which
+// the shadow map still cuts per pixel) to the normal's slot.
+void BakeLight(MeshData& data, const Material& material, const Environment& scene, const Light* sun) {
+    const Vec3 toSun = sun ? -sun->Owner().Forward() : Vec3(0, 1, 0);
+    const Vec3 sunColor = sun ? sun->Color * sun->Intensity : Vec3(0);
+    const Vec3 tint = glm::clamp(Vec3(material.Color()), 0.0f, 1.0f);
+    const float emission = material.GetFloat("_Emission");
+    const AmbientSettings& a = scene.Ambient;
+    for (std::size_t i = 0; i < data.Positions.size(); ++i) {
+        Vec3 n = data.Normals[i];
+        Vec3 albedo = Vec3(data.Colors[i]) * tint;
+        float nl = glm::dot(n, toSun);
+        Vec3 ambient = glm::mix(a.Down, a.Up, n.y * 0.5f + 0.5f) + a.Back * std::max(-nl, 0.0f);
+        float lit = Smoothstep(-0.02f, 0.12f, nl) * (0.22f + 0.78f * std::max(nl, 0.0f));
+        data.Colors[i] = Vec4(albedo * glm::mix(ambient, Vec3(1.05f), emission), data.Colors[i].w);
+        data.Normals[i] = albedo * sunColor * lit * (1 - emission);
+    }
+}
+
+}  // namespace
+
+void BuildStaticBatches(Renderer::Internals& in, float sectorSize, const Environment& scene, const Light* sun) {
     using Key = std::tuple<int, int, int, const Material*, bool, bool>;
     std::map<Key, std::pair<MeshData, std::shared_ptr<Material>>> merged;
     std::vector<std::int64_t> remap;
@@ -66,6 +96,10 @@ void BuildStaticBatches(Renderer::Internals& in, float sectorSize) {
         auto& [data, material] = value;
         if (data.Empty()) continue;
         StaticBatch batch;
+        ShaderStyle style = StyleOf(material->Shader());
+        batch.Prelit = style.Kind == ShaderKind::Lit && style.Flags == 0 && !style.Unlit && style.Known &&
+                       material->GetFloat("_Gloss") <= 0 && !material->MainTexture() && !material->Transparent();
+        if (batch.Prelit) BakeLight(data, *material, scene, sun);
         batch.Batch = Mesh::Create(std::move(data));
         batch.Box = batch.Batch->LocalBounds();
         batch.BatchMaterial = material;

@@ -103,7 +103,16 @@ void main() {
     n = normalize(vec3(-0.036 * cos(a), 1.0, -0.0315 * cos(b)));
 #endif
     gl_Position = uViewProjection * vec4(world, 1.0);
-
+#ifdef PRELIT
+    // A static batch: the colour holds the sky light and the normal's slot the sunlight, both baked.
+    vAmbient = aColor.rgb;
+    vDirect = aNormal;
+    vAdded = vec3(0.0);
+    vec3 view = world - uEye;
+    float distance = length(view);
+    view /= max(distance, 0.0001);
+    n = uSunDirection;  // the shadow look-up steps towards the sun instead of along the normal
+#else
     vec3 albedo = aColor.rgb * clamp(uColor.rgb, 0.0, 1.0);
     float nl = dot(n, uSunDirection);
     vec3 ambient = mix(uAmbientDown, uAmbientUp, n.y * 0.5 + 0.5) + uAmbientBack * max(-nl, 0.0);
@@ -134,6 +143,7 @@ void main() {
     glint *= glint;
     glint *= glint * glint;
     vDirect += vec3(1.0, 0.85, 0.6) * uGloss * 0.5 * glint;
+#endif
 #endif
 
     float fog = FogAmount(distance);
