@@ -61,10 +61,14 @@ void Loft(MeshBuilder& builder, const std::vector<Ring>& rings, const LoftOption
             Vec3 a = point(i, j), b = point(i, next(j)), c = point(i + 1, next(j)), d = point(i + 1, j);
             Vec3 normal = glm::cross(b - a, d - a) + glm::cross(d - c, b - c);
             float length = glm::length(normal);
-            face[static_cast<std::size_t>(i * n + j)] = length > 1e-12f ? normal / length : engine::VecUp;
+            face[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)] =
+                length > 1e-12f ? normal / length : engine::VecUp;
         }
     const float creaseCos = std::cos(glm::radians(options.Crease));
-    auto faceAt = [&](int i, int j) { return face[static_cast<std::size_t>(i * n + ((j % n) + n) % n)]; };
+    auto faceAt = [&](int i, int j) {
+        return face[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
+                    static_cast<std::size_t>(((j % n) + n) % n)];
+    };
     // Normal at ring point (ri, pj) for the face (fi, fj): the mean of the faces around the point
     // that bend less than the crease from this one.
     auto smooth = [&](int fi, int fj, int ri, int pj) {

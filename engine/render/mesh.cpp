@@ -88,7 +88,10 @@ void Mesh::Bind() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.Indices.size() * 4), data.Indices.data(),
                  GL_STATIC_DRAW);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    // GL takes buffer offsets as pointers.
+    auto at = [](std::size_t offset) {
+        return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    };
     constexpr GLsizei stride = sizeof(GpuVertex);
     // Bone attributes are fetched only for skinned meshes; fetching costs software GL per vertex.
     const GLuint used = data.Skin.empty() ? 4 : 6;

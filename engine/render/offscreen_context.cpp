@@ -37,7 +37,9 @@ OffscreenContext::OffscreenContext() : state(std::make_unique<State>()) {
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(state->Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(state->Display, state->Context);
-    eglTerminate(state->Display);
+    // The display stays initialised: terminating it unloads the driver, and the driver's own
+    // caches would then read as leaks. A later context takes the same display again.
+    eglReleaseThread();
 }
 
 std::string OffscreenContext::Description() const {

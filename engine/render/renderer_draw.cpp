@@ -125,7 +125,8 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
         item.MeshToDraw->Bind();
         const SubMesh& part = item.MeshToDraw->Part(item.Part);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(part.First) * 4));
+                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                           static_cast<std::size_t>(part.First) * 4));
         ++stats.Draws;
         stats.Triangles += part.Count / 3;
     }

@@ -115,7 +115,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         item.MeshToDraw->Bind();
         const SubMesh& part = item.MeshToDraw->Part(item.Part);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(part.First) * 4));
+                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                           static_cast<std::size_t>(part.First) * 4));
         ++stats.ShadowDraws;
         stats.ShadowTriangles += part.Count / 3;
     }

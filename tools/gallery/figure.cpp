@@ -138,6 +138,7 @@ void Head(MeshBuilder& b, const FigureLook& look, float s) {
     const float ys[] = {1.535f, 1.56f, 1.6f, 1.65f, 1.7f, 1.74f, 1.765f, 1.775f};
     const float ws[] = {0.035f, 0.07f, 0.088f, 0.095f, 0.095f, 0.082f, 0.055f, 0.02f};
     std::vector<Ring> rings;
+    rings.reserve(8);
     for (int i = 0; i < 8; ++i)
         rings.push_back(Place(Superellipse(ws[i] * s, ws[i] * 1.12f * s, 2.3f, 12),
                               Translate({0, ys[i] * s, 0.012f * s}) * RotateX(90)));

@@ -74,6 +74,7 @@ public:
         counts.Vertices += joined.Positions.size();
         ++counts.Renderers;
         std::vector<engine::SubMesh> sub;
+        sub.reserve(ranges.size());
         for (auto r : ranges) sub.push_back({r.First, r.Count});
         auto& object = world.CreateObject(name);
         object.SetPose(position, engine::Euler({0, yaw, 0}));
@@ -482,8 +483,8 @@ StreetCounts BuildStreet(engine::World& world) {
     // with it.
     for (float tz = 6; tz < 140; tz += 13)
         for (int side : {-1, 1}) {
-            Tree(s, {static_cast<float>(side) * 8.5f, 0.15f, tz + (side > 0 ? 5.0f : 0.0f)}, 1,
-                 static_cast<std::uint32_t>(tz * 3 + static_cast<float>(side)));
+            const auto seed = static_cast<std::uint32_t>(tz * 3 + static_cast<float>(side));
+            Tree(s, {static_cast<float>(side) * 8.5f, 0.15f, tz + (side > 0 ? 5.0f : 0.0f)}, 1.0f, seed);
             s.Flush("Tree");
         }
     for (float lz = 12; lz < 150; lz += 18)
