@@ -61,6 +61,13 @@ void Renderer::Join(FacingRenderer& sheet) {
 
 void Renderer::Leave(FacingRenderer& sheet) { std::erase(internals->Facing, &sheet); }
 
+void Renderer::Join(GroundProjector& projector) {
+    auto& list = internals->Projectors;
+    if (std::find(list.begin(), list.end(), &projector) == list.end()) list.push_back(&projector);
+}
+
+void Renderer::Leave(GroundProjector& projector) { std::erase(internals->Projectors, &projector); }
+
 void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int order) {
     auto& list = internals->Overlays;
     list.push_back({Ref<Object>(owner), std::move(draw), order});

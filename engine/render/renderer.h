@@ -25,6 +25,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class FacingRenderer;
+class GroundProjector;
 class RenderTarget;
 
 /// Counts of the last frame, all cameras together.
@@ -88,6 +89,8 @@ public:
     void Leave(MeshRenderer& renderer);
     void Join(FacingRenderer& sheet);
     void Leave(FacingRenderer& sheet);
+    void Join(GroundProjector& projector);
+    void Leave(GroundProjector& projector);
 
     struct Internals;
 

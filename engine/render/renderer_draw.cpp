@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/facing_renderer.h"
+#include "engine/render/ground_projector.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -170,6 +171,45 @@ void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frust
         ribbon = {};
     }
     glEnable(GL_CULL_FACE);
+}
+
+void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& stats) {
+    if (in.Projectors.empty()) return;
+    auto* program = NamedProgram(in, "projector");
+    if (!program) return;
+    program->Use();
+    SetViewUniforms(in, *program, renderer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Drawn over the same surfaces: pull towards the eye a little so the depth test passes.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    for (GroundProjector* projector : in.Projectors) {
+        if (!projector->IsActiveAndEnabled()) continue;
+        Mat4 throwMatrix = projector->ViewProjection();
+        Frustum cone(throwMatrix);
+        glUniformMatrix4fv(program->Uniform("uProjector"), 1, GL_FALSE, glm::value_ptr(throwMatrix));
+        glUniform4fv(program->Uniform("uColor"), 1, glm::value_ptr(projector->Color));
+        glUniform1f(program->Uniform("uPictured"), projector->Picture ? 1.0f : 0.0f);
+        glUniform1f(program->Uniform("uDarken"), projector->Darken ? 1.0f : 0.0f);
+        (projector->Picture ? projector->Picture : Texture::White())->Bind(0);
+        for (const DrawItem& item : in.Opaque) {
+            // Skinned bodies would need their bones here; a spot on the ground is what this is for.
+            if (item.Skin || !cone.Intersects(item.Box)) continue;
+            glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
+            item.MeshToDraw->Bind();
+            const SubMesh& part = item.MeshToDraw->Part(item.Part);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                               static_cast<std::size_t>(part.First) * 4));
+            ++stats.Draws;
+            stats.Triangles += part.Count / 3;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace engine

@@ -241,6 +241,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
         }
     }
 
+    DrawProjectors(in, *this, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

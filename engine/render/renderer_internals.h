@@ -75,6 +75,7 @@ struct Overlay {
 struct Renderer::Internals {
     std::vector<MeshRenderer*> Renderers;
     std::vector<FacingRenderer*> Facing;  // lines, trails, particles, sprites
+    std::vector<GroundProjector*> Projectors;
     std::vector<StaticBatch> Batches;
     std::unordered_set<const MeshRenderer*> Batched;  // drawn through Batches, not one by one
     std::vector<Overlay> Overlays;
@@ -128,6 +129,8 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
                const std::vector<Light*>& points, const Light* sun, FrameStats& stats);
 void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frustum, std::uint32_t mask,
                FrameStats& stats);
+/// Draws the opaque items again where projectors throw their light.
+void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& stats);
 void FinishPicture(Renderer::Internals& in, Renderer& renderer, Camera* screenCamera);
 
 }  // namespace engine

@@ -63,6 +63,9 @@ detail::ShaderProgram* NamedProgram(Renderer::Internals& in, const std::string& 
         } else if (name == "line") {
             vertex = {Common, LineVertex};
             fragment = {Common, LineFragment};
+        } else if (name == "projector") {
+            vertex = {Common, ProjectorVertex};
+            fragment = {Common, ProjectorFragment};
         } else if (name == "copy") {
             vertex = {ScreenVertex};
             fragment = {CopyFragment};

@@ -351,6 +351,44 @@ void main() {
 }
 )glsl"};
 
+const ShaderSource ProjectorVertex{"projector.vert", R"glsl(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uProjector;
+#ifdef SKINNED
+uniform mat4 uBones[48];
+#endif
+out vec4 vProjected;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vProjected = uProjector * world;
+}
+)glsl"};
+
+const ShaderSource ProjectorFragment{"projector.frag", R"glsl(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uPictured;
+uniform float uDarken;
+in vec4 vProjected;
+out vec4 fragColor;
+void main() {
+    if (vProjected.w <= 0.0) discard;
+    vec3 p = vProjected.xyz / vProjected.w;
+    if (any(greaterThan(abs(p), vec3(1.0)))) discard;
+    vec2 uv = p.xy * 0.5 + 0.5;
+    float spot = 1.0 - smoothstep(0.6, 1.0, length(p.xy));
+    vec4 picture = texture(uTexture, vec2(uv.x, 1.0 - uv.y));
+    float strength = uColor.a * mix(spot, picture.a, uPictured);
+    vec3 c = mix(sqrt(clamp(uColor.rgb, 0.0, 1.0)), picture.rgb, uPictured * 0.5);
+    fragColor = uDarken > 0.5 ? vec4(vec3(0.0), strength) : vec4(c, strength);
+}
+)glsl"};
+
 const ShaderSource LineVertex{"line.vert", R"glsl(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;

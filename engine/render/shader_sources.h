@@ -16,6 +16,8 @@ extern const ShaderSource ScreenVertex;  // one triangle over the screen
 extern const ShaderSource CopyFragment;
 extern const ShaderSource FxaaFragment;
 extern const ShaderSource CrosshatchFragment;
+extern const ShaderSource ProjectorVertex;
+extern const ShaderSource ProjectorFragment;
 extern const ShaderSource LineVertex;
 extern const ShaderSource LineFragment;
 

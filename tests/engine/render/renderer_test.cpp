@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/ground_projector.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -313,4 +314,20 @@ TEST_F(RenderFixture, SpritesShowTheirTintedPicture) {
     auto p = Pixel(80, 45);
     EXPECT_GT(p[1], 200);
     EXPECT_LT(p[0], 100);
+}
+
+TEST_F(RenderFixture, AGroundProjectorThrowsASpotOnWhatItPointsAt) {
+    auto& wall = AddCube({0, 0, 6}, {0.2f, 0.2f, 0.8f, 1});
+    wall.Owner().SetLocalScale({8, 8, 1});
+    auto& torch = world.CreateObject("Torch");
+    torch.SetPosition({0, 0, 2});
+    auto& spot = torch.Add<engine::GroundProjector>();
+    spot.Color = {1, 1, 0, 1};
+    spot.FieldOfView = 20;
+    Draw();
+    auto centre = Pixel(80, 45), edge = Pixel(20, 45);
+    EXPECT_GT(centre[0], 200);  // yellow in the middle of the spot
+    EXPECT_GT(centre[0], centre[2]);
+    EXPECT_GT(edge[2], edge[0] + 60);  // the wall's own blue outside it
+    EXPECT_EQ(renderer.Stats().Draws, 3u);
 }
