@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer_internals.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -72,6 +73,10 @@ void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int
     auto& list = internals->Overlays;
     list.push_back({Ref<Object>(owner), std::move(draw), order});
     std::stable_sort(list.begin(), list.end(), [](const Overlay& a, const Overlay& b) { return a.Order < b.Order; });
+}
+
+void Renderer::DebugLine(Vec3 from, Vec3 to, Vec4 color, float seconds) {
+    internals->DebugLines.push_back({from, to, color, Time::UnscaledTime() + std::max(seconds, 0.0f)});
 }
 
 void Renderer::WaitForGpu() { glFinish(); }

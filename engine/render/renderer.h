@@ -15,6 +15,7 @@
 
 #include "engine/base/object.h"
 #include "engine/base/ref.h"
+#include "engine/math/types.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
 
@@ -74,6 +75,10 @@ public:
     /// Runs after the 3-D picture is finished and before it goes to the screen, with its
     /// framebuffer bound and viewport set, in rising order. The interface draws here.
     void AddOverlay(Object& owner, std::function<void(int width, int height)> draw, int order = 0);
+
+    /// A line drawn for `seconds` of real time (0: this frame only), over everything, for
+    /// developer views. Colour is sRGB.
+    void DebugLine(Vec3 from, Vec3 to, Vec4 color = Vec4(1, 0.2f, 0.2f, 1), float seconds = 0);
 
     /// Static renderers are merged on the first frame after any is added, enabled or disabled.
     void RebuildStatic() { staticDirty = true; }

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer_internals.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -210,6 +211,41 @@ void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& sta
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void DrawDebugLines(Renderer::Internals& in, Renderer& renderer, FrameStats& stats) {
+    if (in.DebugLines.empty()) return;
+    auto* program = NamedProgram(in, "line");
+    if (program) {
+        MeshData lines;
+        for (const auto& segment : in.DebugLines) {
+            // The line shader squares colours in; hand it linear ones.
+            Vec4 linear(Vec3(segment.Color) * Vec3(segment.Color), segment.Color.w);
+            for (Vec3 p : {segment.From, segment.To}) {
+                lines.Indices.push_back(static_cast<std::uint32_t>(lines.Positions.size()));
+                lines.Positions.push_back(p);
+                lines.Normals.push_back(VecUp);
+                lines.Colors.push_back(linear);
+                lines.Uvs.push_back({0, 0});
+            }
+        }
+        if (!in.DebugMesh) in.DebugMesh = Mesh::Create({});
+        const auto count = static_cast<GLsizei>(lines.Indices.size());
+        in.DebugMesh->SetData(std::move(lines));
+        program->Use();
+        SetViewUniforms(in, *program, renderer);
+        glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+        glUniform4f(program->Uniform("uColor"), 1, 1, 1, 1);
+        glUniform1f(program->Uniform("_Progress"), 1);
+        Texture::White()->Bind(0);
+        glDisable(GL_DEPTH_TEST);
+        in.DebugMesh->Bind();
+        glDrawElements(GL_LINES, count, GL_UNSIGNED_INT, nullptr);
+        glEnable(GL_DEPTH_TEST);
+        ++stats.Draws;
+    }
+    const double now = Time::UnscaledTime();
+    std::erase_if(in.DebugLines, [now](const auto& segment) { return segment.Until <= now; });
 }
 
 }  // namespace engine

@@ -135,6 +135,14 @@ void Renderer::RenderFrame() {
         }
         ++stats.Cameras;
     }
+    if (screenCamera) {
+        // Developer lines go over the screen camera's picture, not into render targets.
+        glBindFramebuffer(GL_FRAMEBUFFER, scene->DrawFramebuffer());
+        ++internals->ViewSerial;
+        internals->ViewProjection = screenCamera->ViewProjection();
+        internals->Eye = screenCamera->Owner().Position();
+        DrawDebugLines(*internals, *this, stats);
+    }
     scene->Resolve();
     FinishPicture(*internals, *this, screenCamera);
     glBindVertexArray(0);

@@ -76,6 +76,13 @@ struct Renderer::Internals {
     std::vector<MeshRenderer*> Renderers;
     std::vector<FacingRenderer*> Facing;  // lines, trails, particles, sprites
     std::vector<GroundProjector*> Projectors;
+    struct DebugSegment {
+        Vec3 From, To;
+        Vec4 Color;
+        double Until;
+    };
+    std::vector<DebugSegment> DebugLines;
+    std::shared_ptr<Mesh> DebugMesh;
     std::vector<StaticBatch> Batches;
     std::unordered_set<const MeshRenderer*> Batched;  // drawn through Batches, not one by one
     std::vector<Overlay> Overlays;
@@ -131,6 +138,8 @@ void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frust
                FrameStats& stats);
 /// Draws the opaque items again where projectors throw their light.
 void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& stats);
+/// Developer lines, over everything, then drops the expired ones.
+void DrawDebugLines(Renderer::Internals& in, Renderer& renderer, FrameStats& stats);
 void FinishPicture(Renderer::Internals& in, Renderer& renderer, Camera* screenCamera);
 
 }  // namespace engine

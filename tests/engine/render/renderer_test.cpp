@@ -331,3 +331,15 @@ TEST_F(RenderFixture, AGroundProjectorThrowsASpotOnWhatItPointsAt) {
     EXPECT_GT(edge[2], edge[0] + 60);  // the wall's own blue outside it
     EXPECT_EQ(renderer.Stats().Draws, 3u);
 }
+
+TEST_F(RenderFixture, DebugLinesShowOverEverythingForTheirTime) {
+    AddCube({0, 0, 3}, {0, 0, 1, 1});
+    renderer.DebugLine({-3, 0, 6}, {3, 0, 6}, {1, 1, 0, 1}, 0.05f);
+    Draw();
+    auto p = Pixel(80, 45);
+    EXPECT_GT(p[0], 200);  // yellow across the blue cube in front of it
+    EXPECT_LT(p[2], 100);
+    for (int i = 0; i < 5; ++i) world.RunFrame(0.02f);
+    Draw();
+    EXPECT_GT(Pixel(80, 45)[2], 200);
+}
