@@ -23,6 +23,14 @@ Camera* Camera::Main() {
     return first;
 }
 
+void Camera::OnEnable() {
+    if (auto* renderer = TheWorld().Service<Renderer>()) renderer->Join(*this);
+}
+
+void Camera::OnDisable() {
+    if (auto* renderer = TheWorld().Service<Renderer>()) renderer->Leave(*this);
+}
+
 Vec2 Camera::PixelSize() const {
     if (Target) return {Target->Width(), Target->Height()};
     Vec2 screen{1280, 720};

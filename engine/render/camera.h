@@ -61,6 +61,10 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

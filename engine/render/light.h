@@ -19,6 +19,10 @@ public:
     float Intensity = 1;
     float Range = 10;     ///< Metres, point lights.
     bool Shadows = true;  ///< Directional lights only.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/facing_renderer.h"
+#include "engine/render/ground_projector.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer_internals.h"
@@ -23,6 +25,12 @@ Renderer::Renderer(World& owner) : world(&owner), internals(std::make_unique<Int
         if (renderer->Enabled()) Join(*renderer);
     for (auto* sheet : world->FindComponents<FacingRenderer>())
         if (sheet->Enabled()) Join(*sheet);
+    for (auto* camera : world->FindComponents<Camera>())
+        if (camera->Enabled()) Join(*camera);
+    for (auto* light : world->FindComponents<Light>())
+        if (light->Enabled()) Join(*light);
+    for (auto* projector : world->FindComponents<GroundProjector>())
+        if (projector->Enabled()) Join(*projector);
 }
 
 Renderer::~Renderer() {
@@ -68,6 +76,18 @@ void Renderer::Join(GroundProjector& projector) {
 }
 
 void Renderer::Leave(GroundProjector& projector) { std::erase(internals->Projectors, &projector); }
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+}  // namespace
+
+void Renderer::Join(Camera& camera) { AddOnce(internals->Cameras, camera); }
+void Renderer::Leave(Camera& camera) { std::erase(internals->Cameras, &camera); }
+void Renderer::Join(Light& light) { AddOnce(internals->Lights, light); }
+void Renderer::Leave(Light& light) { std::erase(internals->Lights, &light); }
 
 void Renderer::AddOverlay(Object& owner, std::function<void(int, int)> draw, int order) {
     auto& list = internals->Overlays;

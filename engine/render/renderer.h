@@ -96,6 +96,10 @@ public:
     void Leave(FacingRenderer& sheet);
     void Join(GroundProjector& projector);
     void Leave(GroundProjector& projector);
+    void Join(Camera& camera);
+    void Leave(Camera& camera);
+    void Join(Light& light);
+    void Leave(Light& light);
 
     struct Internals;
 

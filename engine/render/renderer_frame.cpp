@@ -20,10 +20,9 @@ namespace engine {
 
 namespace {
 
-Light* FindSun(World& world, std::vector<Light*>& points) {
+Light* FindSun(const std::vector<Light*>& lights, std::vector<Light*>& points) {
     Light* sun = nullptr;
-    for (Light* light : world.FindComponents<Light>()) {
-        if (!light->Enabled()) continue;
+    for (Light* light : lights) {
         if (light->Kind == LightKind::Directional) {
             if (!sun) sun = light;
         } else {
@@ -98,12 +97,10 @@ void Renderer::RenderFrame() {
         if (renderer->Static != internals->Batched.contains(renderer)) staticDirty = true;
     if (staticDirty) {
         std::vector<Light*> points;
-        BuildStaticBatches(*internals, SectorSize, Scene, FindSun(*world, points));
+        BuildStaticBatches(*internals, SectorSize, Scene, FindSun(internals->Lights, points));
         staticDirty = false;
     }
-    std::vector<Camera*> cameras;
-    for (Camera* camera : world->FindComponents<Camera>())
-        if (camera->Enabled()) cameras.push_back(camera);
+    std::vector<Camera*> cameras = internals->Cameras;
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
 
     const QualityLevel& level = Quality();
@@ -151,7 +148,7 @@ void Renderer::RenderFrame() {
 void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t framebuffer) {
     Internals& in = *internals;
     std::vector<Light*> points;
-    Light* sun = FindSun(*world, points);
+    Light* sun = FindSun(in.Lights, points);
     in.PointLights = !points.empty();
     const QualityLevel& level = Quality();
 

@@ -76,6 +76,8 @@ struct Renderer::Internals {
     std::vector<MeshRenderer*> Renderers;
     std::vector<FacingRenderer*> Facing;  // lines, trails, particles, sprites
     std::vector<GroundProjector*> Projectors;
+    std::vector<Camera*> Cameras;  // enabled ones, in the order they were enabled
+    std::vector<Light*> Lights;
     struct DebugSegment {
         Vec3 From, To;
         Vec4 Color;
