@@ -1,0 +1,80 @@
+// kestrel-gallery OUT [FILTER]: draws the picture sheets whose names contain FILTER into OUT as PNG.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "street_scene.h"
+
+namespace {
+
+struct Sheet {
+    std::string Name;
+    std::function<gallery::StreetCounts(engine::World&)> Build;
+    int Quality = 9;
+};
+
+const std::vector<Sheet>& Sheets() {
+    static const std::vector<Sheet> sheets = {
+        {"street-corner", gallery::BuildStreet},
+        {"street-corner-high", gallery::BuildStreet, 8},
+        {"models", gallery::BuildModelLineUp},
+    };
+    return sheets;
+}
+
+int Draw(const Sheet& sheet, const std::filesystem::path& folder) {
+    engine::SimulatedClock clock;
+    engine::World world(clock);
+    engine::Renderer renderer(world);
+    renderer.Present = false;
+    renderer.SetScreenSize(1280, 720);
+    renderer.SetQualityLevel(sheet.Quality);
+    gallery::StreetCounts built = sheet.Build(world);
+    renderer.RenderFrame();
+    const engine::FrameStats stats = renderer.Stats();
+    std::string path = (folder / (sheet.Name + ".png")).string();
+    if (!renderer.Capture(path, 1)) return 1;
+    std::printf("%s: %zu vertices, %zu triangles built, %zu drawn in %zu draws, %zu shadow triangles in %zu draws\n",
+                path.c_str(), built.Vertices, built.Triangles, stats.Triangles, stats.Draws, stats.ShadowTriangles,
+                stats.ShadowDraws);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the game's picture sheets as PNG files."};
+    std::string out, filter;
+    app.add_option("OUT", out, "folder for the pictures")->required();
+    app.add_option("FILTER", filter, "only sheets whose name contains this");
+    CLI11_PARSE(app, argc, argv);
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        std::fprintf(stderr, "cannot make %s: %s\n", out.c_str(), error.message().c_str());
+        return 1;
+    }
+    try {
+        engine::OffscreenContext context;
+        int failed = 0, drawn = 0;
+        for (const Sheet& sheet : Sheets()) {
+            if (!filter.empty() && sheet.Name.find(filter) == std::string::npos) continue;
+            failed += Draw(sheet, out);
+            ++drawn;
+        }
+        if (!drawn) std::fprintf(stderr, "no sheet matches \"%s\"\n", filter.c_str());
+        return failed || !drawn ? 1 : 0;
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
