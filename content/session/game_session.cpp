@@ -14,6 +14,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/input_pointer_source.h"
@@ -62,8 +63,23 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     audio = std::make_unique<engine::AudioSystem>(*world, audioSettings);
     animation = std::make_unique<engine::AnimationSystem>(*world);
     physics = std::make_unique<engine::PhysicsWorld>(*world);
+    // Drawing needs a GL context, so only a session with a window draws; the interface then paints
+    // over the renderer's picture.
+    if (window) renderer = std::make_unique<engine::Renderer>(*world);
     ui = std::make_unique<engine::UiSystem>(*world);
     ui->SetPointerSource(&pointers);
+    ui->SetDrawing(window != nullptr);
+    if (window) {
+        // The drawable size can change with every frame (a resized window, full screen).
+        world->AddPhase(
+            engine::Phase::BeginFrame, frameGlue,
+            [this] {
+                const engine::Vec2 size = window->DrawableSize();
+                renderer->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+                ui->SetScreenSize(size);
+            },
+            -2000);
+    }
 
     world->LoadScene(first);
     if (simulated)
@@ -79,6 +95,7 @@ GameSession::~GameSession() {
     headless.reset();
     loop.reset();
     ui.reset();
+    renderer.reset();
     physics.reset();
     animation.reset();
     audio.reset();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/object.h"
 #include "engine/ui/input_pointer_source.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class AnimationSystem;
 class KeyValueStore;
 class PhysicsWorld;
 class UiSystem;
+class Renderer;
 class HeadlessLoop;
 class FrameLoop;
 }  // namespace engine
@@ -89,10 +91,12 @@ private:
     std::unique_ptr<engine::AudioSystem> audio;
     std::unique_ptr<engine::AnimationSystem> animation;
     std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<engine::Renderer> renderer;
     engine::InputPointerSource pointers;
     std::unique_ptr<engine::UiSystem> ui;
     std::unique_ptr<engine::HeadlessLoop> headless;
     std::unique_ptr<engine::FrameLoop> loop;
+    engine::Object frameGlue;  ///< Owner of the session's own frame work.
 };
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/render/renderer.h"
+
 #include <algorithm>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -18,8 +20,19 @@ UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens
     // After the input system (order 0) has read the frame's touches.
     world.AddPhase(Phase::BeginFrame, *this, [this] { BeginFrame(); }, 100);
     world.AddPhase(Phase::Animate, *this, [this] { Animate(); }, 100);
-    // After the 3-D passes, which draw at lower orders.
-    world.AddPhase(Phase::Render, *this, [this] { Render(); }, 1000);
+    // Over the finished 3-D picture and before it goes to the screen (so that captures hold the
+    // interface too); with no renderer, after whatever else draws in the render phase.
+    if (auto* pictures = world.Service<Renderer>()) {
+        pictures->AddOverlay(
+            *this,
+            [this](int width, int height) {
+                SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
+                Render();
+            },
+            100);
+    } else {
+        world.AddPhase(Phase::Render, *this, [this] { Render(); }, 1000);
+    }
     world.Provide<UiSystem>(*this);
     // Canvases made before this system announce themselves to nobody: find them once.
     for (Canvas* canvas : world.FindComponents<Canvas>(true))

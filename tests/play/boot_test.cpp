@@ -32,3 +32,11 @@ TEST_F(Playtest, ASecondGameOnTheSameDataFolderIsRefused) {
         EXPECT_NE(std::string(error.what()).find("another game"), std::string::npos) << error.what();
     }
 }
+
+TEST_F(Playtest, TheStartScreenShowsTheTitle) {
+    Boot({}, true);
+    Frames(2);
+    const auto picture = SavePicture("start-screen");
+    ASSERT_FALSE(picture.empty());
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_injector.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace play {
@@ -55,6 +56,18 @@ void Playtest::Tap(const std::string& key) {
     Frames(1);
     session->Injector().ReleaseKey(key);
     Frames(1);
+}
+
+std::filesystem::path Playtest::SavePicture(const std::string& name) {
+    auto* renderer = World().Service<engine::Renderer>();
+    if (!renderer) return {};
+    const char* chosen = std::getenv("KESTREL_PICTURE_DIR");
+    const std::filesystem::path folder =
+        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "kestrel-play";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (name + ".png");
+    Frames(1);
+    return renderer->Capture(file.string()) ? file : std::filesystem::path{};
 }
 
 }  // namespace play

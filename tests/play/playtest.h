@@ -32,6 +32,10 @@ protected:
     /// A key press for one frame, by the name of bindings.json ("W", "Space", "Escape").
     void Tap(const std::string& key);
 
+    /// Draws the next frame and writes it as a PNG (needs Boot with a window). The folder comes from
+    /// $KESTREL_PICTURE_DIR, else the temp folder's kestrel-play. Returns the file, empty on failure.
+    std::filesystem::path SavePicture(const std::string& name);
+
     /// An error line containing `text` is part of this test; it is not a failure.
     void ExpectError(const std::string& text) { expected.push_back(text); }
     const std::vector<std::string>& Errors() const { return errors; }
