@@ -19,6 +19,10 @@ bool AcquireVideo() {
             log::Warn("no video: {}", SDL_GetError());
             return false;
         }
+        // One reference to the GL library that is never given back: destroying the last window
+        // would otherwise unload the driver (see ReleaseVideo).
+        static bool glLoaded = false;
+        if (!glLoaded && SDL_GL_LoadLibrary(nullptr) == 0) glLoaded = true;
         // A missing controller subsystem (no udev in a container) costs only the controller.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Info("no game controllers: {}", SDL_GetError());
     }
@@ -31,7 +35,9 @@ void ReleaseVideo() {
     --videoUsers;
     if (videoUsers > 0) return;
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Video stays up until the process ends: quitting it unloads the GL driver, whose caches the
+    // leak checker then reports as lost, and a later window (a second game in the same process,
+    // a test) would pay for loading the driver again.
 }
 
 }  // namespace engine::detail
