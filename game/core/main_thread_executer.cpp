@@ -1,20 +1,12 @@
 #include "game/core/main_thread_executer.h"
 
-#include "engine/base/process_state.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/core/registered_instance.h"
 
 namespace game::core {
 namespace {
-engine::Ref<MainThreadExecuter>& Registered() {
-    static engine::Ref<MainThreadExecuter> instance;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { instance.Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
+engine::Ref<MainThreadExecuter>& Registered() { return RegisteredInstance<MainThreadExecuter>(); }
 }  // namespace
 
 MainThreadExecuter* MainThreadExecuter::Instance() { return Registered().Get(); }

@@ -3,22 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/base/process_state.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/initable.h"
+#include "game/core/registered_instance.h"
 
 namespace game::core {
 namespace {
-engine::Ref<PoolManager>& Registered() {
-    static engine::Ref<PoolManager> instance;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { instance.Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
+engine::Ref<PoolManager>& Registered() { return RegisteredInstance<PoolManager>(); }
 }  // namespace
 
 PoolManager& PoolManager::Instance() {
