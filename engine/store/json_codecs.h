@@ -78,8 +78,10 @@ I ToInteger(const Value& v) {
     }
     double d = v.AsDouble();
     double r = std::nearbyint(d);
-    if (!(r >= static_cast<double>(std::numeric_limits<I>::min()) &&
-          r <= static_cast<double>(std::numeric_limits<I>::max())))
+    // The largest 64-bit value rounds up to 2^63 (2^64) as a double, so the top is compared
+    // against the power of two, exclusive; the bottom (0 or -2^N) is exact.
+    const double top = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (!(r >= static_cast<double>(std::numeric_limits<I>::min()) && r < top))
         throw Error(fmt::format("{} does not fit", d));
     return static_cast<I>(r);
 }

@@ -282,3 +282,35 @@ TEST(StoreJsonSerializer, RegistryRefusesClashesAndUnregisteredRuntimeTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoreJsonSerializer, NumbersJustPastAnIntegerTypeAreRefused) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Read;
+    };
+    const Case cases[] = {
+        {"2^63 as a float", [] { Deserialize<std::int64_t>("9223372036854775808.0"); }},
+        {"2^63 as digits", [] { Deserialize<std::int64_t>("9223372036854775808"); }},
+        {"below the least long", [] { Deserialize<std::int64_t>("-9223372036854777856.0"); }},
+        {"2^64 as digits", [] { Deserialize<std::uint64_t>("18446744073709551616"); }},
+        {"2^31 as a float", [] { Deserialize<int>("2147483648.0"); }},
+        {"negative unsigned", [] { Deserialize<std::uint32_t>("-1.0"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Read();
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::json::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("does not fit"), std::string::npos) << e.what();
+        }
+    }
+    // The ends themselves still fit.
+    EXPECT_EQ(Deserialize<std::int64_t>("-9223372036854775808.0"), INT64_MIN);
+    EXPECT_EQ(Deserialize<int>("2147483647.0"), 2147483647);
+    EXPECT_EQ(Deserialize<std::uint64_t>("18446744073709549568.0"), 18446744073709549568ull);
+}
+
+}  // namespace
