@@ -314,3 +314,24 @@ TEST(StoreJsonSerializer, NumbersJustPastAnIntegerTypeAreRefused) {
 }
 
 }  // namespace
+
+namespace storetest::json {
+/// Never registered and never written before it is read: as in a fresh start of the game.
+struct FreshSlot {
+    int Ammo = 0;
+};
+BOOST_DESCRIBE_STRUCT(FreshSlot, (), (Ammo))
+}  // namespace storetest::json
+
+namespace {
+
+TEST(StoreJsonSerializer, AHeldObjectOfItsOwnDeclaredTypeReadsInAFreshStart) {
+    using storetest::json::FreshSlot;
+    const std::string text = R"({"Ammo":12,"$type":"storetest.json.FreshSlot"})";
+    auto back = Deserialize<std::shared_ptr<FreshSlot>>(text, "K");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ammo, 12);
+    EXPECT_EQ(Serialize(back), text);
+}
+
+}  // namespace
