@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <map>
 #include <unordered_map>
 
@@ -332,6 +333,28 @@ TEST(StoreJsonSerializer, AHeldObjectOfItsOwnDeclaredTypeReadsInAFreshStart) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Ammo, 12);
     EXPECT_EQ(Serialize(back), text);
+}
+
+}  // namespace
+
+namespace {
+
+/// A decimal comma and grouped thousands, as a player's desktop may set for the whole program.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(StoreJsonSerializer, TextIgnoresTheProgramsLocale) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::string texts[] = {Serialize(1.5), Serialize(1234567), Serialize(Vec3{0.25f, 1, -2})};
+    double back = Deserialize<double>("2.5");
+    std::locale::global(previous);
+    EXPECT_EQ(texts[0], R"({"$content":1.5,"$type":"System.Double"})");
+    EXPECT_EQ(texts[1], R"({"$content":1234567,"$type":"System.Int32"})");
+    EXPECT_EQ(texts[2], R"({"$content":{"x":0.25,"y":1.0,"z":-2.0},"$type":"Vector3"})");
+    EXPECT_EQ(back, 2.5);
 }
 
 }  // namespace
