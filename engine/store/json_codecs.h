@@ -78,8 +78,10 @@ I ToInteger(const Value& v) {
     }
     double d = v.AsDouble();
     double r = std::nearbyint(d);
-    if (!(r >= static_cast<double>(std::numeric_limits<I>::min()) &&
-          r <= static_cast<double>(std::numeric_limits<I>::max())))
+    // The largest 64-bit value rounds up to 2^63 (2^64) as a double, so the top is compared
+    // against the power of two, exclusive; the bottom (0 or -2^N) is exact.
+    const double top = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (!(r >= static_cast<double>(std::numeric_limits<I>::min()) && r < top))
         throw Error(fmt::format("{} does not fit", d));
     return static_cast<I>(r);
 }
@@ -513,8 +515,13 @@ std::shared_ptr<T> ReadShared(const Value& v, ReadContext& c) {
         return CastShared<T>(*known->Entry, known->Object);
     }
     const TypeEntry* entry = nullptr;
+    constexpr bool buildable = std::is_default_constructible_v<T> && !std::is_abstract_v<T>;
     if (const Value* type = v.Find("$type")) {
         entry = FindType(type->AsString());
+        // The declared type's own name, as writing tags it, needs no registration: the text
+        // chooses nothing. Read in a fresh start, nothing may have registered it yet.
+        if constexpr (buildable)
+            if (!entry && type->AsString() == EnumOrClassTag<T>()) entry = &EnsureType<T>();
         if (!entry) throw Error(fmt::format("the type '{}' is not one that can be stored", type->AsString()));
     } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         entry = &EnsureType<T>();

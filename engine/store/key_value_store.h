@@ -37,8 +37,9 @@ public:
     int RetryAfterFrames = 60;
 
     /// Opens (or creates) the file and loads every entry; repairs a damaged file as above. The
-    /// folder is created when missing. Throws engine::Error only when no file can be made at all
-    /// (an unwritable folder).
+    /// folder is created when missing. Throws engine::Error when no file can be made at all (an
+    /// unwritable folder), or when the save cannot be opened for a reason other than damage (another
+    /// program holds it locked): such a file is left where it is, untouched.
     explicit KeyValueStore(std::filesystem::path file);
     /// Writes whatever is pending.
     ~KeyValueStore() override;

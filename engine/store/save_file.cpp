@@ -84,7 +84,14 @@ bool LoadAll(sqlite3* db, Entries& out, std::string& error) {
     return rc == SQLITE_DONE;
 }
 
-bool QuickCheck(sqlite3* db, std::string& error) {
+/// Whether the last failure on `db` says the file itself is broken, as opposed to held by another
+/// program, unreadable for now, or out of memory: only a broken file may be moved aside.
+bool FailedForDamage(sqlite3* db) {
+    int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool QuickCheck(sqlite3* db, std::string& error, bool& damaged) {
     sqlite3_stmt* row = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &row, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
@@ -94,23 +101,29 @@ bool QuickCheck(sqlite3* db, std::string& error) {
               std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))) == "ok";
     if (!ok) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        // A row that is not "ok" is the check's verdict on the file; no row is a failure to read.
+        damaged = text != nullptr || FailedForDamage(db);
         error = text ? text : sqlite3_errmsg(db);
     }
     sqlite3_finalize(row);
     return ok;
 }
 
-/// Opens, checks and loads; nullptr with `error` set when the file is not a sound save. An empty
+/// Opens, checks and loads; nullptr with `error` set when the file is not a sound save, and
+/// `damaged` set when that is the file's fault rather than a lock or a refusal to open it. An empty
 /// file is a save whose first start was cut short, unless a later start has been seen (`hadStart`).
-sqlite3* OpenChecked(const fs::path& file, Entries& loaded, bool hadStart, std::string& error) {
+sqlite3* OpenChecked(const fs::path& file, Entries& loaded, bool hadStart, std::string& error, bool& damaged) {
     std::error_code ec;
+    damaged = false;
     auto size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
     if (size > 0 && !LooksLikeSaveFile(file)) {
         error = "not a save file";
+        damaged = true;
         return nullptr;
     }
     if (size == 0 && hadStart && fs::exists(file, ec)) {
         error = "the file is empty";
+        damaged = true;
         return nullptr;
     }
     sqlite3* db = nullptr;
@@ -133,10 +146,11 @@ sqlite3* OpenChecked(const fs::path& file, Entries& loaded, bool hadStart, std::
     // checkpoints only: a power cut may lose the last commits, but never leaves half of one.
     bool ok = Exec(db, "PRAGMA journal_mode=WAL", error) && Exec(db, "PRAGMA synchronous=NORMAL", error) &&
               Exec(db, "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value)", error) &&
-              QuickCheck(db, error);
+              QuickCheck(db, error, damaged);
     Entries entries;
     if (ok) ok = LoadAll(db, entries, error);
     if (!ok) {
+        damaged = damaged || FailedForDamage(db);
         Close(db);
         return nullptr;
     }
@@ -201,7 +215,8 @@ sqlite3* RestoreGoodCopy(const fs::path& file, Entries& loaded) {
     fs::path good = SaveFile::GoodCopyOf(file);
     if (!fs::exists(good, ec) || !fs::copy_file(good, file, ec)) return nullptr;
     std::string why;
-    return OpenChecked(file, loaded, true, why);
+    bool damaged = false;
+    return OpenChecked(file, loaded, true, why, damaged);
 }
 }  // namespace
 
@@ -210,7 +225,10 @@ SaveFile::SaveFile(fs::path path, Entries& loaded) : file(std::move(path)) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string why;
     // The good copy is taken at every clean start, so its presence says one has been made.
-    db = OpenChecked(file, loaded, fs::exists(GoodCopyOf(file), ec), why);
+    bool damaged = false;
+    db = OpenChecked(file, loaded, fs::exists(GoodCopyOf(file), ec), why, damaged);
+    // A save held by another copy of the game is sound: moving it aside would lose it.
+    if (!db && !damaged) throw Error(fmt::format("cannot open the save {}: {}", file.string(), why));
     if (!db) Repair(why, loaded);
     KeepGoodCopy(db, GoodCopyOf(file));
     statements = new Statements;
@@ -254,7 +272,8 @@ void SaveFile::Repair(const std::string& why, Entries& loaded) {
     if (fs::exists(file, ec)) MoveAside(file);
     loaded.clear();
     std::string freshWhy;
-    db = OpenChecked(file, loaded, false, freshWhy);
+    bool freshDamaged = false;
+    db = OpenChecked(file, loaded, false, freshWhy, freshDamaged);
     if (!db) throw Error(fmt::format("cannot open the save {}: {}", file.string(), freshWhy));
     log::Warn("store: {} was damaged ({}); moved it to {}; no usable good copy, starting with an empty save",
               file.string(), why, aside.string());

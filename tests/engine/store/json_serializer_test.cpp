@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <map>
 #include <unordered_map>
 
@@ -279,6 +280,81 @@ TEST(StoreJsonSerializer, RegistryRefusesClashesAndUnregisteredRuntimeTypes) {
     struct Hidden : Task {};
     std::shared_ptr<Task> task = std::make_shared<Hidden>();
     EXPECT_THROW(Serialize(task), engine::json::Error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoreJsonSerializer, NumbersJustPastAnIntegerTypeAreRefused) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Read;
+    };
+    const Case cases[] = {
+        {"2^63 as a float", [] { Deserialize<std::int64_t>("9223372036854775808.0"); }},
+        {"2^63 as digits", [] { Deserialize<std::int64_t>("9223372036854775808"); }},
+        {"below the least long", [] { Deserialize<std::int64_t>("-9223372036854777856.0"); }},
+        {"2^64 as digits", [] { Deserialize<std::uint64_t>("18446744073709551616"); }},
+        {"2^31 as a float", [] { Deserialize<int>("2147483648.0"); }},
+        {"negative unsigned", [] { Deserialize<std::uint32_t>("-1.0"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Read();
+            ADD_FAILURE() << "read without error";
+        } catch (const engine::json::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("does not fit"), std::string::npos) << e.what();
+        }
+    }
+    // The ends themselves still fit.
+    EXPECT_EQ(Deserialize<std::int64_t>("-9223372036854775808.0"), INT64_MIN);
+    EXPECT_EQ(Deserialize<int>("2147483647.0"), 2147483647);
+    EXPECT_EQ(Deserialize<std::uint64_t>("18446744073709549568.0"), 18446744073709549568ull);
+}
+
+}  // namespace
+
+namespace storetest::json {
+/// Never registered and never written before it is read: as in a fresh start of the game.
+struct FreshSlot {
+    int Ammo = 0;
+};
+BOOST_DESCRIBE_STRUCT(FreshSlot, (), (Ammo))
+}  // namespace storetest::json
+
+namespace {
+
+TEST(StoreJsonSerializer, AHeldObjectOfItsOwnDeclaredTypeReadsInAFreshStart) {
+    using storetest::json::FreshSlot;
+    const std::string text = R"({"Ammo":12,"$type":"storetest.json.FreshSlot"})";
+    auto back = Deserialize<std::shared_ptr<FreshSlot>>(text, "K");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ammo, 12);
+    EXPECT_EQ(Serialize(back), text);
+}
+
+}  // namespace
+
+namespace {
+
+/// A decimal comma and grouped thousands, as a player's desktop may set for the whole program.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(StoreJsonSerializer, TextIgnoresTheProgramsLocale) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::string texts[] = {Serialize(1.5), Serialize(1234567), Serialize(Vec3{0.25f, 1, -2})};
+    double back = Deserialize<double>("2.5");
+    std::locale::global(previous);
+    EXPECT_EQ(texts[0], R"({"$content":1.5,"$type":"System.Double"})");
+    EXPECT_EQ(texts[1], R"({"$content":1234567,"$type":"System.Int32"})");
+    EXPECT_EQ(texts[2], R"({"$content":{"x":0.25,"y":1.0,"z":-2.0},"$type":"Vector3"})");
+    EXPECT_EQ(back, 2.5);
 }
 
 }  // namespace

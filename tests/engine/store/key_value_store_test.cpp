@@ -266,3 +266,32 @@ TEST_F(StoreDamage, WithoutAGoodCopyTheGameStartsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoreKeyValue, ASaveHeldByAnotherProgramIsNotTakenForDamage) {
+    TempFolder folder;
+    auto file = folder / "save.db";
+    for (int money : {6, 7}) {  // two starts, so that the good copy is older than the save
+        KeyValueStore store(file);
+        store.SetInt("money", money);
+    }
+    LogCatcher log;
+    {
+        FileReader other(file);
+        ASSERT_TRUE(other.Exec("PRAGMA locking_mode=EXCLUSIVE"));
+        ASSERT_TRUE(other.Exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(other.Exec("COMMIT"));  // the lock stays until it closes
+        try {
+            KeyValueStore store(file);
+            ADD_FAILURE() << "opened a file another program holds";
+        } catch (const engine::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot open the save"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(log.Saw("was damaged")) << log.lines.front();
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("money"), 7);
+}
+
+}  // namespace
