@@ -284,5 +284,18 @@ TEST(PlatformDownloadLimits, WorldGoingAwayDuringADownloadIsQuiet) {
         EXPECT_FALSE(d->Done());
     }
     EXPECT_EQ(heard, 0);
+
+    // The service outlives its world: it stops quietly when it goes.
+    {
+        engine::SimulatedClock clock;
+        auto world = std::make_unique<engine::World>(clock);
+        auto downloads = std::make_unique<engine::Downloads>(*world);
+        auto d = downloads->Get(server.Url(), *world, [&](const engine::DownloadResult&) { ++heard; });
+        world->RunFrame(1.0f / 60);
+        world.reset();
+        downloads.reset();
+        EXPECT_FALSE(d->Done());
+    }
+    EXPECT_EQ(heard, 0);
     engine::log::SetConsole(true);
 }
