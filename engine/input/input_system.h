@@ -1,8 +1,8 @@
 #pragma once
 // The input system of a world: raw devices, the virtual registry, the desktop bindings and the
 // developer keys. It is the event pump's sink, provides itself as world.Service<InputSystem>(),
-// publishes each frame's input first thing in the begin-frame phase, and after every physics step
-// clears the step latches of went-down and went-up.
+// publishes each frame's input first thing in the begin-frame phase, and after every physics step's
+// solve hands the step latches of went-down and went-up to that step (button_edges.h).
 //
 // Reads of the game's names (GetAxis, GetButton...) merge the registry with the desktop bindings'
 // game table: axes add up, buttons are held or went down if either source says so. The desktop

@@ -8,21 +8,24 @@ bool InRange(int value, int count) { return value >= 0 && value < count; }
 }  // namespace
 
 bool RawInput::InStep() const { return clocks && clocks->InStep; }
+double RawInput::Step() const { return clocks ? clocks->FixedTime : 0.0; }
 
 bool RawInput::Key(Scancode code) const { return InRange(code, ScancodeCount) && keys[code].Held(); }
-bool RawInput::KeyDown(Scancode code) const { return InRange(code, ScancodeCount) && keys[code].Down(InStep()); }
-bool RawInput::KeyUp(Scancode code) const { return InRange(code, ScancodeCount) && keys[code].Up(InStep()); }
+bool RawInput::KeyDown(Scancode code) const {
+    return InRange(code, ScancodeCount) && keys[code].Down(InStep(), Step());
+}
+bool RawInput::KeyUp(Scancode code) const { return InRange(code, ScancodeCount) && keys[code].Up(InStep(), Step()); }
 
 float RawInput::ControllerAxis(int axis) const { return InRange(axis, ControllerAxisCount) ? padAxes[axis] : 0.0f; }
 bool RawInput::ControllerButton(int button) const {
     return InRange(button, ControllerButtonCount) && pad[button].Held();
 }
 bool RawInput::ControllerButtonDown(int button) const {
-    return InRange(button, ControllerButtonCount) && pad[button].Down(InStep());
+    return InRange(button, ControllerButtonCount) && pad[button].Down(InStep(), Step());
 }
 
 bool RawInput::ControllerButtonUp(int button) const {
-    return InRange(button, ControllerButtonCount) && pad[button].Up(InStep());
+    return InRange(button, ControllerButtonCount) && pad[button].Up(InStep(), Step());
 }
 
 void RawInput::SetCursor(const CursorState& state) {
@@ -131,9 +134,10 @@ void RawInput::BeginFrame(double now) {
 }
 
 void RawInput::AfterStep() {
-    for (auto& k : keys) k.AfterStep();
-    for (auto& m : mouse) m.AfterStep();
-    for (auto& b : pad) b.AfterStep();
+    double step = Step();
+    for (auto& k : keys) k.AfterStep(step);
+    for (auto& m : mouse) m.AfterStep(step);
+    for (auto& b : pad) b.AfterStep(step);
 }
 
 }  // namespace engine

@@ -36,8 +36,8 @@ public:
     bool KeyUp(Scancode code) const;
 
     bool Mouse(MouseButton button) const { return mouse[Index(button)].Held(); }
-    bool MouseDown(MouseButton button) const { return mouse[Index(button)].Down(InStep()); }
-    bool MouseUp(MouseButton button) const { return mouse[Index(button)].Up(InStep()); }
+    bool MouseDown(MouseButton button) const { return mouse[Index(button)].Down(InStep(), Step()); }
+    bool MouseUp(MouseButton button) const { return mouse[Index(button)].Up(InStep(), Step()); }
     Vec2 PointerPosition() const { return pointer; }
     /// Pixels moved in the last frame, y up; also while the cursor is locked.
     Vec2 PointerDelta() const { return pointerDelta; }
@@ -71,6 +71,7 @@ public:
 private:
     static int Index(MouseButton button) { return static_cast<int>(button); }
     bool InStep() const;
+    double Step() const;
     void MouseAsFinger(const InputEvent& event, double now);
 
     const TimeState* clocks;

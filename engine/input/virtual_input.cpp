@@ -6,6 +6,7 @@
 namespace engine {
 
 bool VirtualInput::InStep() const { return clocks && clocks->InStep; }
+double VirtualInput::Step() const { return clocks ? clocks->FixedTime : 0.0; }
 
 std::shared_ptr<VirtualAxis> VirtualInput::RegisterAxis(std::string name) {
     auto axis = std::make_shared<VirtualAxis>(name);
@@ -64,11 +65,11 @@ bool VirtualInput::GetButton(std::string_view name) const {
 }
 bool VirtualInput::GetButtonDown(std::string_view name) const {
     auto* e = Edges(name);
-    return e && e->Down(InStep());
+    return e && e->Down(InStep(), Step());
 }
 bool VirtualInput::GetButtonUp(std::string_view name) const {
     auto* e = Edges(name);
-    return e && e->Up(InStep());
+    return e && e->Up(InStep(), Step());
 }
 
 void VirtualInput::SetAxis(std::string_view name, float value) {
@@ -100,7 +101,8 @@ void VirtualInput::BeginFrame() {
 }
 
 void VirtualInput::AfterStep() {
-    for (auto& [name, button] : buttons) button->edges.AfterStep();
+    double step = Step();
+    for (auto& [name, button] : buttons) button->edges.AfterStep(step);
 }
 
 }  // namespace engine

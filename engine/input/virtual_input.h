@@ -83,6 +83,7 @@ public:
 
 private:
     bool InStep() const;
+    double Step() const;
     const ButtonEdges* Edges(std::string_view name) const;
 
     const TimeState* clocks;

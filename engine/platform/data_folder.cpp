@@ -14,8 +14,10 @@
 namespace engine {
 
 std::filesystem::path DataFolder::DefaultPath() {
+    // A relative XDG_DATA_HOME is invalid by the desktop's rules and would put the save wherever
+    // the game happened to be started; it is ignored like an empty one.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::filesystem::path(xdg) / "kestrel";
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "kestrel";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "kestrel";
     throw Error("no data folder: neither XDG_DATA_HOME nor HOME is set (give --data-dir)");

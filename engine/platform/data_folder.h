@@ -1,6 +1,6 @@
 #pragma once
 // The persistent data folder: save.db, kestrel.log and screenshots live here. By default
-// $XDG_DATA_HOME/kestrel, or ~/.local/share/kestrel when that is unset.
+// $XDG_DATA_HOME/kestrel, or ~/.local/share/kestrel when that is unset, empty or relative.
 //
 // Opening makes the folder, checks that it is writable and locks it for the life of the
 // DataFolder, so a second game on the same folder stops with one plain line instead of sharing the

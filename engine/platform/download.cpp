@@ -133,7 +133,7 @@ void Downloads::Worker::Fetch(Job& job) {
 }
 
 Downloads::Downloads(World& world, DownloadLimits limits, BundledReader bundled)
-    : world(&world), limits(limits), bundled(std::move(bundled)), worker(std::make_unique<Worker>()) {
+    : world(world), limits(limits), bundled(std::move(bundled)), worker(std::make_unique<Worker>()) {
     GlobalInit();
     worker->Limits = limits;
     worker->Thread = std::thread([w = worker.get()] { w->Run(); });
@@ -144,7 +144,7 @@ Downloads::Downloads(World& world, DownloadLimits limits, BundledReader bundled)
 
 Downloads::~Downloads() {
     Stop();
-    world->Withdraw<Downloads>(*this);
+    if (World* w = world.Get()) w->Withdraw<Downloads>(*this);
 }
 
 void Downloads::Stop() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/base/ref.h"
 #include "engine/scene/routine.h"
 
 namespace engine {
@@ -65,7 +66,8 @@ std::optional<std::vector<std::byte>> ReadBundledResource(std::string_view path)
 class Downloads final : public Object {
 public:
     /// Provides itself to the world (world.Service<Downloads>()) and joins the begin-frame phase.
-    /// Made after the world and destroyed before it; quitting the world stops the worker.
+    /// Made after the world; quitting the world stops the worker. Outliving the world is harmless:
+    /// nothing is delivered any more.
     explicit Downloads(World& world, DownloadLimits limits = {}, BundledReader bundled = &ReadBundledResource);
     ~Downloads() override;
 
@@ -83,7 +85,7 @@ private:
     struct Worker;
     void Deliver();
 
-    World* world;
+    Ref<World> world;  // none once the world is gone
     DownloadLimits limits;
     BundledReader bundled;
     std::unique_ptr<Worker> worker;

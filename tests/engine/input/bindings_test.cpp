@@ -23,12 +23,22 @@ protected:
 
 TEST(InputBindingsFile, ShippedFileBindsEveryPlayNameButReset) {
     engine::Bindings b = engine::LoadBindingsFile(ShippedBindings());
+    // Each is reachable from the keyboard or the mouse, not only from a controller.
     for (const char* axis : {"Horizontal", "Vertical", "Horizontal_R", "Vertical_R", "Mouse X", "Mouse Y", "Lean",
-                             "Vertical_Heli", "Radio", "MapZoom", "Horizontal_Map", "Vertical_Map"})
-        EXPECT_TRUE(b.Game.Axes.contains(axis)) << axis;
+                             "Vertical_Heli", "Radio", "MapZoom", "Horizontal_Map", "Vertical_Map"}) {
+        auto it = b.Game.Axes.find(axis);
+        ASSERT_NE(it, b.Game.Axes.end()) << axis;
+        const engine::AxisBinding& a = it->second;
+        EXPECT_TRUE(!a.Positive.empty() || !a.Negative.empty() || a.Mouse != engine::PlaneAxis::None ||
+                    a.Look != engine::PlaneAxis::None || a.Wheel != engine::PlaneAxis::None)
+            << axis;
+    }
     for (const char* button : {"Aim", "Fire", "Fire2", "Crouch", "Walk", "Jump", "Sprint", "Jab", "Cross", "ShootRope",
-                               "Fly", "Action", "TurnLeft", "TurnRight", "SuperKick"})
-        EXPECT_TRUE(b.Game.Buttons.contains(button)) << button;
+                               "Fly", "Action", "TurnLeft", "TurnRight", "SuperKick"}) {
+        auto it = b.Game.Buttons.find(button);
+        ASSERT_NE(it, b.Game.Buttons.end()) << button;
+        EXPECT_TRUE(!it->second.Keys.empty() || !it->second.MouseButtons.empty()) << button;
+    }
     EXPECT_FALSE(b.Game.Buttons.contains("Reset"));
     EXPECT_EQ(b.Developer.Hold, engine::ScancodeFromName("M"));
     EXPECT_EQ(b.Developer.WithHold.size(), 9u);

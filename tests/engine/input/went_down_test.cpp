@@ -75,6 +75,16 @@ protected:
         else
             input.Virtual().SetButtonDown("Jump");
     }
+    void Release() {
+        if (GetParam() == 0)
+            inject.ReleaseKey("Space");
+        else
+            input.Virtual().SetButtonUp("Jump");
+    }
+    void RunFrameOf(double seconds) {
+        clock.Advance(seconds);
+        world.RunFrame(static_cast<float>(seconds));
+    }
 };
 
 TEST_P(InputWentDownForSteps, FrameWithoutStepKeepsItForTheNextStep) {
@@ -114,6 +124,53 @@ TEST_P(InputWentDownForSteps, PressWhileStoppedDoesNotActOnResuming) {
     loop.RunFrames(3);
     ASSERT_FALSE(reader.StepDowns.empty());
     for (bool down : reader.StepDowns) EXPECT_FALSE(down);
+}
+
+// A routine waiting for the next step resumes inside it, after the step's solve.
+class StepWaiter final : public engine::Component {
+public:
+    std::vector<bool> Downs, Ups;
+    void Begin() { StartRoutine(Watch()); }
+
+private:
+    engine::Routine Watch() {
+        while (true) {
+            co_await engine::NextStep{};
+            Downs.push_back(engine::InputSystem::Current()->GetButtonDown("Jump"));
+            Ups.push_back(engine::InputSystem::Current()->GetButtonUp("Jump"));
+        }
+    }
+};
+
+TEST_P(InputWentDownForSteps, StepWaitsSeeItOnceLikeStepHooks) {
+    struct Case {
+        const char* Name;
+        std::vector<double> Frames;  // seconds of each frame after the press; steps are 0.02 s
+        std::vector<bool> Downs;     // what the step waits read, step by step
+    };
+    const Case cases[] = {
+        {"a frame without a step, then one step", {0.015, 0.015}, {true}},
+        {"a long frame of two steps", {0.05}, {true, false}},
+        {"two frames without a step, then two steps", {0.005, 0.005, 0.035}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& waiter = world.CreateObject("Waiter").Add<StepWaiter>();
+        // End a frame exactly on a step, so every case starts alike.
+        const auto& clocks = world.Clocks();
+        RunFrameOf(clocks.FixedTime + engine::Time::FixedStep - clocks.GameTime);
+        waiter.Begin();
+        Press();
+        for (double seconds : c.Frames) RunFrameOf(seconds);
+        EXPECT_EQ(waiter.Downs, c.Downs);
+
+        Release();
+        RunFrameOf(0.05);
+        ASSERT_GE(waiter.Ups.size(), c.Downs.size() + 2);
+        EXPECT_TRUE(waiter.Ups[c.Downs.size()]);
+        EXPECT_FALSE(waiter.Ups[c.Downs.size() + 1]);
+        world.DestroyImmediate(waiter.Owner());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InputKeyAndWidget, InputWentDownForSteps, ::testing::Values(0, 1),

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/platform/data_folder.h"
@@ -69,17 +72,45 @@ TEST_F(PlatformDataFolder, UnusableFolderIsOnePlainLine) {
     EXPECT_NE(refusal.find("cannot make the data folder"), std::string::npos) << refusal;
 }
 
-TEST_F(PlatformDataFolder, DefaultFollowsXdgDataHome) {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", root.c_str(), 1);
-    EXPECT_EQ(engine::DataFolder::DefaultPath(), root / "kestrel");
+TEST_F(PlatformDataFolder, DefaultFollowsAnAbsoluteXdgDataHomeElseHome) {
+    struct Saved {
+        const char* Name;
+        std::optional<std::string> Value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    struct Case {
+        std::optional<std::string> Xdg;  // none: unset
+        fs::path Expected;
+    };
+    const fs::path home = root / "home";
+    const Case cases[] = {
+        {(root / "xdg").string(), root / "xdg" / "kestrel"},
+        {std::nullopt, home / ".local" / "share" / "kestrel"},
+        {"", home / ".local" / "share" / "kestrel"},
+        // Relative values are invalid by the desktop's rules: they would follow the working folder.
+        {"data", home / ".local" / "share" / "kestrel"},
+        {"./share", home / ".local" / "share" / "kestrel"},
+    };
+    setenv("HOME", home.c_str(), 1);
+    for (const Case& c : cases) {
+        if (c.Xdg)
+            setenv("XDG_DATA_HOME", c.Xdg->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(engine::DataFolder::DefaultPath(), c.Expected) << c.Xdg.value_or("unset");
+    }
+    setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
     auto folder = engine::DataFolder::Open();
-    EXPECT_EQ(folder->Path(), root / "kestrel");
-    if (old)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(folder->Path(), root / "xdg" / "kestrel");
+    for (const Saved& s : saved)
+        if (s.Value)
+            setenv(s.Name, s.Value->c_str(), 1);
+        else
+            unsetenv(s.Name);
 }
 
 TEST(PlatformInfo, AnswersWithoutAWindow) {

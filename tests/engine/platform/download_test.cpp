@@ -213,3 +213,89 @@ TEST_F(PlatformDownload, StoppingFailsWhatIsLeft) {
     ASSERT_TRUE(d->Done());
     EXPECT_FALSE(d->Result().Ok);
 }
+
+namespace {
+// Takes connections and never answers: only a time limit or stopping ends such a download.
+class SilentServer {
+public:
+    SilentServer() {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener, 8), 0);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(listener); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/offer"; }
+
+private:
+    int listener = -1;
+    int port = 0;
+};
+
+class Listener final : public engine::Component {};
+}  // namespace
+
+TEST(PlatformDownloadLimits, SilentServerTimesOutWithoutHoldingUpFrames) {
+    engine::log::SetConsole(false);
+    SilentServer server;
+    engine::SimulatedClock clock;
+    engine::World world(clock);
+    engine::HeadlessLoop loop(world, clock);
+    engine::Downloads downloads(world, {.TimeoutSeconds = 0.3, .ConnectSeconds = 0.3});
+    std::thread::id heardOn;
+    engine::Object owner;
+    auto d = downloads.Get(server.Url(), owner,
+                           [&](const engine::DownloadResult&) { heardOn = std::this_thread::get_id(); });
+    int frames = 0;
+    while (!d->Done() && frames < 2000) {
+        loop.RunFrame();
+        ++frames;
+        if (!d->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(d->Done());
+    EXPECT_GT(frames, 1);  // the frames went on while the server kept quiet
+    EXPECT_FALSE(d->Result().Ok);
+    EXPECT_FALSE(d->Result().Error.empty());
+    EXPECT_EQ(heardOn, std::this_thread::get_id());  // delivered on the main thread
+    engine::log::SetConsole(true);
+}
+
+TEST(PlatformDownloadLimits, WorldGoingAwayDuringADownloadIsQuiet) {
+    engine::log::SetConsole(false);
+    SilentServer server;
+    int heard = 0;
+    {
+        engine::SimulatedClock clock;
+        engine::World world(clock);
+        engine::HeadlessLoop loop(world, clock);
+        auto downloads = std::make_unique<engine::Downloads>(world);
+        auto& listener = world.CreateObject("Listener").Add<Listener>();
+        auto d = downloads->Get(server.Url(), listener, [&](const engine::DownloadResult&) { ++heard; });
+        loop.RunFrames(3);
+        EXPECT_FALSE(d->Done());
+        world.Quit();  // the listener goes, and the worker stops in the middle of the transfer
+        loop.RunFrames(2);
+        downloads.reset();
+        EXPECT_FALSE(d->Done());
+    }
+    EXPECT_EQ(heard, 0);
+
+    // The service outlives its world: it stops quietly when it goes.
+    {
+        engine::SimulatedClock clock;
+        auto world = std::make_unique<engine::World>(clock);
+        auto downloads = std::make_unique<engine::Downloads>(*world);
+        auto d = downloads->Get(server.Url(), *world, [&](const engine::DownloadResult&) { ++heard; });
+        world->RunFrame(1.0f / 60);
+        world.reset();
+        downloads.reset();
+        EXPECT_FALSE(d->Done());
+    }
+    EXPECT_EQ(heard, 0);
+    engine::log::SetConsole(true);
+}
