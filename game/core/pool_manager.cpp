@@ -149,7 +149,7 @@ bool PoolManager::ReturnToPool(engine::SceneObject* object) {
     auto it = itemsInUse.find(ref);
     if (it == itemsInUse.end()) return object->IsDescendantOf(Owner());
     const std::string pool = it->second.Pool;
-    InvokeBeforeReturnToPoolEvents(*object);
+    eventProcessor.InvokeBeforeReturnToPoolEvents(*object);
     object->SetActive(false);
     PoolConfig& config = poolConfigsByName.at(pool);
     --config.ItemsInUse;
@@ -180,18 +180,20 @@ engine::Routine PoolManager::ReturnLater(engine::Ref<engine::SceneObject> object
 }
 
 bool PoolManager::AddBeforeReturnEvent(engine::SceneObject* object, PoolEvent poolEvent) {
-    if (!object) return false;
-    engine::Ref<engine::SceneObject> ref(*object);
-    if (!itemsInUse.contains(ref)) return false;
-    auto& list = beforeReturnToPoolEvent[ref];
+    if (!object || !itemsInUse.contains(engine::Ref<engine::SceneObject>(*object))) return false;
+    eventProcessor.AddBeforeReturnToPoolEvent(*object, std::move(poolEvent));
+    return true;
+}
+
+void PoolEventProcessor::AddBeforeReturnToPoolEvent(engine::SceneObject& object, PoolEvent poolEvent) {
+    auto& list = beforeReturnToPoolEvent[engine::Ref<engine::SceneObject>(object)];
     const bool duplicate = poolEvent.Key && std::any_of(list.begin(), list.end(), [&](const PoolEvent& e) {
                                return e.Owner == poolEvent.Owner && e.Key == poolEvent.Key;
                            });
     if (!duplicate) list.push_back(std::move(poolEvent));
-    return true;
 }
 
-void PoolManager::InvokeBeforeReturnToPoolEvents(engine::SceneObject& object) {
+void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::SceneObject& object) {
     auto it = beforeReturnToPoolEvent.find(engine::Ref<engine::SceneObject>(object));
     if (it == beforeReturnToPoolEvent.end()) return;
     std::vector<PoolEvent> events = std::move(it->second);

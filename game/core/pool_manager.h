@@ -28,6 +28,23 @@
 
 namespace game::core {
 
+/// The one-shot callbacks that run just before a lent object goes back to its pool, last added
+/// first. A callback is keyed by owner and key, so adding it twice keeps one.
+class PoolEventProcessor {
+public:
+    struct PoolEvent {
+        engine::Ref<engine::Object> Owner;
+        const void* Key = nullptr;
+        std::function<void(engine::SceneObject& returning)> Run;
+    };
+    void AddBeforeReturnToPoolEvent(engine::SceneObject& object, PoolEvent poolEvent);
+    /// Runs and forgets the object's callbacks; an error of one is logged and the next still runs.
+    void InvokeBeforeReturnToPoolEvents(engine::SceneObject& object);
+
+private:
+    std::map<engine::Ref<engine::SceneObject>, std::vector<PoolEvent>> beforeReturnToPoolEvent;
+};
+
 class PoolManager final : public engine::Component {
 public:
     static constexpr int CreationOrder = -800;
@@ -42,13 +59,7 @@ public:
         int ItemsInUse = 0;
     };
 
-    /// A one-shot callback run just before an object goes back, keyed by owner and key for
-    /// duplicates.
-    struct PoolEvent {
-        engine::Ref<engine::Object> Owner;
-        const void* Key = nullptr;
-        std::function<void(engine::SceneObject& returning)> Run;
-    };
+    using PoolEvent = PoolEventProcessor::PoolEvent;
 
     /// The registered manager; throws "PoolManager is not initialized" when there is none.
     static PoolManager& Instance();
@@ -130,7 +141,6 @@ private:
     void AutoFill();
     void DebugReport();
     void CallInitables(engine::SceneObject& object, const PoolConfig& config, bool init);
-    void InvokeBeforeReturnToPoolEvents(engine::SceneObject& object);
     engine::Routine ReturnLater(engine::Ref<engine::SceneObject> object, std::uint64_t loan, float delay);
     template <class M>
     static const void* MethodKey(M method) {
@@ -145,7 +155,7 @@ private:
     std::map<engine::Ref<engine::SceneObject>, Loan> itemsInUse;
     std::vector<engine::Ref<engine::SceneObject>> activeItems;
     std::vector<PoolFillRequest> fillRequests;
-    std::map<engine::Ref<engine::SceneObject>, std::vector<PoolEvent>> beforeReturnToPoolEvent;
+    PoolEventProcessor eventProcessor;
     std::uint64_t nextLoan = 1;
     SlowUpdateProc debugSlowUpdate{[this] { DebugReport(); }, 10};
     SlowUpdateProc autoFillSlowUpdate{[this] { AutoFill(); }, 0.6f};

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/text.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/store/key_value_store.h"
 
 namespace game::core {
 namespace {
@@ -105,6 +108,28 @@ std::string GameTimeManager::getCurrentTime(CurrentTime field) {
 }
 
 int GameTimeManager::getTodayOfYear() { return DayOfYear(engine::Time::Now()); }
+
+namespace {
+engine::KeyValueStore& Save() {
+    auto* store = engine::World::Current().Service<engine::KeyValueStore>();
+    if (!store) throw engine::Error("the save is not open");
+    return *store;
+}
+}  // namespace
+
+void GameTimeManager::RecordTime(const std::string& name) {
+    Save().SetString("Time_" + name, engine::DateTimeText(engine::Time::Now()));
+}
+
+double GameTimeManager::CalculateTimeToNow(const std::string& name) {
+    auto& save = Save();
+    const std::string key = "Time_" + name;
+    if (!save.HasKey(key)) return 0;
+    const auto then = engine::ParseDateTime(save.GetString(key));
+    if (!then) return 0;
+    const auto ticks = engine::FileTimeFromDateTime(engine::Time::Now()) - engine::FileTimeFromDateTime(*then);
+    return static_cast<double>(ticks) / static_cast<double>(TimeManager::TicksPerSecond);
+}
 
 int GameTimeManager::GetLeftSecondsToday() {
     const engine::LocalDateTime t = engine::Time::Now();

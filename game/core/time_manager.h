@@ -50,6 +50,10 @@ struct GameTimeManager {
     static std::string getCurrentTime(CurrentTime field);
     static int getTodayOfYear();
     static int GetLeftSecondsToday();
+    /// Stores the local time now under "Time_" + name (a plain entry of the save).
+    static void RecordTime(const std::string& name);
+    /// Seconds from the time stored under "Time_" + name to now; 0 when there is none.
+    static double CalculateTimeToNow(const std::string& name);
 };
 
 }  // namespace data_center

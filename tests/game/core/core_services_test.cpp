@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/world.h"
+#include "game/core/event_asset.h"
 #include "game/core/keyed_priority_queue.h"
 #include "game/core/list_asset.h"
 #include "game/core/main_thread_executer.h"
@@ -183,4 +184,28 @@ TEST_F(CoreTest, ObjectUtilities) {
     list.m_Details.reset();
     list.Add(5);  // no list: nothing
     EXPECT_THROW(list.Count(), engine::Error);
+}
+
+TEST_F(CoreTest, EventAssetsReachEnabledListenersLastFirst) {
+    game::core::events::GameEvent opened;
+    std::vector<std::string> heard;
+    auto make = [&](const char* name) -> game::core::GameEventListener& {
+        auto& object = world.CreateObject(name);
+        object.SetActive(false);
+        auto& listener = object.Add<game::core::GameEventListener>();
+        listener.Event = &opened;
+        listener.Response.push_back([&heard, name] { heard.emplace_back(name); });
+        object.SetActive(true);
+        return listener;
+    };
+    auto& first = make("first");
+    auto& second = make("second");
+    second.Response.push_back([&] { opened.UnregisterListener(second); });  // leaves while called
+    opened.Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"second", "first"}));
+    opened.Raise();
+    EXPECT_EQ(heard.back(), "first");
+    EXPECT_EQ(opened.ListenerCount(), 1);
+    first.Owner().SetActive(false);
+    EXPECT_EQ(opened.ListenerCount(), 0);
 }

@@ -5,6 +5,12 @@
 #include "engine/scene/world.h"
 #include "game/core/time_manager.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/store/key_value_store.h"
+
 using game::core::TimeManager;
 using game::core::data_center::CurrentTime;
 using game::core::data_center::GameTimeManager;
@@ -36,4 +42,23 @@ TEST(TimeManagerTest, ClockTexts) {
                                                                 {"1.2.3.4", 0},  {"a.b", 0},   {"", 0}};
     for (const auto& [text, seconds] : toSeconds) EXPECT_EQ(GameTimeManager::ConvertToSceond(text), seconds) << text;
     EXPECT_EQ(GameTimeManager::GetDifftime("1.0", "2.30"), 90);
+}
+
+TEST(TimeManagerTest, NamedTimeStampsLiveInTheSave) {
+    engine::SimulatedClock clock(engine::FileTimeFromDateTime({2026, 12, 28, 12, 0, 0, 0}));
+    engine::World world(clock);
+    const auto file = std::filesystem::temp_directory_path() / ("kestrel-time-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    {
+        engine::KeyValueStore store(file);
+        store.Attach(world);
+        EXPECT_EQ(GameTimeManager::CalculateTimeToNow("Gift"), 0.0);
+        GameTimeManager::RecordTime("Gift");
+        EXPECT_TRUE(store.HasKey("Time_Gift"));
+        clock.Advance(90.5);
+        EXPECT_NEAR(GameTimeManager::CalculateTimeToNow("Gift"), 90.5, 0.01);
+        store.SetString("Time_Bad", "not a time");
+        EXPECT_EQ(GameTimeManager::CalculateTimeToNow("Bad"), 0.0);
+    }
+    std::filesystem::remove(file);
 }
