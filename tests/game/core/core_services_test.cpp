@@ -208,4 +208,7 @@ TEST_F(CoreTest, EventAssetsReachEnabledListenersLastFirst) {
     EXPECT_EQ(opened.ListenerCount(), 1);
     first.Owner().SetActive(false);
     EXPECT_EQ(opened.ListenerCount(), 0);
+    // The asset is a local of this test: its listeners go before it does.
+    world.DestroyImmediate(first.Owner());
+    world.DestroyImmediate(second.Owner());
 }
