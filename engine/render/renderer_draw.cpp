@@ -118,21 +118,24 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
         glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform1f(program->Uniform("uReceiveShadows"), item.Receive ? 1.0f : 0.0f);
         SetPointLights(*program, item.Box, points);
-        if (item.Skin) {
-            item.Skin->BoneMatrices(in.BoneScratch);
-            int count = std::min<int>(static_cast<int>(in.BoneScratch.size()), SkinnedMeshRenderer::MaxBones);
-            if (count)
-                glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
-        }
-        item.MeshToDraw->Bind();
-        const SubMesh& part = item.MeshToDraw->Part(item.Part);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                           static_cast<std::size_t>(part.First) * 4));
         ++stats.Draws;
-        stats.Triangles += part.Count / 3;
+        stats.Triangles += DrawItemPart(in, *program, item);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
+}
+
+std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& program, const DrawItem& item) {
+    if (item.Skin) {
+        item.Skin->BoneMatrices(in.BoneScratch);
+        int count = std::min<int>(static_cast<int>(in.BoneScratch.size()), SkinnedMeshRenderer::MaxBones);
+        if (count) glUniformMatrix4fv(program.Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
+    }
+    item.MeshToDraw->Bind();
+    const SubMesh& part = item.MeshToDraw->Part(item.Part);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                       static_cast<std::size_t>(part.First) * 4));
+    return part.Count / 3;
 }
 
 void DrawLines(Renderer::Internals& in, Renderer& renderer, const Frustum& frustum, std::uint32_t mask,

@@ -126,6 +126,8 @@ detail::ShaderProgram* LitProgram(Renderer::Internals& in, unsigned flags);
 detail::ShaderProgram* NamedProgram(Renderer::Internals& in, const std::string& name);
 /// Sets what every program of one view reads: eye, sun, sky, fog, screen.
 void SetViewUniforms(Renderer::Internals& in, detail::ShaderProgram& program, const Renderer& renderer);
+/// Sets the item's bones (when skinned) on the bound program and draws its part. Returns triangles.
+std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& program, const DrawItem& item);
 void DrawFullScreen(Renderer::Internals& in);
 
 // The passes, each in its own file.

@@ -106,19 +106,8 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
             current = program;
         }
         glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
-        if (item.Skin) {
-            item.Skin->BoneMatrices(in.BoneScratch);
-            int count = std::min<int>(static_cast<int>(in.BoneScratch.size()), SkinnedMeshRenderer::MaxBones);
-            if (count)
-                glUniformMatrix4fv(program->Uniform("uBones"), count, GL_FALSE, glm::value_ptr(in.BoneScratch[0]));
-        }
-        item.MeshToDraw->Bind();
-        const SubMesh& part = item.MeshToDraw->Part(item.Part);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                           static_cast<std::size_t>(part.First) * 4));
         ++stats.ShadowDraws;
-        stats.ShadowTriangles += part.Count / 3;
+        stats.ShadowTriangles += DrawItemPart(in, *program, item);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);

@@ -1,5 +1,7 @@
 #include "engine/store/json_value.h"
 
+#include "engine/base/text.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -269,24 +271,6 @@ private:
         return code;
     }
 
-    static void AppendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-
     std::string ParseString() {
         ++at;  // the opening quote
         std::string out;
@@ -336,7 +320,7 @@ private:
                     } else if (code >= 0xDC00 && code < 0xE000) {
                         Fail("a lone surrogate in a \\u escape");
                     }
-                    AppendUtf8(out, code);
+                    engine::AppendUtf8(out, static_cast<char32_t>(code));
                     break;
                 }
                 default:
