@@ -5,14 +5,14 @@
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/world.h"
-#include "game/core/event_asset.h"
-#include "game/core/keyed_priority_queue.h"
-#include "game/core/list_asset.h"
-#include "game/core/main_thread_executer.h"
-#include "game/core/messager.h"
-#include "game/core/object_utilities.h"
-#include "game/core/slow_update_proc.h"
-#include "game/core/timer_scheduler.h"
+#include "game/core/events/event_asset.h"
+#include "game/core/timing/keyed_priority_queue.h"
+#include "game/core/objects/list_asset.h"
+#include "game/core/timing/main_thread_executer.h"
+#include "game/core/events/messager.h"
+#include "game/core/objects/object_utilities.h"
+#include "game/core/timing/slow_update_proc.h"
+#include "game/core/timing/timer_scheduler.h"
 
 using namespace game::core;
 

@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/world.h"
-#include "game/core/initable.h"
-#include "game/core/pool_manager.h"
+#include "game/core/objects/initable.h"
+#include "game/core/objects/pool_manager.h"
 
 using game::core::PoolManager;
 

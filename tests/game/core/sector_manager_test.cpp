@@ -6,7 +6,7 @@
 #include "engine/base/process_state.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "game/core/sector_manager.h"
+#include "game/core/objects/sector_manager.h"
 
 using game::core::SectorManager;
 

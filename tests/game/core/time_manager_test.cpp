@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "game/core/time_manager.h"
+#include "game/core/timing/time_manager.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/object_utilities.h"
+#include "game/core/objects/object_utilities.h"
 
 namespace game::core {
 

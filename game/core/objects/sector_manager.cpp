@@ -1,4 +1,4 @@
-#include "game/core/sector_manager.h"
+#include "game/core/objects/sector_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "game/core/registered_instance.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::core {
 

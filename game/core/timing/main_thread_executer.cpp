@@ -1,8 +1,8 @@
-#include "game/core/main_thread_executer.h"
+#include "game/core/timing/main_thread_executer.h"
 
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "game/core/registered_instance.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::core {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/time_manager.h"
+#include "game/core/timing/time_manager.h"
 
 #include <fmt/format.h>
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "game/core/game_event.h"
+#include "game/core/events/game_event.h"
 
 namespace game::core {
 

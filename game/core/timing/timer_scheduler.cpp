@@ -1,4 +1,4 @@
-#include "game/core/timer_scheduler.h"
+#include "game/core/timing/timer_scheduler.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/core/messager.h"
+#include "game/core/events/messager.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <map>

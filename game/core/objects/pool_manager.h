@@ -24,7 +24,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
-#include "game/core/slow_update_proc.h"
+#include "game/core/timing/slow_update_proc.h"
 
 namespace game::core {
 

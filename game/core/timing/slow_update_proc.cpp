@@ -1,4 +1,4 @@
-#include "game/core/slow_update_proc.h"
+#include "game/core/timing/slow_update_proc.h"
 
 #include "engine/scene/time.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/event_asset.h"
+#include "game/core/events/event_asset.h"
 
 #include <algorithm>
 

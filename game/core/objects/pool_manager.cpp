@@ -1,12 +1,12 @@
-#include "game/core/pool_manager.h"
+#include "game/core/objects/pool_manager.h"
 
 #include <algorithm>
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "game/core/initable.h"
-#include "game/core/registered_instance.h"
+#include "game/core/objects/initable.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::core {
 namespace {

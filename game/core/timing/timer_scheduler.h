@@ -15,7 +15,7 @@
 #include <tuple>
 
 #include "engine/base/ref.h"
-#include "game/core/keyed_priority_queue.h"
+#include "game/core/timing/keyed_priority_queue.h"
 
 namespace game::core {
 

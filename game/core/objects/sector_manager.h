@@ -15,7 +15,7 @@
 #include "engine/base/signal.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
-#include "game/core/slow_update_proc.h"
+#include "game/core/timing/slow_update_proc.h"
 
 namespace game::core {
 
