@@ -67,6 +67,8 @@ struct Ports {
     /// Names whose prefixed entries the progress reset deletes first (the upgradeable stats, the
     /// weapons, the quests), one list per owning folder.
     std::vector<std::function<std::vector<std::string>()>> ProgressKeys;
+    /// Every weapon's name (the shop's weapon list), for the save-format migration's refunds.
+    std::function<std::vector<std::string>()> WeaponNames;
     /// Parts of the progress reset that live above the core, in the order they must run
     /// (training, bought items, loadout, faction relations). The player counters come after them.
     std::vector<std::function<void()>> ProgressResets;

@@ -84,7 +84,7 @@ public:
     static T ResolveValue(std::string_view key, const T& defaultValue, bool playerInfo = false) {
         (void)playerInfo;
         try {
-            return engine::json::Deserialize<T>(ReadText(key), PrefixedKey(key));
+            return To<T>(engine::json::Parse(ReadText(key), PrefixedKey(key)), key);
         } catch (const std::exception&) {
             StoreValue(defaultValue, key);
             return defaultValue;
@@ -145,6 +145,15 @@ public:
 
     /// Deletes the elements and stores the count 0; nothing happens for an empty array.
     static void ClearArray(std::string_view key);
+
+    /// The readers' conversion of a decoded value to T: unwraps "$content", converts between
+    /// number kinds (to integers rounding half to even); throws engine::json::Error when it cannot.
+    template <class T>
+    static T To(const engine::json::Value& value, std::string_view key = {}) {
+        T converted{};
+        engine::json::ReadInto(value, converted, PrefixedKey(key));
+        return converted;
+    }
 
     static bool HasKey(std::string_view key);
     /// Deletes the prefixed entry (the deletion reaches the file with the next commit).

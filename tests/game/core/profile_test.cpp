@@ -18,6 +18,7 @@
 #include "game/core/ports.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/core/profile/sync_stored_data.h"
 
 using game::core::BaseProfile;
 using game::core::PlayerInfoManager;
@@ -226,6 +227,40 @@ TEST_F(ProfileTest, ASecondManagerGoesAndTheFirstKeepsTheCounters) {
     world.RunFrame(1.0 / 60);
     EXPECT_EQ(PlayerInfoManager::Instance(), &first);
     EXPECT_EQ(PlayerInfoManager::Money(), 5);
+}
+
+TEST_F(ProfileTest, AnOldSaveIsConvertedOnce) {
+    game::core::GamePorts().WeaponNames = [] { return std::vector<std::string>{"Pistol", "Rifle"}; };
+    MakeManager();
+    auto migrate = [&](const std::string& version) -> game::core::SyncStoredData& {
+        auto& sync = world.CreateObject("sync").Add<game::core::SyncStoredData>();
+        sync.work = true;
+        sync.VersionKey = version;
+        sync.MoneyExchangeRate = 0.5F;
+        sync.ExpExchangeRate = 0.25F;
+        world.RunFrame(1.0 / 60);
+        return sync;
+    };
+
+    // Nothing to convert: nothing changes, and no version is written.
+    PlayerInfoManager::SetMoney(0);
+    migrate("2.0");
+    EXPECT_FALSE(store->HasKey("VersionKey"));
+    EXPECT_EQ(Raw("v1_3_Rifle"), R"({"$content":false,"$type":"System.Boolean"})");
+
+    // An owned old weapon is refunded before the exchange.
+    PlayerInfoManager::SetMoney(1000);
+    PlayerInfoManager::SetExperience(101);
+    BaseProfile::StoreValue(true, "Pistol");
+    auto& sync = migrate("2.0");
+    EXPECT_EQ(sync.newMoney, 2000);
+    EXPECT_EQ(PlayerInfoManager::Money(), 2000);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 25);
+    EXPECT_EQ(store->GetString("VersionKey"), "2.0");
+
+    // A converted save stays as it is.
+    migrate("2.0");
+    EXPECT_EQ(PlayerInfoManager::Money(), 2000);
 }
 
 }  // namespace

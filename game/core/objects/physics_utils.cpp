@@ -1,0 +1,60 @@
+#include "game/core/objects/physics_utils.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace game::core {
+
+std::array<engine::Collider*, PhysicsUtils::BufferSize>& PhysicsUtils::colliderHits() {
+    static std::array<engine::Collider*, BufferSize> hits{};
+    return hits;
+}
+
+int PhysicsUtils::GetNumberOfObjectsInRadius(engine::Vec3 position, float radius, engine::LayerMask layerMask) {
+    auto* physics = engine::World::Current().Service<engine::PhysicsWorld>();
+    if (!physics) return 0;
+    auto& hits = colliderHits();
+    return physics->OverlapSphere(position, radius, hits, layerMask, engine::QueryTriggers::Ignore);
+}
+
+bool PhysicsUtils::IsValidPosition(engine::Vec3 position, float radius, engine::LayerMask layerMask) {
+    return GetNumberOfObjectsInRadius(position, radius, layerMask) == 0;
+}
+
+engine::Vec3 PhysicsUtils::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 angles) {
+    return pivot + engine::Euler(angles) * (point - pivot);
+}
+
+engine::Vec3 PhysicsUtils::GetValidSpherePosition(engine::Vec3 pivot, engine::Vec3 forward, float sphereRadius,
+                                                  float startDistance, float maxDistance, float scanAngle,
+                                                  engine::LayerMask layerMask,
+                                                  std::vector<engine::Vec3>* checkedPositions) {
+    if (maxDistance <= 0) return pivot;
+    const float end = std::max(maxDistance, startDistance);
+    const float step = scanAngle > 0 ? scanAngle : 30.0F;
+    for (float distance = startDistance; distance < end || distance == startDistance; distance += 1.0F) {
+        engine::Vec3 candidate = pivot + forward * distance;
+        for (float turned = 0; turned < 360.0F; turned += step) {
+            if (checkedPositions) checkedPositions->push_back(candidate);
+            if (IsValidPosition(candidate, sphereRadius, layerMask)) return candidate;
+            candidate = RotatePointAroundPivot(candidate, pivot, {0, step, 0});
+        }
+    }
+    return pivot;
+}
+
+void Utils::CopyTransforms(const engine::SceneObject& ethalon, engine::SceneObject& subject) {
+    subject.SetLocalPose(ethalon.LocalPosition(), ethalon.LocalRotation());
+    subject.SetLocalScale(ethalon.LocalScale());
+    for (int i = 0; i < ethalon.ChildCount(); ++i) {
+        const engine::SceneObject* from = ethalon.Child(i);
+        engine::SceneObject* to = subject.Child(i);
+        if (!to || to->Name() != from->Name()) to = subject.FindChild(from->Name());
+        if (to) CopyTransforms(*from, *to);
+    }
+}
+
+}  // namespace game::core
