@@ -46,7 +46,7 @@ engine::Vec3 PhysicsUtils::GetValidSpherePosition(engine::Vec3 pivot, engine::Ve
     return pivot;
 }
 
-void Utils::CopyTransforms(const engine::SceneObject& ethalon, engine::SceneObject& subject) {
+void GlobalComponent::Utils::CopyTransforms(const engine::SceneObject& ethalon, engine::SceneObject& subject) {
     subject.SetLocalPose(ethalon.LocalPosition(), ethalon.LocalRotation());
     subject.SetLocalScale(ethalon.LocalScale());
     for (int i = 0; i < ethalon.ChildCount(); ++i) {

@@ -42,10 +42,14 @@ struct PhysicsUtils {
     static std::array<engine::Collider*, BufferSize>& colliderHits();
 };
 
+namespace GlobalComponent {
+
 struct Utils {
     /// `subject` and its children by index (or, when the names differ, by name) take the local
     /// position, rotation and scale of `ethalon`'s; children without a counterpart are skipped.
     static void CopyTransforms(const engine::SceneObject& ethalon, engine::SceneObject& subject);
 };
+
+}  // namespace GlobalComponent
 
 }  // namespace game::core

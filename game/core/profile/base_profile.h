@@ -24,6 +24,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/store/json_serializer.h"
+#include "game/core/profile/tarvo_serializier.h"
 
 namespace engine {
 class KeyValueStore;
@@ -75,7 +76,7 @@ public:
     /// Writes the value's JSON under the prefixed key and asks the save to commit.
     template <class T>
     static void StoreValue(const T& value, std::string_view key) {
-        StoreText(key, engine::json::Serialize(value));
+        StoreText(key, TarvoSerializier::JSONSerialize(value));
     }
 
     /// The stored value; a missing or unusable entry is replaced by `defaultValue`, which is returned.
@@ -97,7 +98,7 @@ public:
         const std::string text = ReadText(key);
         try {
             if (IsNullText(text)) return std::nullopt;
-            return engine::json::Deserialize<T>(text, PrefixedKey(key));
+            return TarvoSerializier::JSONDeserialize<T>(text, PrefixedKey(key));
         } catch (const std::exception&) {
             engine::log::Error("BaseProfile: Error loading value with key = {0}", PrefixedKey(key));
             return std::nullopt;
@@ -110,7 +111,7 @@ public:
         const std::string text = ReadText(key);
         if (IsNullText(text)) throw NullValueStoredExeption();
         try {
-            return engine::json::Deserialize<T>(text, PrefixedKey(key));
+            return TarvoSerializier::JSONDeserialize<T>(text, PrefixedKey(key));
         } catch (const std::exception&) {
             throw NullValueStoredExeption();
         }

@@ -71,7 +71,7 @@ TEST(CoreUtilities, PosesAreCopiedByNameWhenTheOrderDiffers) {
     auto& hub = wheel.AddChild("hub");
     auto& door = car.AddChild("door");
     car.AddChild("spare");  // no counterpart: left alone
-    game::core::Utils::CopyTransforms(reference, car);
+    game::core::GlobalComponent::Utils::CopyTransforms(reference, car);
     EXPECT_EQ(car.LocalPosition(), engine::Vec3(5, 5, 5));
     EXPECT_EQ(door.LocalPosition(), engine::Vec3(1, 0, 0));
     EXPECT_EQ(wheel.LocalPosition(), engine::Vec3(0, -1, 2));
