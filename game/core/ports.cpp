@@ -1,5 +1,7 @@
 #include "game/core/ports.h"
 
+#include <new>
+
 #include "engine/base/process_state.h"
 
 namespace game::core {

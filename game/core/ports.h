@@ -69,9 +69,14 @@ struct Ports {
     std::vector<std::function<std::vector<std::string>()>> ProgressKeys;
     /// Every weapon's name (the shop's weapon list), for the save-format migration's refunds.
     std::function<std::vector<std::string>()> WeaponNames;
-    /// Parts of the progress reset that live above the core, in the order they must run
-    /// (training, bought items, loadout, faction relations). The player counters come after them.
-    std::vector<std::function<void()>> ProgressResets;
+    /// The parts of the progress reset that live above the core, run in this order; the player
+    /// counters are reset after them.
+    struct ProgressResetPort {
+        std::function<void()> ClearCompletedTrainingsInfo;
+        std::function<void()> ClearBI;  ///< The shop's bought items.
+        std::function<void()> ClearLoadout;
+        std::function<void()> ClearPlayerRelations;
+    } ProgressReset;
 };
 
 /// The ports of this game; cleared with the process state.

@@ -1,6 +1,7 @@
 #include "game/core/objects/physics_utils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
@@ -35,13 +36,16 @@ engine::Vec3 PhysicsUtils::GetValidSpherePosition(engine::Vec3 pivot, engine::Ve
     if (maxDistance <= 0) return pivot;
     const float end = std::max(maxDistance, startDistance);
     const float step = scanAngle > 0 ? scanAngle : 30.0F;
-    for (float distance = startDistance; distance < end || distance == startDistance; distance += 1.0F) {
-        engine::Vec3 candidate = pivot + forward * distance;
-        for (float turned = 0; turned < 360.0F; turned += step) {
+    // Whole counters, so that a huge distance or a tiny angle cannot stall the loops.
+    const int turns = static_cast<int>(std::min(std::ceil(360.0F / step), 3600.0F));
+    for (int ring = 0; ring == 0 || startDistance + static_cast<float>(ring) < end; ++ring) {
+        engine::Vec3 candidate = pivot + forward * (startDistance + static_cast<float>(ring));
+        for (int turn = 0; turn < turns; ++turn) {
             if (checkedPositions) checkedPositions->push_back(candidate);
             if (IsValidPosition(candidate, sphereRadius, layerMask)) return candidate;
             candidate = RotatePointAroundPivot(candidate, pivot, {0, step, 0});
         }
+        if (startDistance + static_cast<float>(ring + 1) == startDistance + static_cast<float>(ring)) break;
     }
     return pivot;
 }

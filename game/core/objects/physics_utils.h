@@ -30,7 +30,8 @@ struct PhysicsUtils {
     /// From `startDistance` in 1 m rings up to (not including) `maxDistance`, each ring tested from
     /// straight ahead and turning by `scanAngle` degrees (30 when 0 or less) about the vertical: the
     /// first free spot, or `pivot` when none is. The first ring is always tested, even when
-    /// `maxDistance` is below `startDistance`; `maxDistance` 0 or less tests nothing.
+    /// `maxDistance` is below `startDistance`; `maxDistance` 0 or less tests nothing. A ring has at
+    /// most 3600 points (angles under 0.1 degree).
     /// `checkedPositions`, when given, receives every tested point.
     static engine::Vec3 GetValidSpherePosition(engine::Vec3 pivot, engine::Vec3 forward, float sphereRadius,
                                                float startDistance, float maxDistance, float scanAngle,

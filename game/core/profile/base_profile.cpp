@@ -66,8 +66,10 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
         if (names)
             for (const auto& name : names()) ClearValue(name);
     ClearValue("SkipTraining");
-    for (const auto& reset : ports.ProgressResets)
-        if (reset) reset();
+    const auto& reset = ports.ProgressReset;
+    for (const auto* step :
+         {&reset.ClearCompletedTrainingsInfo, &reset.ClearBI, &reset.ClearLoadout, &reset.ClearPlayerRelations})
+        if (*step) (*step)();
     PlayerInfoManager::ClearPlayerInfo();
 }
 

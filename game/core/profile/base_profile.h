@@ -6,12 +6,13 @@
 // asked to commit at once. An array under key K is its count under K + "Length" and element i under
 // K + i, with no separator ("CarsList0", "CarsList1"...).
 //
-// Reading never fails towards the game: a missing, empty, damaged or mistyped entry reads as the
-// caller's default, which is written back (ResolveValue). Deletions wait for the next commit.
-// Values are read afresh on every call; callers that read often keep their own copy.
+// Reading never fails towards the game (except GetValue, which says so): a missing, empty, damaged,
+// null or mistyped entry reads as the caller's default, which is written back (ResolveValue). Deletions wait for the
+// next commit. Values are read afresh on every call; callers that read often keep their own copy.
 //
 // The save is the world's KeyValueStore service; main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,20 +86,22 @@ public:
     static T ResolveValue(std::string_view key, const T& defaultValue, bool playerInfo = false) {
         (void)playerInfo;
         try {
-            return To<T>(engine::json::Parse(ReadText(key), PrefixedKey(key)), key);
+            const engine::json::Value document = engine::json::Parse(ReadText(key), PrefixedKey(key));
+            if (!document.Unwrapped().IsNull()) return To<T>(document, key);
         } catch (const std::exception&) {
-            StoreValue(defaultValue, key);
-            return defaultValue;
         }
+        StoreValue(defaultValue, key);
+        return defaultValue;
     }
 
-    /// The stored value, or none when the entry is missing or unreadable (logged); writes nothing.
+    /// The stored value; none for a stored null, and none with a log line for a missing or
+    /// unreadable entry. Writes nothing.
     template <class T>
     static std::optional<T> ResolveValueWitoutDefault(std::string_view key) {
-        const std::string text = ReadText(key);
         try {
-            if (IsNullText(text)) return std::nullopt;
-            return TarvoSerializier::JSONDeserialize<T>(text, PrefixedKey(key));
+            const engine::json::Value document = engine::json::Parse(ReadText(key), PrefixedKey(key));
+            if (document.Unwrapped().IsNull()) return std::nullopt;
+            return To<T>(document, key);
         } catch (const std::exception&) {
             engine::log::Error("BaseProfile: Error loading value with key = {0}", PrefixedKey(key));
             return std::nullopt;
@@ -138,7 +141,6 @@ public:
         const int count = ResolveValue<int>(LengthKey(key), 0);
         std::vector<T> values;
         if (count <= 0) return values;
-        values.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             values.push_back(ResolveValueWitoutDefault<T>(ElementKey(key, static_cast<std::size_t>(i))).value_or(T{}));
         return values;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -20,17 +21,17 @@ constexpr engine::Scancode KeyM = 16;
 constexpr engine::Scancode KeyP = 19;
 }  // namespace
 
-void PlayerInfoManager::InfoItem::ChangeCurrentValue(int amount, bool useVipMultipler) {
+void PlayerInfoManager::InfoItem::ChangeCurrentValue(long long amount, bool useVipMultipler) {
     if (useVipMultipler) {
         // Single precision, truncated toward zero, as the rewards' texts expect.
         const float raised =
             vipMultipler * static_cast<float>(PlayerInfoManager::VipLevel()) * static_cast<float>(amount) / 100.0F +
             static_cast<float>(amount);
-        amount = static_cast<int>(std::trunc(raised));
+        amount = static_cast<long long>(std::trunc(std::clamp(raised, -4.0e18F, 4.0e18F)));
     }
-    lastValueChange = amount;
-    const long long sum = static_cast<long long>(currentValue) + amount;
-    currentValue = static_cast<int>(std::clamp<long long>(sum, minValue, maxValue));
+    lastValueChange = static_cast<int>(
+        std::clamp<long long>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    currentValue = static_cast<int>(std::clamp<long long>(currentValue + amount, minValue, maxValue));
 }
 
 const std::map<PlayerInfoType, PlayerInfoManager::InfoItem>& PlayerInfoManager::ItemDefaultValues() {
@@ -105,7 +106,7 @@ int PlayerInfoManager::GetInfoValue(PlayerInfoType infoType) const {
 
 void PlayerInfoManager::SetInfoValue(PlayerInfoType infoType, int value) {
     auto& item = infoItems[infoType];
-    item.ChangeCurrentValue(static_cast<int>(static_cast<long long>(value) - item.currentValue), false);
+    item.ChangeCurrentValue(static_cast<long long>(value) - item.currentValue, false);
     CallChangeEvents(infoType);
 }
 
@@ -130,9 +131,7 @@ void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType infoType, engine::
     infoEvents[infoType].push_back(Listener{engine::Ref<engine::Object>(owner), std::move(onValueChanged)});
 }
 
-void PlayerInfoManager::AddSpendMoney(int money) {
-    SetInfoValue(PlayerInfoType::TotalSpentMoney, GetInfoValue(PlayerInfoType::TotalSpentMoney) + money);
-}
+void PlayerInfoManager::AddSpendMoney(int money) { ChangeInfoValue(PlayerInfoType::TotalSpentMoney, money, false); }
 
 void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
     SaveItemInfoValue(infoType);
@@ -161,7 +160,7 @@ void PlayerInfoManager::InitInfoDictionary() {
         InfoItem item = row == defaults.end() ? DefaultItem() : row->second;
         infoItems[type] = item;
         const int stored = BaseProfile::ResolveValue<int>(StoredKey(type), item.currentValue, true);
-        infoItems[type].ChangeCurrentValue(static_cast<int>(static_cast<long long>(stored) - item.currentValue), false);
+        infoItems[type].ChangeCurrentValue(static_cast<long long>(stored) - item.currentValue, false);
     }
 }
 
@@ -196,13 +195,11 @@ void PlayerInfoManager::AddLastChangeAgain(PlayerInfoType infoType) {
 void PlayerInfoManager::AddLifetimeListeners() {
     AddOnValueChangedEvent(PlayerInfoType::Gems, *this, [this](int) {
         const int change = infoItems[PlayerInfoType::Gems].lastValueChange;
-        if (change >= 1)
-            SetInfoValue(PlayerInfoType::AllReceivedGems, GetInfoValue(PlayerInfoType::AllReceivedGems) + change);
+        if (change >= 1) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
     });
     AddOnValueChangedEvent(PlayerInfoType::Money, *this, [this](int) {
         const int change = infoItems[PlayerInfoType::Money].lastValueChange;
-        if (change >= 0)
-            SetInfoValue(PlayerInfoType::TotalReceivedMoney, GetInfoValue(PlayerInfoType::TotalReceivedMoney) + change);
+        if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
     });
 }
 
@@ -224,7 +221,12 @@ void PlayerInfoManager::OnCreate() {
 void PlayerInfoManager::SceneLoaded(const std::string& scene) {
     if (scene != Scenes::Game && scene != Scenes::Menu) return;
     AddLifetimeListeners();
-    if (scene == Scenes::Game) GamePorts().Interface.PausePanelOpen.Add(*this, &PlayerInfoManager::SaveAllInfoValues);
+    if (scene == Scenes::Game) {
+        // The signal outlives the game scene; subscribe once however often the game loads.
+        auto& pausePanelOpen = GamePorts().Interface.PausePanelOpen;
+        pausePanelOpen.Remove(*this, &PlayerInfoManager::SaveAllInfoValues);
+        pausePanelOpen.Add(*this, &PlayerInfoManager::SaveAllInfoValues);
+    }
 }
 
 void PlayerInfoManager::SceneUnloaded(const std::string& scene) {

@@ -57,8 +57,9 @@ public:
         int lastSavedValue = 0;
 
         int Value() const { return currentValue; }
-        /// Adds `amount` (raised by the VIP bonus when asked) and clamps.
-        void ChangeCurrentValue(int amount, bool useVipMultipler);
+        /// Adds `amount` (raised by the VIP bonus when asked) and clamps. Wide, so that a set to
+        /// any int (the difference to the current value) clamps to the right end.
+        void ChangeCurrentValue(long long amount, bool useVipMultipler);
     };
 
     /// Starting values and ranges; counters not listed take DefaultItem().

@@ -26,8 +26,9 @@ void SyncStoredData::OnStart() {
         currentMoney = PlayerInfoManager::Money();
         currentExp = PlayerInfoManager::Experience();
         currentSP = PlayerInfoManager::UpgradePoints();
-        // An owned weapon of the old format is refunded. The check stores false for every weapon
-        // that had no entry, as the shop's own reads would.
+        // An owned weapon of the old format is refunded. The old format kept it as a bool under the
+        // weapon's bare name (the shop's old reader did exactly this read, and stored false for
+        // every weapon that had no entry).
         for (const auto& name : WeaponsNames)
             if (BaseProfile::ResolveValue<bool>(name, false)) currentMoney += OldWeaponRefund;
         if (currentMoney != 0 || currentExp != 0) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,9 +91,15 @@ TEST_F(ProfileTest, ValuesReadBackOrFallBackToTheirDefault) {
     EXPECT_EQ(Raw("v1_3_Broken"), "abc");  // GetValue writes nothing back
     EXPECT_EQ(BaseProfile::GetValue<int>("Count"), 7);
 
+    // A stored null of a type that can hold none also reads as the default, written back.
+    store->SetString("v1_3_Name", "null");
+    EXPECT_EQ(BaseProfile::ResolveValue<std::string>("Name", "def"), "def");
+    EXPECT_EQ(Raw("v1_3_Name"), R"({"$content":"def","$type":"System.String"})");
+    EXPECT_TRUE(errors.empty());
+
     EXPECT_FALSE(BaseProfile::ResolveValueWitoutDefault<int>("Nothing").has_value());
     EXPECT_FALSE(store->HasKey("v1_3_Nothing"));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors.size(), 1U);  // a missing entry is worth a line
 }
 
 TEST_F(ProfileTest, ArraysKeepTheirStoredForm) {
@@ -110,14 +117,18 @@ TEST_F(ProfileTest, ArraysKeepTheirStoredForm) {
     EXPECT_EQ(BaseProfile::ResolveArray<int>("CarsList"), (std::vector<int>{7, 8, 9}));
     EXPECT_TRUE(store->HasKey("v1_3_CarsList4"));  // stale elements stay behind, unread
 
-    // One damaged element costs that element only: it is logged and read as the default.
+    // A damaged or missing element costs that element only: it is logged and read as the default.
     store->SetString("v1_3_CarsList1", "abc");
-    EXPECT_EQ(BaseProfile::ResolveArray<int>("CarsList"), (std::vector<int>{7, 0, 9}));
-    ASSERT_EQ(errors.size(), 1U);
+    store->DeleteKey("v1_3_CarsList2");
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("CarsList"), (std::vector<int>{7, 0, 0}));
+    ASSERT_EQ(errors.size(), 2U);
     EXPECT_NE(errors[0].find("BaseProfile: Error loading value with key = v1_3_CarsList1"), std::string::npos);
+    EXPECT_NE(errors[1].find("v1_3_CarsList2"), std::string::npos);
 
+    BaseProfile::StoreArray(std::vector<int>{7, 8, 9}, "CarsList");
     BaseProfile::ClearArray("CarsList");
-    EXPECT_FALSE(store->HasKey("v1_3_CarsList0"));
+    for (const char* element : {"v1_3_CarsList0", "v1_3_CarsList1", "v1_3_CarsList2"})
+        EXPECT_FALSE(store->HasKey(element)) << element;
     EXPECT_TRUE(store->HasKey("v1_3_CarsList4"));
     EXPECT_TRUE(BaseProfile::ResolveArray<int>("CarsList").empty());
 }
@@ -126,7 +137,9 @@ TEST_F(ProfileTest, ResetsKeepWhatTheyMustKeep) {
     std::vector<std::string> calls;
     auto& ports = game::core::GamePorts();
     ports.ProgressKeys.push_back([] { return std::vector<std::string>{"Pistol", "Strength"}; });
-    ports.ProgressResets.push_back([&] { calls.push_back("shop"); });
+    ports.ProgressReset.ClearLoadout = [&] { calls.push_back("loadout"); };
+    ports.ProgressReset.ClearBI = [&] { calls.push_back("shop"); };
+    ports.ProgressReset.ClearCompletedTrainingsInfo = [&] { calls.push_back("training"); };
     BaseProfile::StoreValue(true, "Pistol");
     BaseProfile::StoreValue(3, "Strength");
     BaseProfile::StoreValue(true, "SkipTraining");
@@ -135,7 +148,7 @@ TEST_F(ProfileTest, ResetsKeepWhatTheyMustKeep) {
     store->SetInt("mFirstGameCheck", 1);
 
     BaseProfile::ClearBaseProfileWithoutSystemSettings();
-    EXPECT_EQ(calls, std::vector<std::string>{"shop"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"training", "shop", "loadout"}));
     EXPECT_FALSE(BaseProfile::HasKey("Pistol"));
     EXPECT_FALSE(BaseProfile::HasKey("Strength"));
     EXPECT_FALSE(BaseProfile::HasKey("SkipTraining"));
@@ -164,6 +177,20 @@ TEST_F(ProfileTest, CountersClampStoreAndAnnounce) {
     manager.ChangeInfoValue(PlayerInfoType::Experience, 7, true);
     EXPECT_EQ(PlayerInfoManager::Experience(), 21);
     EXPECT_FLOAT_EQ(manager.GetVipMult(PlayerInfoType::Experience), 200.0F);
+    // Truncated toward zero: 9 at +50% is 13 either way round.
+    PlayerInfoManager::SetVipLevel(5);
+    const int gems = PlayerInfoManager::Gems();
+    manager.ChangeInfoValue(PlayerInfoType::Gems, 9, true);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 13);
+    manager.ChangeInfoValue(PlayerInfoType::Gems, -9, true);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+
+    // Sets far outside the range clamp to the near end.
+    PlayerInfoManager::SetMoney(std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    PlayerInfoManager::SetMoney(std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerInfoManager::Money(), PlayerInfoManager::MoneyMaxValue);
+    PlayerInfoManager::SetMoney(202500);
 
     PlayerInfoManager::SetLevel(60);
     EXPECT_EQ(BaseProfile::ResolveValue<int>("LvLPlayerInfo", 0), 50);
@@ -196,7 +223,10 @@ TEST_F(ProfileTest, LifetimeTotalsFollowTheSceneAndSurviveAReset) {
     manager.ChangeInfoValue(PlayerInfoType::Money, 500, false);
     EXPECT_EQ(PlayerInfoManager::TotalReceivedMoney(), 500);
 
-    // The pause panel makes the counters store themselves.
+    // The pause panel makes the counters store themselves, once however often the game loaded.
+    world.LoadScene(std::string(game::core::Scenes::Game));
+    world.RunFrame(1.0 / 60);
+    EXPECT_EQ(game::core::GamePorts().Interface.PausePanelOpen.Count(), 1U);
     store->SetString("v1_3_GemsPlayerInfo", "stale");
     game::core::GamePorts().Interface.PausePanelOpen.Raise();
     EXPECT_EQ(BaseProfile::ResolveValue<int>("GemsPlayerInfo", -1), 6);
@@ -223,10 +253,24 @@ TEST_F(ProfileTest, LifetimeTotalsFollowTheSceneAndSurviveAReset) {
 TEST_F(ProfileTest, ASecondManagerGoesAndTheFirstKeepsTheCounters) {
     auto& first = MakeManager();
     PlayerInfoManager::SetMoney(5);
-    world.CreateObject("copy").Add<PlayerInfoManager>();
+    engine::Ref<engine::SceneObject> copy(world.CreateObject("copy"));
+    copy->Add<PlayerInfoManager>();
     world.RunFrame(1.0 / 60);
+    EXPECT_FALSE(copy);
     EXPECT_EQ(PlayerInfoManager::Instance(), &first);
     EXPECT_EQ(PlayerInfoManager::Money(), 5);
+
+    // At quit the player's weapons hand back first, then the counters are stored.
+    int moneyAtQuit = 0;
+    game::core::GamePorts().Interface.BeforeQuitSave = [&] {
+        PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Money, 10, false);
+        store->SetString("v1_3_MoneyPlayerInfo", "stale");
+        moneyAtQuit = PlayerInfoManager::Money();
+    };
+    world.Quit();
+    world.RunFrame(1.0 / 60);
+    EXPECT_EQ(moneyAtQuit, 15);
+    EXPECT_EQ(Raw("v1_3_MoneyPlayerInfo"), R"({"$content":15,"$type":"System.Int32"})");
 }
 
 TEST_F(ProfileTest, AnOldSaveIsConvertedOnce) {
@@ -250,12 +294,14 @@ TEST_F(ProfileTest, AnOldSaveIsConvertedOnce) {
 
     // An owned old weapon is refunded before the exchange.
     PlayerInfoManager::SetMoney(1000);
-    PlayerInfoManager::SetExperience(101);
+    PlayerInfoManager::SetExperience(103);
+    PlayerInfoManager::SetUpgradePoints(4);
     BaseProfile::StoreValue(true, "Pistol");
     auto& sync = migrate("2.0");
     EXPECT_EQ(sync.newMoney, 2000);
     EXPECT_EQ(PlayerInfoManager::Money(), 2000);
-    EXPECT_EQ(PlayerInfoManager::Experience(), 25);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 25);  // 25.75, truncated
+    EXPECT_EQ(PlayerInfoManager::UpgradePoints(), 4);
     EXPECT_EQ(store->GetString("VersionKey"), "2.0");
 
     // A converted save stays as it is.
