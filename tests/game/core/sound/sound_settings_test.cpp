@@ -60,6 +60,12 @@ TEST_F(SoundSettings, PauseSilencesOnlyTheInGameChannelAndListenersSeeThePreviou
     EXPECT_FLOAT_EQ(sounds.GetValueByType(Type::Music), 0.7f);
     EXPECT_FLOAT_EQ(sounds.GetValueByType(Type::GameSound), 0.3f);
     EXPECT_FLOAT_EQ(BaseProfile::MusicVolume(), 0.7f);
+
+    // A one-shot at a position ignores the mute flags.
+    SoundManager::PlaySoundAtPosition(sound_testing::Clip("privacy", 0.5f), {0, 0, 2}, Type::Music);
+    EXPECT_EQ(audio->VoiceCount(), 1u);
+    SoundManager::PlaySoundAtPosition(nullptr, {0, 0, 2}, Type::Sound);
+    EXPECT_EQ(audio->VoiceCount(), 1u);
 }
 
 TEST_F(SoundSettings, AFirstRunSetsBothVolumesToEightTenthsAndLaterRunsKeepWhatIsStored) {
