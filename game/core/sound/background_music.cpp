@@ -36,7 +36,8 @@ void BackgroundMusic::OnCreate() {
 
 bool BackgroundMusic::HasPlayClips() {
     playClips = TheWorld().ActiveScene() == Scenes::Menu &&
-                BaseProfile::ResolveValue<bool>(engine::EnumName(SystemSettingsList::PerformanceDetected), false);
+                BaseProfile::ResolveValueWitoutDefault<bool>(engine::EnumName(SystemSettingsList::PerformanceDetected))
+                    .value_or(false);
     return playClips;
 }
 

@@ -267,7 +267,10 @@ TEST_F(SoundPoints, ATipStartsAfterItsDelayAndItsActionFollowsHalfASecondAfterIt
     });
     EXPECT_EQ(logged, 1);
     errors.clear();
-    ASSERT_NE(tips.GetMusicClip("WelcomeGame"), nullptr) << "the baked tip";
+    // Every step of the tutorial has its spoken tip: the repetition may ask for any of them.
+    for (const char* step : {"WelcomeGame", "MovePlayer", "StartWorkStart", "StartRopeUse", "EnterStore", "EquipWeapon",
+                             "ClickPistol", "FinishTutorial"})
+        EXPECT_NE(tips.GetMusicClip(step), nullptr) << step;
 }
 
 }  // namespace
