@@ -23,16 +23,18 @@ void BuildBackgroundMusic(engine::SceneBuilder& scene) {
     music.TimeQuestClip = engine::AudioClip::Load("NewMusic/Quest/Countdown");
 }
 
-MenuSound BuildMenuSound(engine::SceneBuilder& scene) {
+MenuSound BuildMenuSound(engine::SceneBuilder& scene, engine::SceneObject* musicPanel) {
     MenuSound made;
     auto& root = scene.Root("MenuSound");
     root.Add<game::core::AudioSystem>();
     made.Volumes = &root.Add<game::core::LocalSoundManager>();
 
-    auto& musicObject = root.AddChild("MenuMusic");
-    auto& source = musicObject.Add<engine::AudioSource>();
+    // The source stays on an object that is always active: a hidden panel would stop it, and a
+    // stopped source cannot be resumed where it paused.
+    auto& sourceObject = root.AddChild("MenuMusic");
+    auto& source = sourceObject.Add<engine::AudioSource>();
     source.Loop = true;
-    made.Music = &musicObject.Add<game::core::MenuMusicController>();
+    made.Music = &(musicPanel ? *musicPanel : sourceObject).Add<game::core::MenuMusicController>();
     made.Music->audioClipName = "HarbourMorning";
     made.Music->ThisAudio = engine::Ref<engine::AudioSource>(source);
 

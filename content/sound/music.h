@@ -23,8 +23,10 @@ struct MenuSound {
     game::core::LocalSoundManager* Volumes = nullptr;
     game::core::MenuMusicController* Music = nullptr;
 };
-/// The menu's volume keeper (first-run volumes), the old on-off switches, and the menu tune.
-MenuSound BuildMenuSound(engine::SceneBuilder& scene);
+/// The menu's volume keeper (first-run volumes), the old on-off switches, and the menu tune. The
+/// tune plays while its controller's object is active: `musicPanel`, the menu page it belongs to,
+/// or (nullptr) the tune's own object, always there. It resumes where it paused.
+MenuSound BuildMenuSound(engine::SceneBuilder& scene, engine::SceneObject* musicPanel = nullptr);
 /// The shop's tune, on the shop panel (an object that is shown and hidden with the shop); it
 /// pauses `menuMusic` while the shop is open.
 void BuildShopMusic(engine::SceneObject& shopPanel, game::core::MenuMusicController* menuMusic);

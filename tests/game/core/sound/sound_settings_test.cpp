@@ -171,9 +171,9 @@ TEST_F(SoundSettings, OldOnOffEntriesMuteTheirSources) {
 // The menu music follows the notified music value, so raising the music from 0 brings it back.
 TEST_F(SoundSettings, MenuMusicTakesTheNotifiedValueAndTheShopTakesTurnsWithIt) {
     BaseProfile::SetMusicVolume(0.5f);
-    auto& menuObject = world.CreateObject("menu music");
+    auto& menuSource = world.CreateObject("menu music source").Add<engine::AudioSource>();
+    auto& menuObject = world.CreateObject("menu page");
     menuObject.SetActive(false);
-    auto& menuSource = menuObject.Add<engine::AudioSource>();
     auto& menu = menuObject.Add<game::core::MenuMusicController>();
     menu.audioClipName = "HarbourMorning";
     menu.ThisAudio = engine::Ref<engine::AudioSource>(menuSource);
@@ -201,8 +201,14 @@ TEST_F(SoundSettings, MenuMusicTakesTheNotifiedValueAndTheShopTakesTurnsWithIt) 
     shopObject.SetActive(false);
     EXPECT_TRUE(menuSource.IsPlaying());
 
-    menuObject.SetActive(false);  // leaving the menu pauses it
+    Seconds(2);
+    const float at = menuSource.Time();
+    menuObject.SetActive(false);  // leaving the page pauses it, coming back resumes where it was
     EXPECT_FALSE(menuSource.IsPlaying());
+    Seconds(1);
+    menuObject.SetActive(true);
+    EXPECT_TRUE(menuSource.IsPlaying());
+    EXPECT_NEAR(menuSource.Time(), at, 0.05f);
 }
 
 TEST_F(SoundSettings, AMenuClipThatDoesNotLoadLeavesTheMenuSilent) {
