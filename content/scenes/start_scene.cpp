@@ -1,5 +1,6 @@
 #include "content/scenes/start_scene.h"
 
+#include "content/sound/music.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
@@ -46,6 +47,8 @@ void BuildStartScene(engine::SceneBuilder& scene) {
         .Add<engine::Image>()
         .SetColor(engine::HexColor("#D9581F"));
     Words(screen, "Name", "KESTREL BAY", "title", 44, engine::HexColor("#A9B7C4"), {0, -130}, {900, 70});
+
+    BuildBackgroundMusic(scene);
 }
 
 }  // namespace content

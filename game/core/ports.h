@@ -13,6 +13,10 @@
 
 #include "engine/base/signal.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game::core {
 
 /// What the core asks of the publisher's plugin bridge (filled by game/publisher).
@@ -56,6 +60,9 @@ struct InterfacePort {
     std::function<void(int type, const std::string& text)> RegisterNewMessage;
     /// Runs before the counters are stored at quit (the player's weapons put their ammunition back).
     std::function<void()> BeforeQuitSave;
+    /// The object of the active player body, or nullptr while there is none (the ambience areas
+    /// measure their distance to it).
+    std::function<engine::SceneObject*()> PlayerBody;
 };
 
 struct Ports {

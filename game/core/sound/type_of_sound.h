@@ -1,0 +1,34 @@
+#pragma once
+// The kinds of one-shot sound that the game asks for by kind rather than by clip.
+
+#include <boost/describe/enum.hpp>
+
+namespace game::core {
+
+enum class TypeOfSound {
+    None = -1,
+    Explosion = 0,
+    hit = 1,
+    CarHit = 2,
+    CarHitHuman = 3,
+    CarHitCar = 4,
+    Klaxon = 5,
+    StrongCarHit = 6,
+    KickHumen = 7,
+    KickCar = 8,
+    KickObj = 9,
+    NormalLanding = 10,
+    HardLanding = 11,
+    RopeShoot = 12,
+    Mech = 13,
+    TransformationMain = 14,
+    GetAchievment = 15,
+    GetCollectionItem = 16,
+    Fail = 17,
+    OpenDoorSound = 18
+};
+BOOST_DESCRIBE_ENUM(TypeOfSound, None, Explosion, hit, CarHit, CarHitHuman, CarHitCar, Klaxon, StrongCarHit, KickHumen,
+                    KickCar, KickObj, NormalLanding, HardLanding, RopeShoot, Mech, TransformationMain, GetAchievment,
+                    GetCollectionItem, Fail, OpenDoorSound)
+
+}  // namespace game::core
