@@ -20,3 +20,24 @@ engine::Ref<T>& RegisteredInstance() {
 }
 
 }  // namespace game::core
+
+namespace game::core {
+
+/// A plain service object made on first use and kept for the whole game (SoundManager.instance,
+/// AudioManager.Instance); a fresh game in the same process makes a new one.
+template <class T>
+T& ProcessInstance() {
+    static T* instance = nullptr;
+    static const bool registered = [] {
+        engine::RegisterProcessState([] {
+            delete instance;
+            instance = nullptr;
+        });
+        return true;
+    }();
+    (void)registered;
+    if (!instance) instance = new T();
+    return *instance;
+}
+
+}  // namespace game::core

@@ -1,5 +1,7 @@
 #include "game/core/sound/audio_manager.h"
 
+#include "game/core/objects/registered_instance.h"
+
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
@@ -10,19 +12,7 @@
 
 namespace game::core {
 
-AudioManager& AudioManager::Instance() {
-    static AudioManager* instance = nullptr;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] {
-            delete instance;
-            instance = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    if (!instance) instance = new AudioManager();
-    return *instance;
-}
+AudioManager& AudioManager::Instance() { return ProcessInstance<AudioManager>(); }
 
 std::shared_ptr<engine::AudioClip> AudioManager::LoadAudio(const std::string& clipName) {
     auto clip = engine::AudioClip::Load(ClipFolder + clipName);

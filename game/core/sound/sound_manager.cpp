@@ -1,5 +1,7 @@
 #include "game/core/sound/sound_manager.h"
 
+#include "game/core/objects/registered_instance.h"
+
 #include "engine/audio/audio_system.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/world.h"
@@ -9,19 +11,7 @@ namespace game::core {
 
 SoundManager::SoundManager() : soundValue(BaseProfile::SoundVolume()), musicValue(BaseProfile::MusicVolume()) {}
 
-SoundManager& SoundManager::Instance() {
-    static SoundManager* instance = nullptr;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] {
-            delete instance;
-            instance = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    if (!instance) instance = new SoundManager();
-    return *instance;
-}
+SoundManager& SoundManager::Instance() { return ProcessInstance<SoundManager>(); }
 
 float SoundManager::GetValueByType(SoundType type) const { return type == SoundType::Music ? musicValue : soundValue; }
 

@@ -64,6 +64,8 @@ public:
     static void PlaySoundAtPosition(std::shared_ptr<engine::AudioClip> clip, engine::Vec3 position, SoundType type);
 
 private:
+    template <class T>
+    friend T& ProcessInstance();
     SoundManager();
 
     bool soundMuted = false;
