@@ -129,9 +129,9 @@ void BuildInterface(engine::SceneBuilder& scene) {
     auto& hud = screens::Fill(canvas, "Hud");
     auto& gear = screens::MakeRoundButton(hud, "SettingsButton", "≡", {0, 0}, 112);
     gear.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 56, -32 - 56}, {112, 112});
-    auto& hint = screens::Node(hud, "Hint", {0.5f, 1}, {0.5f, 1}, {0, -80}, {760, 72});
+    auto& hint = screens::Node(hud, "Hint", {0.5f, 1}, {0.5f, 1}, {0, -80}, {480, 72});
     screens::CardBox(hint, screens::colour::Panel(0.86f), 36).RaycastTarget = false;
-    screens::Words(hint, "Text", "按 Esc 打开设置", "body", 28, screens::colour::Cream(), {0, 0}, {720, 60});
+    screens::Words(hint, "Text", "按 Esc 打开设置", "body", 28, screens::colour::Cream(), {0, 0}, {440, 60});
     hint.Add<game::core::TurnOffIn10sec>();
     auto& hudAnimator = screens::PanelAnimator(hud);
 

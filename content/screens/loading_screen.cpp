@@ -18,7 +18,9 @@ game::core::AsyncSceneLoader& BuildLoadingScreen(engine::SceneObject& canvas) {
     auto& track = Centred(panel, "Bar", {0, -80}, {960, 24});
     CardBox(track, colour::Track(), 6);
     auto& fillNode = Node(track, "Fill", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-    auto& fill = CardBox(fillNode, colour::Accent(), 6);
+    // A plain fill: a rounded sprite would be squeezed as the fill grows.
+    auto& fill = fillNode.Add<engine::Image>();
+    fill.SetColor(colour::Accent());
     fill.SetType(engine::ImageType::Filled);
     fill.SetFill(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0);

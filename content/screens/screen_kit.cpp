@@ -122,7 +122,7 @@ engine::Button& MakeRoundButton(engine::SceneObject& parent, const std::string& 
     auto& root = Centred(parent, name, position, {diameter, diameter});
     auto& face = Fill(root, "Face");
     auto& faceImage = CardBox(face, engine::HexColor("#3B5068"), diameter * 0.5f - 1);
-    Words(face, "Sign", sign, "title", diameter * 0.5f, colour::Cream(), {0, 2}, {diameter, diameter});
+    Words(face, "Sign", sign, "body", diameter * 0.45f, colour::Cream(), {0, 2}, {diameter, diameter});
     auto& hit = root.Add<engine::Image>();
     hit.SetColor(engine::Vec4(0));
     auto& button = root.Add<engine::Button>();

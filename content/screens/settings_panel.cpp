@@ -49,9 +49,9 @@ void QualityChoice(engine::SceneObject& row, const char* name, const char* label
 }
 
 engine::Slider& SliderRow(engine::SceneObject& row, const char* unit) {
-    auto& slider = MakeSlider(row, "Slider", {90, 0}, 520);
-    auto& value = Words(row, "Value", "", "title", 36, colour::Cream(), {420, 0}, {120, 60});
-    Words(row, "Unit", unit, "body", 22, colour::Muted(), {RowLeft + PanelWidth - 130, 0}, {80, 60}, true);
+    auto& slider = MakeSlider(row, "Slider", {40, 0}, 500);
+    auto& value = Words(row, "Value", "", "title", 36, colour::Cream(), {370, 0}, {100, 60});
+    Words(row, "Unit", unit, "body", 22, colour::Muted(), {455, -4}, {60, 60}, true);
     auto& readout = row.Add<SliderReadout>();
     readout.Source = engine::Ref<engine::Slider>(slider);
     readout.Shown = engine::Ref<engine::Text>(value);
@@ -76,10 +76,10 @@ SettingsPanel BuildSettingsPanel(engine::SceneObject& canvas, bool applyNow) {
 
     auto& quality = Centred(panel, "Quality", {0, 240}, {PanelWidth, 110});
     RowTitle(quality, "画质");
-    QualityChoice(quality, "Low", "低", QualityLvls::Low, -40, applyNow);
-    QualityChoice(quality, "Mid", "中", QualityLvls::Mid, 130, applyNow);
-    QualityChoice(quality, "High", "高", QualityLvls::High, 300, applyNow);
-    QualityChoice(quality, "Ultra", "极致", QualityLvls::Ultra, 470, applyNow);
+    QualityChoice(quality, "Low", "低", QualityLvls::Low, -150, applyNow);
+    QualityChoice(quality, "Mid", "中", QualityLvls::Mid, 20, applyNow);
+    QualityChoice(quality, "High", "高", QualityLvls::High, 190, applyNow);
+    QualityChoice(quality, "Ultra", "极致", QualityLvls::Ultra, 360, applyNow);
     Divider(panel, 175);
 
     auto& distance = Centred(panel, "FarClip", {0, 110}, {PanelWidth, 110});

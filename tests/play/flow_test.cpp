@@ -12,6 +12,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "game/core/flow/performance_detecting.h"
 #include "game/core/flow/quality_manager.h"
 #include "game/core/ports.h"
 #include "game/core/profile/base_profile.h"
@@ -85,6 +86,34 @@ TEST_F(FlowPlay, AFirstRunGoesThroughTheBenchmarkToTheMenuAndALaterOneStraightTh
     const auto again = Within(2, [&] { return InScene("Menu"); });
     ASSERT_TRUE(again) << "a second start took longer than 2 s";
     EXPECT_FALSE(World().IsSceneLoaded("PerformanceDetecting"));
+}
+
+TEST_F(FlowPlay, TheBenchmarkShowsItsProgressOverFallingCrates) {
+    Boot("PerformanceDetecting", true);
+    Seconds(3.5);
+    SavePicture("flow-benchmark");
+    const std::string shown = TextOf("Canvas/ProgressCard/ProgressText");
+    EXPECT_NE(shown, "0%");
+    EXPECT_NE(shown, "100%");
+}
+
+TEST_F(FlowPlay, AWeakDeviceGetsTheResultPanelAndPlaysAnyway) {
+    Boot("Menu", true);
+    engine::Object watcher;
+    World().SceneLoaded.Add(watcher, [this](const std::string&) {
+        if (auto* detecting = World().FindComponent<game::core::PerformanceDetecting>())
+            detecting->MemoryMb = 599;  // one below the gate
+    });
+    World().LoadScene("PerformanceDetecting");
+    Frames(10);
+    ASSERT_TRUE(Shown("Canvas/ResultPanel"));
+    EXPECT_EQ(TextOf("Canvas/ProgressCard/Memory"), "599");
+    EXPECT_EQ(game::core::QualityManager::QualityLevel(), 6);
+    EXPECT_FALSE(BaseProfile::ResolveValue<bool>("PerformanceDetected", false));
+    SavePicture("flow-benchmark-weak");
+    Press("Canvas/ResultPanel/PlayAnyway");
+    EXPECT_TRUE(BaseProfile::ResolveValue<bool>("PerformanceDetected", false));
+    ASSERT_TRUE(Within(2, [&] { return InScene("Menu"); }));
 }
 
 TEST_F(FlowPlay, DamagedMoneyReadsAsTheStartingMoneyAgain) {
