@@ -124,6 +124,7 @@ void BuildInterface(engine::SceneBuilder& scene) {
     auto& canvas = scene.Root("Canvas");
     canvas.Add<engine::Canvas>().SortOrder = 10;
     auto& switcher = canvas.Add<game::core::MenuPanelManager>();
+    screens::AddClickSound(canvas);
 
     // The heads-up layer: for now only the gear in the top right and a hint that goes by itself.
     auto& hud = screens::Fill(canvas, "Hud");

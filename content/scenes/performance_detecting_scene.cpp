@@ -65,11 +65,11 @@ void BuildPerformanceDetectingScene(engine::SceneBuilder& scene) {
     auto& detecting = controller.Add<game::core::PerformanceDetecting>();
 
     auto& frames = controller.AddChild("FpsTest").Add<game::core::FpsTest>();
-    frames.DetectingTime = 2.5f;
+    frames.DetectingTime = 2;
 
     auto& objects = controller.AddChild("InstantiateTest").Add<game::core::InstantiateTest>();
-    objects.DetectingTime = 2;
-    objects.InstantiateObjectsCount = 100;
+    objects.DetectingTime = 1.5f;
+    objects.InstantiateObjectsCount = 75;  // one a physics step
     objects.MaxObjectOnScene = 40;
     objects.Result = 100;
     objects.IsEnd = true;  // idle until its group starts
@@ -83,7 +83,7 @@ void BuildPerformanceDetectingScene(engine::SceneBuilder& scene) {
     }
 
     auto& processor = controller.AddChild("CPUTest").Add<game::core::CPUTest>();
-    processor.DetectingTime = 2;
+    processor.DetectingTime = 1.5f;
 
     detecting.TestGroups = {
         {"Frames", {engine::Ref<game::core::PerformanceTest>(frames)}},

@@ -26,7 +26,7 @@ namespace screens = content::screens;
 class StartFlow final : public engine::Component {
 public:
     /// Seconds of the title before the next scene starts loading.
-    float TitleSeconds = 0.8f;
+    float TitleSeconds = 0.5f;
 
 private:
     void OnStart() override { StartRoutine(Leave()); }

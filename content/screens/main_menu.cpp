@@ -40,6 +40,7 @@ Confirmation Confirm(engine::SceneObject& canvas, const char* name, const char* 
 
 void BuildMainMenu(engine::SceneObject& canvas) {
     auto& switcher = canvas.Add<game::core::MenuPanelManager>();
+    AddClickSound(canvas);
 
     // The front page: the title on the left third, the actions in a column below it.
     auto& main = Fill(canvas, "MainPanel");

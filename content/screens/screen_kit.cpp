@@ -1,11 +1,15 @@
 #include "content/screens/screen_kit.h"
 
+#include <cmath>
 #include <map>
+#include <random>
 #include <memory>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
@@ -151,6 +155,31 @@ engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name,
     slider.Handle = engine::Ref<engine::RectTransform>(*handle.Get<engine::RectTransform>());
     slider.TargetGraphic = engine::Ref<engine::Graphic>(knob);
     return slider;
+}
+
+void AddClickSound(engine::SceneObject& owner) {
+    static const std::shared_ptr<engine::AudioClip> click = [] {
+        constexpr int rate = 44100;
+        constexpr int length = rate * 60 / 1000;  // 60 ms
+        std::vector<float> samples(length);
+        std::mt19937 noise(5);
+        std::uniform_real_distribution<float> spread(-1, 1);
+        double phase = 0;
+        for (int i = 0; i < length; ++i) {
+            const float t = static_cast<float>(i) / rate;
+            // Attack: 4 ms of noise; body: a tone falling from 1500 to 900 Hz; both fade fast.
+            const float attack = t < 0.004f ? spread(noise) * (1 - t / 0.004f) * 0.35f : 0;
+            phase += 2 * 3.14159265 * (1500 - 600 * t / 0.06f) / rate;
+            const float body = static_cast<float>(std::sin(phase)) * std::exp(-t * 70) * 0.5f;
+            const float fadeIn = std::min(1.0f, static_cast<float>(i) / 40);
+            samples[static_cast<std::size_t>(i)] = (attack + body) * fadeIn;
+        }
+        return engine::AudioClip::FromSamples("InterfaceClick", samples, 1, rate);
+    }();
+    auto& source = owner.Add<engine::AudioSource>();
+    source.SetClip(click);
+    source.Volume = 0.6f;
+    source.IgnorePause = true;
 }
 
 engine::Animator& PanelAnimator(engine::SceneObject& panel) {

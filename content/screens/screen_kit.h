@@ -59,6 +59,10 @@ engine::Button& MakeRoundButton(engine::SceneObject& parent, const std::string& 
 /// A slider of `width` units: track, orange fill and a cream handle, with its hit area padded to 96.
 engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float width);
 
+/// The click of the panel switchers: a short tick made in code (a noise attack over a falling tone).
+/// Adds it as an audio source on `owner`.
+void AddClickSound(engine::SceneObject& owner);
+
 /// An animator with the bool "Open": opening pops the panel in from 94% in 0.16 s.
 engine::Animator& PanelAnimator(engine::SceneObject& panel);
 

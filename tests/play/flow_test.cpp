@@ -240,6 +240,16 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     SavePicture("flow-game-low");
+
+    // F12 (USB usage 69) writes a screenshot into the data folder and says where.
+    Game().Injector().PressKey(engine::Scancode{69});
+    Frames(1);
+    Game().Injector().ReleaseKey(engine::Scancode{69});
+    Frames(1);
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        if (entry.path().filename().string().rfind("screen-1280x720-", 0) == 0) ++shots;
+    EXPECT_EQ(shots, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace game::core {
 namespace {
 struct PauseState {
-    float CurrentTimeScale = 1;
+    float _currentTimeScale = 1;
     std::function<void(bool)> GameSoundMute;
 };
 
@@ -35,12 +35,12 @@ void MuteGameSound(bool muted) {
 }  // namespace
 
 std::function<void(bool muted)>& GameplayUtils::GameSoundMute() { return Shared().GameSoundMute; }
-float GameplayUtils::CurrentTimeScale() { return Shared().CurrentTimeScale; }
+float GameplayUtils::CurrentTimeScale() { return Shared()._currentTimeScale; }
 
 bool GameplayUtils::OnPause() { return engine::Time::TimeScale() == 0; }
 
 void GameplayUtils::PauseGame() {
-    if (engine::Time::TimeScale() > 0) Shared().CurrentTimeScale = engine::Time::TimeScale();
+    if (engine::Time::TimeScale() > 0) Shared()._currentTimeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0);
     MuteGameSound(true);
     // Nothing to collect: memory goes back as objects go.
@@ -48,16 +48,17 @@ void GameplayUtils::PauseGame() {
 
 void GameplayUtils::ResumeGame() {
     MuteGameSound(false);
-    engine::Time::SetTimeScale(Shared().CurrentTimeScale);
+    engine::Time::SetTimeScale(Shared()._currentTimeScale);
 }
 
-std::string GameplayUtils::ScreenshotName(int width, int height, int superSize) {
+std::string GameplayUtils::ScreenshotPath(const std::string& folder, int width, int height, int superSize) {
     const int factor = std::max(superSize, 1);
     const engine::LocalDateTime now = engine::Time::Now();
     // The 12-hour clock, as the file names have always had it: 1 pm and 1 am read alike.
     const int hour = now.Hour % 12 == 0 ? 12 : now.Hour % 12;
-    return fmt::format("screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", width * factor, height * factor,
-                       now.Year % 100, now.Month, now.Day, hour, now.Minute, now.Second);
+    return folder + "/screen-" +
+           fmt::format("{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", width * factor, height * factor, now.Year % 100,
+                       now.Month, now.Day, hour, now.Minute, now.Second);
 }
 
 std::string GameplayUtils::PerformScreenshot(int superSize) {
@@ -66,8 +67,8 @@ std::string GameplayUtils::PerformScreenshot(int superSize) {
     auto* renderer = world.Service<engine::Renderer>();
     const int width = renderer ? renderer->ScreenWidth() : 0;
     const int height = renderer ? renderer->ScreenHeight() : 0;
-    const std::filesystem::path folder = BaseProfile::Store().File().parent_path();
-    const std::string path = folder.string() + "/" + ScreenshotName(width, height, factor);
+    const std::string folder = BaseProfile::Store().File().parent_path().string();
+    const std::string path = ScreenshotPath(folder, width, height, factor);
     if (!renderer || !renderer->Capture(path, factor) || !std::filesystem::exists(path)) {
         engine::log::Error("Screenshot could not be saved to {}", path);
         return {};

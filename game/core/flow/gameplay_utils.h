@@ -22,8 +22,8 @@ public:
     /// path is logged once the file is written; a failed capture logs an error with the path.
     /// Returns the path, empty on failure.
     static std::string PerformScreenshot(int superSize = 0);
-    /// The file name part after the data folder, for a screen of width x height and a factor.
-    static std::string ScreenshotName(int width, int height, int superSize);
+    /// The file in `folder` for a screen of width x height pixels and a factor (below 1 counts as 1).
+    static std::string ScreenshotPath(const std::string& folder, int width, int height, int superSize);
 
     /// Mutes (true) or unmutes the sounds marked as in-game sound. Empty until the sound service
     /// connects it; a fresh game starts with it empty.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/flow/async_scene_loader.h"
@@ -18,6 +19,7 @@ void LoadSceneController::Load() {
 
 void LoadSceneController::DelayLoad() {
     const std::string scene = SceneName(SceneToLoad);
+    engine::log::Info("LoadSceneController: on to {}", scene);
     if (Loader) {
         if (BaseProfile::Store().GetInt(PlayerPrefeId::FirstGame) == 1)
             if (auto& loading = GamePorts().Publisher.Loading) loading(nullptr);

@@ -55,6 +55,8 @@ void MenuPanelManager::PlaySwitchSound() {
     if (source && source->IsActiveAndEnabled()) source->Play();
 }
 
+engine::Animator* MenuPanelManager::GetCurrentPanel() const { return _currentPanelAnimator.Get(); }
+
 void MenuPanelManager::ResetSaves() { BaseProfile::ClearBaseProfileWithoutSystemSettings(); }
 
 void MenuPanelManager::ExitApplication() {

@@ -29,7 +29,7 @@ public:
     /// its closed animator state).
     void SwitchPanel(engine::Animator& switchPanel);
     /// None until the first switch.
-    engine::Animator* GetCurrentPanel() const { return _currentPanelAnimator.Get(); }
+    engine::Animator* GetCurrentPanel() const;
     /// The progress reset that keeps the system settings (quality, far clip, volumes, benchmark).
     void ResetSaves();
     void ExitApplication();

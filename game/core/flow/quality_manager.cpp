@@ -46,12 +46,12 @@ QualityManager& QualityManager::Instance() {
 }
 
 engine::Signal<>& QualityManager::UpdateQuality() {
-    static engine::Signal<>* signal = [] {
+    static engine::Signal<>* updateQuality = [] {
         auto* made = new engine::Signal<>();
         engine::RegisterProcessState([made] { made->Clear(); });
         return made;
     }();
-    return *signal;
+    return *updateQuality;
 }
 
 int QualityManager::QualityLevel() { return BaseProfile::ResolveValue<int>(QualityLevelKey, LowQualityLevelIndex); }

@@ -3,6 +3,9 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "flow_fixture.h"
 #include "game/core/flow/menu_panel_manager.h"
 
@@ -73,6 +76,23 @@ TEST_F(FlowPanels, SwitchingTogglesWithTheFirstPanelAndLeavesOpenFalse) {
     switcher->SwitchPanel(*main);
     EXPECT_EQ(switcher->GetCurrentPanel(), main);
     EXPECT_TRUE(Shown(*main));
+}
+
+TEST_F(FlowPanels, TheClickPlaysOnARealSwitchOnly) {
+    engine::AudioSettings silent;
+    silent.Output = engine::AudioOutput::Silent;
+    engine::AudioSystem audio(world, silent);
+    const std::vector<float> samples(4410, 0.1f);
+    auto& click = canvas->Add<engine::AudioSource>();
+    click.SetClip(engine::AudioClip::FromSamples("click", samples, 1, 44100));
+    switcher->OpenPanel(*settings);
+    EXPECT_TRUE(click.IsPlaying());
+    click.Stop();
+    switcher->OpenPanel(*settings);
+    EXPECT_FALSE(click.IsPlaying());
+    click.SetEnabled(false);
+    switcher->SwitchPanel(*settings);
+    EXPECT_FALSE(click.IsPlaying()) << "a disabled source stays silent";
 }
 
 TEST_F(FlowPanels, AManagerWithoutAFirstPanelWaitsForTheFirstSwitch) {

@@ -195,9 +195,9 @@ protected:
 
 TEST_F(FlowScreenshot, TheNameCarriesTheFactoredSizeAndTheTwelveHourClock) {
     world.RunFrame(0);
-    EXPECT_EQ(GameplayUtils::ScreenshotName(1280, 720, -3), "screen-1280x720-240120-010509.png");
-    EXPECT_EQ(GameplayUtils::ScreenshotName(1280, 720, 0), "screen-1280x720-240120-010509.png");
-    EXPECT_EQ(GameplayUtils::ScreenshotName(1280, 720, 2), "screen-2560x1440-240120-010509.png");
+    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, -3), "/data/screen-1280x720-240120-010509.png");
+    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, 0), "/data/screen-1280x720-240120-010509.png");
+    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, 2), "/data/screen-2560x1440-240120-010509.png");
 }
 
 TEST_F(FlowScreenshot, AFailedCaptureLogsAnErrorWithThePathAndNoSavedLine) {
