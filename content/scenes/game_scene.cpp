@@ -36,9 +36,9 @@ using engine::Vec3;
 /// Stands at eye height in the square and walks with the move keys; turns with the turn keys.
 class StandingViewer final : public engine::Component {
 public:
-    float Speed = 4;        ///< Metres a second.
-    float TurnSpeed = 90;   ///< Degrees a second.
-    float EyeHeight = 1.7f; ///< Metres above the ground.
+    float Speed = 4;         ///< Metres a second.
+    float TurnSpeed = 90;    ///< Degrees a second.
+    float EyeHeight = 1.7f;  ///< Metres above the ground.
 
 private:
     void OnFrame() override {

@@ -44,8 +44,7 @@ void Ground(kit::MeshBuilder& builder) {
     for (int x = -95; x < 100; x += 6) kit::Box(builder, {x, 0.01f, 0}, {3, 0.02f, 0.18f}, Rgb(0xEFBF4C));
 }
 
-void House(kit::MeshBuilder& builder, float x, float z, float width, int floors, std::uint32_t wall,
-           bool facingSouth) {
+void House(kit::MeshBuilder& builder, float x, float z, float width, int floors, std::uint32_t wall, bool facingSouth) {
     const float height = 4.4f + 3.1f * static_cast<float>(floors - 1);
     const float depth = 12;
     kit::Box(builder, {x, height / 2, z}, {width, height, depth}, Rgb(wall), Rgb(0xB56A54));
@@ -86,8 +85,7 @@ void Houses(kit::MeshBuilder& builder) {
     // Bollards along the quay and the sea beyond.
     for (float x = -90; x < 95; x += 8) kit::Box(builder, {x, 0.45f, -59}, {0.5f, 0.9f, 0.5f}, Rgb(0x35504F));
     for (int x = -15; x < 15; ++x)
-        for (int z = 0; z < 8; ++z)
-            kit::Flat(builder, x * 20.0f, -120.0f - z * 20.0f, 20, 20, -1.2f, Rgb(0x2F8AA4));
+        for (int z = 0; z < 8; ++z) kit::Flat(builder, x * 20.0f, -120.0f - z * 20.0f, 20, 20, -1.2f, Rgb(0x2F8AA4));
 }
 }  // namespace
 

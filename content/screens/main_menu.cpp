@@ -45,8 +45,7 @@ void BuildMainMenu(engine::SceneObject& canvas) {
     // The front page: the title on the left third, the actions in a column below it.
     auto& main = Fill(canvas, "MainPanel");
     auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -250}, {720, 300});
-    Words(title, "Title", "红隼湾", "title", 150, colour::Cream(), {0, 40}, {720, 190}).SetOutline(3,
-                                                                                                   colour::Track());
+    Words(title, "Title", "红隼湾", "title", 150, colour::Cream(), {0, 40}, {720, 190}).SetOutline(3, colour::Track());
     Words(title, "Subtitle", "KESTREL BAY", "title", 40, colour::AccentText(), {0, -80}, {720, 60});
     auto& column = Node(main, "Actions", {0, 0}, {0, 0}, {420, 380}, {520, 520});
     auto& play = MakeButton(column, "Play", "开始游戏", ButtonStyle::Primary, {0, 190}, {480, 120});

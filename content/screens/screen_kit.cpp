@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <random>
 #include <memory>
+#include <random>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -40,9 +40,9 @@ std::shared_ptr<const engine::Sprite> RoundSprite(float radius, bool edged) {
         const engine::Vec4 white(1);
         // The cream edge at 16% over the panel's own colour reads as a faint light rim.
         const engine::Vec4 edge = edged ? engine::Vec4(1.0f, 0.97f, 0.90f, 1) : white;
-        sprite = engine::Sprite::RoundedBox("screen-round-" + std::to_string(static_cast<int>(radius)) +
-                                                (edged ? "-edged" : ""),
-                                            white, edge, radius, edged ? 2.0f : 0.0f);
+        sprite = engine::Sprite::RoundedBox(
+            "screen-round-" + std::to_string(static_cast<int>(radius)) + (edged ? "-edged" : ""), white, edge, radius,
+            edged ? 2.0f : 0.0f);
     }
     return sprite;
 }
@@ -52,7 +52,8 @@ struct ButtonLook {
 };
 
 ButtonLook LookOf(ButtonStyle style) {
-    if (style == ButtonStyle::Primary) return {engine::HexColor("#D9581F"), engine::HexColor("#8F3510"), colour::Cream()};
+    if (style == ButtonStyle::Primary)
+        return {engine::HexColor("#D9581F"), engine::HexColor("#8F3510"), colour::Cream()};
     return {engine::HexColor("#3B5068"), engine::HexColor("#1F2C3A"), colour::Cream()};
 }
 }  // namespace

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/input/input_injector.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/core/flow/performance_detecting.h"

@@ -32,8 +32,7 @@ float PerformanceDetecting::CalcResult() const {
     float sum = 0;
     for (const auto& [test, score] : testResults) sum += score;
     // 0 / 0: no score yet reads as not a number, which never counts as below a threshold.
-    return testResults.empty() ? std::numeric_limits<float>::quiet_NaN()
-                               : sum / static_cast<float>(testResults.size());
+    return testResults.empty() ? std::numeric_limits<float>::quiet_NaN() : sum / static_cast<float>(testResults.size());
 }
 
 void PerformanceDetecting::OnStart() {

@@ -74,7 +74,8 @@ QualityLvls QualityManager::QualityLvl() {
 
 void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
     const int value = static_cast<int>(lvl);
-    engine::log::Info("ChangeQuality:{}", value >= 0 && value <= 3 ? std::string(engine::EnumName(lvl)) : std::to_string(value));
+    engine::log::Info("ChangeQuality:{}",
+                      value >= 0 && value <= 3 ? std::string(engine::EnumName(lvl)) : std::to_string(value));
     switch (lvl) {
         case QualityLvls::Low:
             SetQuality(LowQualityLevelIndex, LowQualityClipPlane, setNow);

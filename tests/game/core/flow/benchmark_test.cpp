@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
+#include "engine/ui/widgets/slider.h"
 #include "flow_fixture.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/performance_detecting.h"
 #include "game/core/flow/performance_test.h"
 #include "game/core/flow/quality_manager.h"
-#include "engine/ui/widgets/slider.h"
 #include "game/core/profile/base_profile.h"
 
 using namespace game::core;
@@ -98,8 +98,8 @@ TEST_F(FlowBenchmark, TheMemoryGateLetsSixHundredMegabytesThrough) {
 
 TEST_F(FlowBenchmark, TheAveragePicksTheLevelStrictlyAboveEachThreshold) {
     // score, stored index (0: the result panel with Low stored)
-    const std::pair<float, int> cases[] = {{96, 9}, {95, 8}, {70.5f, 8}, {70, 7}, {50.01f, 7},
-                                           {21, 6}, {20, 0}, {-40, 0}};
+    const std::pair<float, int> cases[] = {{96, 9},     {95, 8}, {70.5f, 8}, {70, 7},
+                                           {50.01f, 7}, {21, 6}, {20, 0},    {-40, 0}};
     for (const auto& [score, index] : cases) {
         store->DeleteAll();
         tests.clear();

@@ -61,8 +61,8 @@ TEST_F(FlowQuality, TheFirstStartMovesToHighOnceAndLaterStartsKeepWhatIsStored) 
 }
 
 TEST_F(FlowQuality, LevelsByNumberFallBackToLow) {
-    const std::pair<int, std::pair<int, int>> cases[] = {
-        {5, {6, 100}}, {6, {6, 100}}, {7, {7, 250}}, {8, {8, 450}}, {9, {9, 650}}, {10, {6, 100}}, {-1, {6, 100}}};
+    const std::pair<int, std::pair<int, int>> cases[] = {{5, {6, 100}}, {6, {6, 100}},  {7, {7, 250}}, {8, {8, 450}},
+                                                         {9, {9, 650}}, {10, {6, 100}}, {-1, {6, 100}}};
     for (const auto& [asked, expected] : cases) {
         QualityManager::ChangeQuality(asked, false);
         EXPECT_EQ(QualityManager::QualityLevel(), expected.first) << asked;

@@ -27,16 +27,13 @@ protected:
         world.RegisterScene({"Game",
                              [](engine::SceneBuilder& scene) {
                                  scene.Root("GameThing");
-                                 for (int i = 0; i < 6; ++i) scene.Later([&scene, i] {
-                                     scene.Root("Step" + std::to_string(i));
-                                 });
+                                 for (int i = 0; i < 6; ++i)
+                                     scene.Later([&scene, i] { scene.Root("Step" + std::to_string(i)); });
                              },
                              {}});
         world.LoadScene("Menu");
         auto& publisher = GamePorts().Publisher;
-        publisher.Call = [this](std::string_view code, const std::vector<std::string>&) {
-            calls.emplace_back(code);
-        };
+        publisher.Call = [this](std::string_view code, const std::vector<std::string>&) { calls.emplace_back(code); };
         publisher.Loading = [this](std::function<void()> followUp) {
             calls.emplace_back("Loading");
             EXPECT_FALSE(followUp);
@@ -50,12 +47,9 @@ TEST_F(FlowScene, TheGameManagerOpensTheStartOfferOnlyWhenThePublisherAnswersOne
         std::optional<std::vector<std::string>> answer;  // none: the query port is empty
         bool opens;
     };
-    const Case cases[] = {{std::vector<std::string>{"1", "0"}, true},
-                          {std::vector<std::string>{"1"}, true},
-                          {std::vector<std::string>{"0"}, false},
-                          {std::vector<std::string>{"3", "1"}, false},
-                          {std::vector<std::string>{}, false},
-                          {std::nullopt, false}};
+    const Case cases[] = {{std::vector<std::string>{"1", "0"}, true}, {std::vector<std::string>{"1"}, true},
+                          {std::vector<std::string>{"0"}, false},     {std::vector<std::string>{"3", "1"}, false},
+                          {std::vector<std::string>{}, false},        {std::nullopt, false}};
     for (const auto& each : cases) {
         calls.clear();
         auto& publisher = GamePorts().Publisher;
