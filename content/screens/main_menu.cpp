@@ -4,14 +4,17 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/platform_info.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/ui_color.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/core/flow/async_scene_loader.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/menu_panel_manager.h"
+#include "game/core/flow/scene_helpers.h"
 
 namespace content::screens {
 namespace {
@@ -53,6 +56,13 @@ void BuildMainMenu(engine::SceneObject& canvas) {
     auto& settings = MakeButton(column, "Settings", "设置", ButtonStyle::Secondary, {-123, -80}, {234, 104});
     auto& quit = MakeButton(column, "Quit", "退出", ButtonStyle::Secondary, {123, -80}, {234, 104});
     auto& mainAnimator = PanelAnimator(main);
+    if (engine::Platform::IsDebugBuild()) {
+        // Developers start over from nothing here; players never see it.
+        auto& wipe = MakeButton(main, "ClearPrefs", "清除全部数据", ButtonStyle::Secondary, {0, 0}, {300, 80});
+        wipe.Owner().Get<engine::RectTransform>()->Place({1, 0}, {1, 0}, {0.5f, 0.5f}, {-32 - 150, 32 + 40}, {300, 80});
+        auto& clear = wipe.Owner().Add<game::core::ClearPrefsButton>();
+        wipe.OnClick.Add(clear, [&clear] { clear.Click(); });
+    }
 
     auto settingsPanel = BuildSettingsPanel(canvas, false);
     auto& settingsAnimator = PanelAnimator(*settingsPanel.Panel);

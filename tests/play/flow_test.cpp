@@ -162,6 +162,19 @@ TEST_F(FlowPlay, ANewGameKeepsVolumesAndQualityButNotTheMoney) {
     ASSERT_TRUE(Within(5, [&] { return InScene("Game"); }));
 }
 
+TEST_F(FlowPlay, QuittingAsksFirstAndThenEndsTheGame) {
+    Boot("Menu");
+    Frames(30);
+    Press("Canvas/MainPanel/Actions/Quit");
+    ASSERT_TRUE(Shown("Canvas/QuitConfirm"));
+    Press("Canvas/QuitConfirm/Card/No");
+    EXPECT_TRUE(Shown("Canvas/MainPanel"));
+    EXPECT_FALSE(World().HasQuit());
+    Press("Canvas/MainPanel/Actions/Quit");
+    Press("Canvas/QuitConfirm/Card/Yes");
+    EXPECT_TRUE(World().HasQuit());
+}
+
 TEST_F(FlowPlay, PlayShowsTheLoadingScreenAndTheGameTellsThePublisher) {
     Boot("Menu", true);
     std::vector<std::string> calls;
