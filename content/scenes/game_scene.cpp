@@ -23,7 +23,7 @@
 #include "game/core/flow/gameplay_utils.h"
 #include "game/core/flow/menu_panel_manager.h"
 #include "game/core/flow/quality_manager.h"
-#include "game/core/flow/scene_helpers.h"
+#include "game/core/flow/small_components.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/objects/sector_manager.h"
 

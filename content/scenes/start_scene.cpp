@@ -11,7 +11,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/core/constants.h"
-#include "game/core/flow/scene_helpers.h"
+#include "game/core/flow/small_components.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/core/timing/main_thread_executer.h"

@@ -14,7 +14,7 @@
 #include "game/core/flow/async_scene_loader.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/menu_panel_manager.h"
-#include "game/core/flow/scene_helpers.h"
+#include "game/core/flow/small_components.h"
 
 namespace content::screens {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every screen of the game is made of, in the look of the interface: nodes placed on the
+// What every screen of the game is made of, in the look of the interface: nodes placed on the
 // 1920x1080 canvas, panels, words, buttons with a face and a lip, sliders, and the "Open" animator
 // that panel switchers drive. Colours and sizes follow the game's interface sheet.
 

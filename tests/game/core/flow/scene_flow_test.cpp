@@ -13,7 +13,7 @@
 #include "game/core/flow/gameplay_utils.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/m_application.h"
-#include "game/core/flow/scene_helpers.h"
+#include "game/core/flow/small_components.h"
 #include "game/core/ports.h"
 
 using namespace game::core;

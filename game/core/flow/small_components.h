@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the scenes carry: a button that wipes the whole save, a reload of the open scene, an
+// Small components the scenes carry: a button that wipes the whole save, a reload of the open scene, an
 // object that switches itself off after a while, a start-up marker in the log, the screen's ratios
 // to the reference screen and a static configuration record.
 

@@ -1,4 +1,4 @@
-#include "game/core/flow/scene_helpers.h"
+#include "game/core/flow/small_components.h"
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
