@@ -12,6 +12,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "game/core/flow/gameplay_utils.h"
 #include "game/core/flow/performance_detecting.h"
 #include "game/core/flow/quality_manager.h"
 #include "game/core/ports.h"
@@ -173,6 +174,30 @@ TEST_F(FlowPlay, QuittingAsksFirstAndThenEndsTheGame) {
     Press("Canvas/MainPanel/Actions/Quit");
     Press("Canvas/QuitConfirm/Card/Yes");
     EXPECT_TRUE(World().HasQuit());
+}
+
+TEST_F(FlowPlay, TheGameSettingsReloadTheSceneAndLeadBackToTheMenu) {
+    Boot("Game");
+    int starts = 0;
+    game::core::GamePorts().Publisher.Call = [&](std::string_view code, const std::vector<std::string>&) {
+        if (code == "905") ++starts;
+    };
+    Frames(15);  // the waiting panel of the start's quality switch takes every touch for 10 frames
+    Press("Canvas/Hud/SettingsButton");
+    ASSERT_TRUE(Shown("Canvas/SettingsPanel"));
+    EXPECT_TRUE(game::core::GameplayUtils::OnPause());
+    Press("Canvas/SettingsPanel/Reload");
+    ASSERT_TRUE(Within(2, [&] { return starts == 1; })) << "the game scene did not start again";
+    EXPECT_FALSE(game::core::GameplayUtils::OnPause()) << "a reload from the settings must not keep the clock stopped";
+    EXPECT_TRUE(Shown("Canvas/Hud"));
+
+    Frames(15);
+    Press("Canvas/Hud/SettingsButton");
+    Press("Canvas/SettingsPanel/ToMenu");
+    ASSERT_TRUE(Within(1, [&] { return InScene("Menu"); }));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    Shutdown();
+    game::core::GamePorts().Publisher = {};
 }
 
 TEST_F(FlowPlay, PlayShowsTheLoadingScreenAndTheGameTellsThePublisher) {

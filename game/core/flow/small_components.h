@@ -1,7 +1,7 @@
 #pragma once
-// Small components the scenes carry: a button that wipes the whole save, a reload of the open scene, an
-// object that switches itself off after a while, a start-up marker in the log, the screen's ratios
-// to the reference screen and a static configuration record.
+// Small components the scenes carry: a button that wipes the whole save, a reload of the open
+// scene, an object that switches itself off after a while, a start-up marker in the log, the
+// screen's ratios to the reference screen and a static configuration record.
 
 #include <string>
 
