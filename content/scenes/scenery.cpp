@@ -35,7 +35,7 @@ void Ground(kit::MeshBuilder& builder) {
         for (int z = -10; z < 10; ++z) {
             const bool road = z == -1 || z == 0;
             const bool quay = z <= -6;
-            const std::uint32_t hex = road ? 0x6D6E78 : quay ? 0xE0D8C8 : ((x + z) % 2 == 0 ? 0xD2C2AA : 0xCDBCA3);
+            const std::uint32_t hex = road ? 0x6D6E78 : quay ? 0xE0D8C8 : (((x + z) & 1) == 0 ? 0xD2C2AA : 0xCDBCA3);
             kit::Flat(builder, x * 10.0f, z * 10.0f, 10, 10, 0, Rgb(hex));
         }
     // Kerbs along the road and the centre line.
