@@ -1,6 +1,9 @@
 #include "content/scenes/start_scene.h"
 
+#include "content/screens/screen_kit.h"
 #include "content/sound/music.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
@@ -8,29 +11,36 @@
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "game/core/constants.h"
+#include "game/core/flow/small_components.h"
+#include "game/core/profile/base_profile.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/core/timing/main_thread_executer.h"
 
 namespace content {
 namespace {
 using engine::Vec2;
+namespace screens = content::screens;
 
-engine::SceneObject& Node(engine::SceneObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
-                          Vec2 size) {
-    auto& node = parent.AddChild(name);
-    node.Add<engine::RectTransform>().Place(anchorMin, anchorMax, {0.5f, 0.5f}, position, size);
-    return node;
-}
+/// Leaves the start screen once the title has been seen: to the benchmark on the first run (no
+/// code elsewhere opens it, and the menu music waits for its flag), to the menu after that.
+class StartFlow final : public engine::Component {
+public:
+    /// Seconds of the title before the next scene starts loading.
+    float TitleSeconds = 0.5f;
 
-void Words(engine::SceneObject& parent, const char* name, const char* text, const char* font, float size,
-           engine::Vec4 color, Vec2 position, Vec2 box) {
-    auto& node = Node(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box);
-    auto& words = node.Add<engine::Text>();
-    words.SetFont(font);
-    words.SetFontSize(size);
-    words.SetColor(color);
-    words.SetAlignment(engine::TextAlign::MiddleCenter);
-    words.SetText(text);
-    words.RaycastTarget = false;
-}
+private:
+    void OnStart() override { StartRoutine(Leave()); }
+
+    engine::Routine Leave() {
+        co_await engine::Seconds{TitleSeconds};
+        const bool detected = game::core::BaseProfile::ResolveValue<bool>(
+            engine::EnumName(game::core::SystemSettingsList::PerformanceDetected), false);
+        const std::string next(detected ? game::core::Scenes::Menu : game::core::Scenes::PerformanceDetecting);
+        engine::log::Info("Start: on to {}", next);
+        TheWorld().LoadSceneAsync(next);
+    }
+};
 }  // namespace
 
 void BuildStartScene(engine::SceneBuilder& scene) {
@@ -39,14 +49,20 @@ void BuildStartScene(engine::SceneBuilder& scene) {
     camera.Clear = engine::CameraClear::Color;
     camera.BackgroundColor = panel;
 
+    // The services that live for the whole run: the player's counters and the main-thread queue.
+    scene.Root("PlayerInfo").Add<game::core::PlayerInfoManager>();
+    scene.Root("MainThreadExecuter").Add<game::core::MainThreadExecuter>();
+
+    auto& start = scene.Root("Start");
+    start.Add<game::core::AFirstIn>();
+    start.Add<StartFlow>();
+
     auto& screen = scene.Root("StartScreen");
     screen.Add<engine::Canvas>();
-    Node(screen, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}).Add<engine::Image>().SetColor(panel);
-    Words(screen, "Title", "红隼湾", "title", 160, engine::HexColor("#F7EEDB"), {0, 60}, {900, 220});
-    Node(screen, "Rule", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {220, 6})
-        .Add<engine::Image>()
-        .SetColor(engine::HexColor("#D9581F"));
-    Words(screen, "Name", "KESTREL BAY", "title", 44, engine::HexColor("#A9B7C4"), {0, -130}, {900, 70});
+    screens::Fill(screen, "Backdrop").Add<engine::Image>().SetColor(panel);
+    screens::Words(screen, "Title", "红隼湾", "title", 160, engine::HexColor("#F7EEDB"), {0, 60}, {900, 220});
+    screens::Centred(screen, "Rule", {0, -70}, {220, 6}).Add<engine::Image>().SetColor(engine::HexColor("#D9581F"));
+    screens::Words(screen, "Name", "KESTREL BAY", "title", 44, engine::HexColor("#A9B7C4"), {0, -130}, {900, 70});
 
     BuildBackgroundMusic(scene);
 }
