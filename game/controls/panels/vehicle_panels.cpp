@@ -1,0 +1,125 @@
+#include "game/controls/panels/vehicle_panels.h"
+
+#include "engine/base/error.h"
+#include "engine/scene/scene_object.h"
+#include "game/controls/widgets/control_button_manager.h"
+#include "game/controls/widgets/joy_pad.h"
+#include "game/controls/widgets/joystick.h"
+#include "game/controls/widgets/touch_pad.h"
+#include "game/core/objects/registered_instance.h"
+
+namespace game::controls {
+
+namespace {
+template <class T>
+T& Registered(const char* name) {
+    if (T* panel = core::RegisteredInstance<T>().Get()) return *panel;
+    throw engine::Error(std::string(name) + " is not initialized");
+}
+
+void Enable(engine::Component* widget, bool on) {
+    if (widget) widget->SetEnabled(on);
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void StickSet::Open() const {
+    Enable(AimJoystick, false);
+    Enable(RotatePad, true);
+    Enable(MoveJoystick, true);
+}
+
+void StickSet::Close() const {
+    Enable(AimJoystick, false);
+    Enable(RotatePad, false);
+    Enable(MoveJoystick, false);
+}
+
+void CarControlPanel::SwitchSticks(bool on) {
+    for (Joystick* stick : Owner().GetAllInChildren<Joystick>(true)) stick->SetEnabled(on);
+    for (JoyPad* pad : Owner().GetAllInChildren<JoyPad>(true)) pad->SetEnabled(on);
+}
+void CarControlPanel::OnOpen() { SwitchSticks(true); }
+void CarControlPanel::OnClose() { SwitchSticks(false); }
+
+void DelayedGetOut::DefferedGetOutButtonActivate() { SetShown(GetOutButton, true); }
+
+void DelayedGetOut::ScheduleGetOut(float delay) {
+    // A showing still pending when the panel closes goes ahead; the next close hides it again.
+    Invoke(delay, [this] { DefferedGetOutButtonActivate(); }, "DefferedGetOutButtonActivate");
+}
+
+void DelayedGetOut::HideGetOut() { SetShown(GetOutButton, false); }
+
+void BikeControlPanel::OnCreate() { core::RegisteredInstance<BikeControlPanel>() = this; }
+BikeControlPanel& BikeControlPanel::Instance() { return Registered<BikeControlPanel>("BikeControlPanel"); }
+
+void BikeControlPanel::OnOpen() {
+    for (Joystick* stick : Joysticks) Enable(stick, true);
+    Enable(ButtonManager, true);
+    ScheduleGetOut(GetInAnimationLength);
+}
+
+void BikeControlPanel::OnClose() {
+    for (Joystick* stick : Joysticks) Enable(stick, false);
+    Enable(ButtonManager, false);
+    HideGetOut();
+}
+
+void TankControlPanel::OnCreate() { core::RegisteredInstance<TankControlPanel>() = this; }
+TankControlPanel& TankControlPanel::Instance() { return Registered<TankControlPanel>("TankControlPanel"); }
+
+void TankControlPanel::OnOpen() {
+    for (Joystick* stick : Joysticks) Enable(stick, true);
+    Enable(ButtonManager, true);
+    ScheduleGetOut(GetInAnimationLength);
+}
+
+void TankControlPanel::OnClose() {
+    for (Joystick* stick : Joysticks) Enable(stick, false);
+    Enable(ButtonManager, false);
+    HideGetOut();
+}
+
+void MechControlPanel::OnCreate() { core::RegisteredInstance<MechControlPanel>() = this; }
+MechControlPanel& MechControlPanel::Instance() { return Registered<MechControlPanel>("MechControlPanel"); }
+
+void MechControlPanel::EnableToSideRotationButtons() {
+    SetShown(RotateLeft, true);
+    SetShown(RotateRight, true);
+}
+
+void MechControlPanel::OnOpen() {
+    Sticks.Open();
+    ScheduleGetOut(GetInAnimationLength);
+}
+
+void MechControlPanel::OnClose() {
+    Sticks.Close();
+    HideGetOut();
+    SetShown(RotateLeft, false);
+    SetShown(RotateRight, false);
+}
+
+void HelicopterControlPanel::OnCreate() { core::RegisteredInstance<HelicopterControlPanel>() = this; }
+HelicopterControlPanel& HelicopterControlPanel::Instance() {
+    return Registered<HelicopterControlPanel>("HelicopterControlPanel");
+}
+
+void HelicopterControlPanel::OnOpen() {
+    Enable(Sticks.AimJoystick, false);
+    HideGetOut();
+    Enable(Sticks.RotatePad, true);
+    Enable(Sticks.MoveJoystick, true);
+    ScheduleGetOut(GetInAnimationLength);
+}
+
+void HelicopterControlPanel::OnClose() {
+    Sticks.Close();
+    HideGetOut();
+}
+
+}  // namespace game::controls
