@@ -22,9 +22,9 @@ bool Carries(const AbilityButton& button, std::string_view name) {
 }
 }  // namespace
 
-void AbilityButton::OnCreate() { Marked().push_back(this); }
+AbilityButton::AbilityButton() { Marked().push_back(this); }
 
-void AbilityButton::OnDestroy() { std::erase(Marked(), this); }
+AbilityButton::~AbilityButton() { std::erase(Marked(), this); }
 
 bool AbilityButton::AnyFor(std::string_view name) {
     return std::any_of(Marked().begin(), Marked().end(), [&](AbilityButton* b) { return Carries(*b, name); });

@@ -16,14 +16,14 @@ class AbilityButton : public engine::Component {
 public:
     std::vector<std::string> Names;
 
+    // Marked from construction on, so that a button on a panel never shown yet still gates its keys.
+    AbilityButton();
+    ~AbilityButton() override;
+
     /// Whether some marked button carries the name (shown or not).
     static bool AnyFor(std::string_view name);
     /// Whether a marked button that carries the name is shown now.
     static bool ShownFor(std::string_view name);
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game::controls

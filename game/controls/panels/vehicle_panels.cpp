@@ -54,7 +54,7 @@ void DelayedGetOut::ScheduleGetOut(float delay) {
 
 void DelayedGetOut::HideGetOut() { SetShown(GetOutButton, false); }
 
-void BikeControlPanel::OnCreate() { core::RegisteredInstance<BikeControlPanel>() = this; }
+BikeControlPanel::BikeControlPanel() { core::RegisteredInstance<BikeControlPanel>() = this; }
 BikeControlPanel& BikeControlPanel::Instance() { return Registered<BikeControlPanel>("BikeControlPanel"); }
 
 void BikeControlPanel::OnOpen() {
@@ -69,7 +69,7 @@ void BikeControlPanel::OnClose() {
     HideGetOut();
 }
 
-void TankControlPanel::OnCreate() { core::RegisteredInstance<TankControlPanel>() = this; }
+TankControlPanel::TankControlPanel() { core::RegisteredInstance<TankControlPanel>() = this; }
 TankControlPanel& TankControlPanel::Instance() { return Registered<TankControlPanel>("TankControlPanel"); }
 
 void TankControlPanel::OnOpen() {
@@ -84,7 +84,7 @@ void TankControlPanel::OnClose() {
     HideGetOut();
 }
 
-void MechControlPanel::OnCreate() { core::RegisteredInstance<MechControlPanel>() = this; }
+MechControlPanel::MechControlPanel() { core::RegisteredInstance<MechControlPanel>() = this; }
 MechControlPanel& MechControlPanel::Instance() { return Registered<MechControlPanel>("MechControlPanel"); }
 
 void MechControlPanel::EnableToSideRotationButtons() {
@@ -104,7 +104,7 @@ void MechControlPanel::OnClose() {
     SetShown(RotateRight, false);
 }
 
-void HelicopterControlPanel::OnCreate() { core::RegisteredInstance<HelicopterControlPanel>() = this; }
+HelicopterControlPanel::HelicopterControlPanel() { core::RegisteredInstance<HelicopterControlPanel>() = this; }
 HelicopterControlPanel& HelicopterControlPanel::Instance() {
     return Registered<HelicopterControlPanel>("HelicopterControlPanel");
 }

@@ -47,12 +47,11 @@ public:
     engine::SceneObject* FireButton = nullptr;
 
     /// Throws engine::Error "BikeControlPanel is not initialized" when none registered.
+    /// Registered from construction on (last built wins), so a panel not shown yet is found.
+    BikeControlPanel();
     static BikeControlPanel& Instance();
     void OnOpen() override;
     void OnClose() override;
-
-private:
-    void OnCreate() override;
 };
 
 class TankControlPanel : public DelayedGetOut {
@@ -61,12 +60,11 @@ public:
     ControlButtonManager* ButtonManager = nullptr;
     engine::Image* ReloadIndicator = nullptr;
 
+    /// Registered from construction on (last built wins), so a panel not shown yet is found.
+    TankControlPanel();
     static TankControlPanel& Instance();
     void OnOpen() override;
     void OnClose() override;
-
-private:
-    void OnCreate() override;
 };
 
 class MechControlPanel : public DelayedGetOut {
@@ -76,14 +74,13 @@ public:
     engine::SceneObject* RotateRight = nullptr;
     engine::SceneObject* RotateLeft = nullptr;
 
+    /// Registered from construction on (last built wins), so a panel not shown yet is found.
+    MechControlPanel();
     static MechControlPanel& Instance();
     /// Shows the turn buttons (the bigfoot mech turns on the spot).
     void EnableToSideRotationButtons();
     void OnOpen() override;
     void OnClose() override;
-
-private:
-    void OnCreate() override;
 };
 
 class HelicopterControlPanel : public DelayedGetOut {
@@ -92,12 +89,11 @@ public:
     StickSet Sticks;
     engine::Image* ReloadIndicator = nullptr;
 
+    /// Registered from construction on (last built wins), so a panel not shown yet is found.
+    HelicopterControlPanel();
     static HelicopterControlPanel& Instance();
     void OnOpen() override;
     void OnClose() override;
-
-private:
-    void OnCreate() override;
 };
 
 }  // namespace game::controls
