@@ -30,7 +30,7 @@ game::controls::StickSet Sticks(SceneObject& panel, const ControlsKit& kit, game
                                 SceneObject** fire = nullptr) {
     game::controls::StickSet sticks;
     sticks.RotatePad = &controls::LookPad(panel);
-    sticks.MoveJoystick = &controls::MoveStick(panel, kit, false, "WASD");
+    sticks.MoveJoystick = &controls::MoveStick(panel, kit, controls::StickAxes::Both, "WASD");
     const controls::FireParts parts = controls::FireButton(panel, kit, "开火");
     sticks.AimJoystick = parts.AimStick;
     if (aim) *aim = parts.AimStick;
@@ -88,8 +88,7 @@ void Car(SceneObject& owner, const ControlsKit& kit) {
     object.Add<game::controls::CarControlPanel>().ControlsType = ControlsType::Car;
     controls::LookPad(object);
     // The stick is the throttle; steering is the wheel, its two buttons and A / D.
-    auto& stick = controls::MoveStick(object, kit, false, "WS");
-    stick.axesToUse = game::controls::Joystick::AxisOption::OnlyVertical;
+    controls::MoveStick(object, kit, controls::StickAxes::Vertical, "WS");
     auto& wheelNode = controls::Placed(object, kit, "Wheel", "Wheel");
     controls::Fill(wheelNode, kit.Disc, engine::Vec4(1, 1, 1, 0));
     const float d = wheelNode.Get<engine::RectTransform>()->SizeDelta().x;
@@ -113,7 +112,8 @@ void Car(SceneObject& owner, const ControlsKit& kit) {
     auto& rightAxis = right.Add<game::controls::AxisTouchButton>();
     rightAxis.responseSpeed = rightAxis.returnToCentreSpeed = 300;
     controls::AxisButton(object, kit, "Radio", "Radio", "电台", "Radio", 1, "R");
-    GetOut(object, kit);
+    // The car panel has no delayed showing of its own: its get-out button is there from the start.
+    GetOut(object, kit).SetActive(true);
     object.SetActive(false);
 }
 
@@ -123,7 +123,7 @@ void Bike(SceneObject& owner, const ControlsKit& kit, const char* name, Controls
     auto& panel = object.Add<game::controls::BikeControlPanel>();
     panel.ControlsType = type;
     controls::LookPad(object);
-    panel.Joysticks = {&controls::MoveStick(object, kit, true, "AD")};
+    panel.Joysticks = {&controls::MoveStick(object, kit, controls::StickAxes::Horizontal, "AD")};
     auto& throttle = object.Add<game::controls::ControlButtonManager>();
     panel.ButtonManager = &throttle;
     controls::ThrottleButton(object, kit, "Gas", "Fire", "油门", throttle, 1, "W");
@@ -148,7 +148,7 @@ void Tank(SceneObject& owner, const ControlsKit& kit) {
     auto& panel = object.Add<game::controls::TankControlPanel>();
     panel.ControlsType = ControlsType::Tank;
     controls::LookPad(object);
-    panel.Joysticks = {&controls::MoveStick(object, kit, true, "AD")};
+    panel.Joysticks = {&controls::MoveStick(object, kit, controls::StickAxes::Horizontal, "AD")};
     auto& throttle = object.Add<game::controls::ControlButtonManager>();
     panel.ButtonManager = &throttle;
     controls::ThrottleButton(object, kit, "Forward", "Sprint", "前进", throttle, 1, "W");

@@ -73,13 +73,16 @@ void KeyCap(SceneObject& control, const ControlsKit& kit, const std::string& lab
     const float width = label.size() > 1 ? 14.0f * static_cast<float>(label.size()) + 20 : 36;
     const float below = control.Get<engine::RectTransform>()->SizeDelta().y * 0.5f;
     auto& cap = Node(control, "Key", {0.5f, 0.5f}, {0, -below}, {width, 36});
-    Fill(cap, kit.Cap, Colors::Cream(), false);
+    Fill(cap, kit.Cap, Colors::Cream(), false).SetType(engine::ImageType::Sliced);
     Words(cap, label, 20, Colors::Ink(), {0, 0}, {width, 36});
 }
 
 std::string KeyOf(const std::string& name) {
     engine::InputSystem* input = engine::InputSystem::Current();
-    return input ? input->KeyLabel(name) : std::string();
+    std::string label = input ? input->KeyLabel(name) : std::string();
+    // A cap has room for "Shift", not "Left Shift".
+    if (label.starts_with("Left ")) label.erase(0, 5);
+    return label;
 }
 
 namespace {
@@ -145,8 +148,9 @@ SceneObject& ThrottleButton(SceneObject& parent, const ControlsKit& kit, const s
     return node;
 }
 
-game::controls::Joystick& MoveStick(SceneObject& parent, const ControlsKit& kit, bool horizontalOnly,
+game::controls::Joystick& MoveStick(SceneObject& parent, const ControlsKit& kit, StickAxes axes,
                                     const std::string& keys) {
+    const bool horizontalOnly = axes == StickAxes::Horizontal, verticalOnly = axes == StickAxes::Vertical;
     const TouchPlacement& at = kit.Layout.At("Stick");
     const float d = at.Diameter;
     // The touch area is wider than the ring, so a thumb that lands near the stick still takes it.
@@ -161,7 +165,7 @@ game::controls::Joystick& MoveStick(SceneObject& parent, const ControlsKit& kit,
     const Vec2 arrows[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     const char* marks[] = {"▲", "▼", "◀", "▶"};
     for (int i = 0; i < 4; ++i) {
-        if (horizontalOnly && i < 2) continue;
+        if ((horizontalOnly && i < 2) || (verticalOnly && i >= 2)) continue;
         Words(base, marks[i], 24, engine::HexColor("#F7EEDB", 0.8f), arrows[i] * (d * 0.40f), {40, 40});
     }
     auto& thumb = Node(root, "Thumb", {0.5f, 0.5f}, {0, 0}, {d * 0.4f, d * 0.4f});
@@ -171,6 +175,7 @@ game::controls::Joystick& MoveStick(SceneObject& parent, const ControlsKit& kit,
     stick.Thumb = &thumb;
     stick.MovementRange = static_cast<int>(d * 0.33f);
     if (horizontalOnly) stick.axesToUse = game::controls::Joystick::AxisOption::OnlyHorizontal;
+    if (verticalOnly) stick.axesToUse = game::controls::Joystick::AxisOption::OnlyVertical;
     // The caps hang under the ring, not under the wider touch area.
     auto& caps = Node(root, "Keys", {0.5f, 0.5f}, {0, -d * 0.5f - 30}, {200, 40});
     const float width = 40;

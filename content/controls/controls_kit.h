@@ -73,8 +73,10 @@ engine::SceneObject& ThrottleButton(engine::SceneObject& parent, const ControlsK
                                     const std::string& place, const std::string& label,
                                     game::controls::ControlButtonManager& manager, float value, const std::string& key);
 
-/// The move stick at the layout's "Stick", writing the given axes.
-game::controls::Joystick& MoveStick(engine::SceneObject& parent, const ControlsKit& kit, bool horizontalOnly,
+enum class StickAxes { Both, Horizontal, Vertical };
+/// The move stick at the layout's "Stick", writing "Horizontal" and / or "Vertical"; `keys` are the
+/// caps printed under it.
+game::controls::Joystick& MoveStick(engine::SceneObject& parent, const ControlsKit& kit, StickAxes axes,
                                     const std::string& keys);
 /// The look pad: the whole screen behind the other controls, writing the look axes.
 game::controls::TouchPad& LookPad(engine::SceneObject& parent);
