@@ -28,9 +28,9 @@ TEST_F(ControlsPictures, EveryPanelAtTwoScreenShapes) {
         ControlsType type;
         int page;
     } shots[] = {{"ground", ControlsType::Character, 0}, {"flight", ControlsType::Character, 1},
-                 {"car", ControlsType::Car, 0},         {"moto", ControlsType::Moto, 0},
-                 {"bike", ControlsType::Bike, 0},       {"tank", ControlsType::Tank, 0},
-                 {"copter", ControlsType::Copter, 0},   {"mech", ControlsType::Mech, 0}};
+                 {"car", ControlsType::Car, 0},          {"moto", ControlsType::Moto, 0},
+                 {"bike", ControlsType::Bike, 0},        {"tank", ControlsType::Tank, 0},
+                 {"copter", ControlsType::Copter, 0},    {"mech", ControlsType::Mech, 0}};
     for (auto size : {glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
         SCOPED_TRACE(size.x);
         content::SessionOptions options;
@@ -48,11 +48,12 @@ TEST_F(ControlsPictures, EveryPanelAtTwoScreenShapes) {
         for (const Shot& shot : shots) {
             SCOPED_TRACE(shot.name);
             Controls::SetControlsSubPanel(shot.type, shot.page);
-            if (shot.type == ControlsType::Mech) game::controls::MechControlPanel::Instance().EnableToSideRotationButtons();
+            if (shot.type == ControlsType::Mech)
+                game::controls::MechControlPanel::Instance().EnableToSideRotationButtons();
             // Past the get-out delay: two seconds at most, five for the helicopter.
             game.RunFrames(shot.type == ControlsType::Copter ? 5 * 60 + 10 : 2 * 60 + 10);
-            const auto file =
-                folder / ("controls-" + std::string(shot.name) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
+            const auto file = folder / ("controls-" + std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
+                                        std::to_string(size.y) + ".png");
             game.RunFrames(1);
             ASSERT_TRUE(game.World().Service<engine::Renderer>()->Capture(file.string()));
             EXPECT_GT(std::filesystem::file_size(file), 5000u);

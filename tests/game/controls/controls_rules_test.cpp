@@ -30,9 +30,12 @@ TEST(ControlsUtils, EasingCurves) {
     struct Case {
         float got, want;
     } cases[] = {
-        {Interpolation::Lerp(0, 10, 0.25f), 2.5f},       {Interpolation::LerpS(0.0f, 10.0f, 0.5f), 5},
-        {Interpolation::LerpS2(0.0f, 10.0f, 0.5f), 6.25f}, {Interpolation::LerpS2(0.0f, 10.0f, 1.0f), 10},
-        {Interpolation::LerpS3(0, 10, 0), 10},            {Interpolation::LerpS3(0, 10, 1), 0},
+        {Interpolation::Lerp(0, 10, 0.25f), 2.5f},
+        {Interpolation::LerpS(0.0f, 10.0f, 0.5f), 5},
+        {Interpolation::LerpS2(0.0f, 10.0f, 0.5f), 6.25f},
+        {Interpolation::LerpS2(0.0f, 10.0f, 1.0f), 10},
+        {Interpolation::LerpS3(0, 10, 0), 10},
+        {Interpolation::LerpS3(0, 10, 1), 0},
         {Interpolation::Lerp(0, 10, 2), 20},  // not clamped
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.got, c.want);
@@ -150,8 +153,8 @@ TEST(ControlsFilter, NineNewestSamplesWeightedNewestFirst) {
 TEST(ControlsWidgets, TwoSidedClampIsADeadZoneStretchedToTheRange) {
     struct Case {
         float value, range, limit, want;
-    } cases[] = {{60, 100, 0.5f, 20},  {-120, 100, 0.5f, -100}, {40, 100, 0.5f, 0}, {70, 100, 1, 0},
-                 {70, 0, 0.2f, 0},     {70, 100, -0.1f, 0},     {-30, 100, 0, -30}, {250, 100, 0, 100}};
+    } cases[] = {{60, 100, 0.5f, 20}, {-120, 100, 0.5f, -100}, {40, 100, 0.5f, 0}, {70, 100, 1, 0},
+                 {70, 0, 0.2f, 0},    {70, 100, -0.1f, 0},     {-30, 100, 0, -30}, {250, 100, 0, 100}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(JoyPad::ClampTwoSided(c.value, c.range, c.limit), c.want) << c.value << " " << c.limit;
 }
@@ -193,10 +196,7 @@ TEST(ControlsLayout, AFaultyFileIsLoggedWithItsNameAndTheDefaultsStay) {
     badDiameter.replace(badDiameter.find("\"diameter\": "), 12, "\"diameter\": -");
     const struct {
         std::string text, says;
-    } faults[] = {{"{\"Stick\": ", "line"},
-                  {"[1, 2]", "object"},
-                  {noFire, "Fire"},
-                  {badDiameter, "diameter"}};
+    } faults[] = {{"{\"Stick\": ", "line"}, {"[1, 2]", "object"}, {noFire, "Fire"}, {badDiameter, "diameter"}};
     for (const auto& fault : faults) {
         errors.clear();
         const content::TouchLayout read = content::ParseTouchLayout(fault.text, "touch_layout.json");
