@@ -12,9 +12,9 @@ namespace game::controls {
 
 namespace {
 template <class T>
-T& Registered(const char* name) {
+T& Registered(const char* notInitialized) {
     if (T* panel = core::RegisteredInstance<T>().Get()) return *panel;
-    throw engine::Error(std::string(name) + " is not initialized");
+    throw engine::Error(notInitialized);
 }
 
 void Enable(engine::Component* widget, bool on) {
@@ -55,7 +55,9 @@ void DelayedGetOut::ScheduleGetOut(float delay) {
 void DelayedGetOut::HideGetOut() { SetShown(GetOutButton, false); }
 
 BikeControlPanel::BikeControlPanel() { core::RegisteredInstance<BikeControlPanel>() = this; }
-BikeControlPanel& BikeControlPanel::Instance() { return Registered<BikeControlPanel>("BikeControlPanel"); }
+BikeControlPanel& BikeControlPanel::Instance() {
+    return Registered<BikeControlPanel>("BikeControlPanel is not initialized");
+}
 
 void BikeControlPanel::OnOpen() {
     for (Joystick* stick : Joysticks) Enable(stick, true);
@@ -70,7 +72,9 @@ void BikeControlPanel::OnClose() {
 }
 
 TankControlPanel::TankControlPanel() { core::RegisteredInstance<TankControlPanel>() = this; }
-TankControlPanel& TankControlPanel::Instance() { return Registered<TankControlPanel>("TankControlPanel"); }
+TankControlPanel& TankControlPanel::Instance() {
+    return Registered<TankControlPanel>("TankControlPanel is not initialized");
+}
 
 void TankControlPanel::OnOpen() {
     for (Joystick* stick : Joysticks) Enable(stick, true);
@@ -85,7 +89,9 @@ void TankControlPanel::OnClose() {
 }
 
 MechControlPanel::MechControlPanel() { core::RegisteredInstance<MechControlPanel>() = this; }
-MechControlPanel& MechControlPanel::Instance() { return Registered<MechControlPanel>("MechControlPanel"); }
+MechControlPanel& MechControlPanel::Instance() {
+    return Registered<MechControlPanel>("MechControlPanel is not initialized");
+}
 
 void MechControlPanel::EnableToSideRotationButtons() {
     SetShown(RotateLeft, true);
@@ -106,7 +112,7 @@ void MechControlPanel::OnClose() {
 
 HelicopterControlPanel::HelicopterControlPanel() { core::RegisteredInstance<HelicopterControlPanel>() = this; }
 HelicopterControlPanel& HelicopterControlPanel::Instance() {
-    return Registered<HelicopterControlPanel>("HelicopterControlPanel");
+    return Registered<HelicopterControlPanel>("HelicopterControlPanel is not initialized");
 }
 
 void HelicopterControlPanel::OnOpen() {

@@ -88,15 +88,12 @@ void GUIUtils::Separator(const std::string& label, float height) {
 
 bool GUIUtils::Selection(const std::string&, std::span<const std::string>, int&) { return false; }
 
-int Popup::PopupListHash() {
-    static const int hash = static_cast<int>(std::hash<std::string_view>{}("PopupList"));
-    return hash;
-}
+const int Popup::popupListHash = static_cast<int>(std::hash<std::string_view>{}("PopupList"));
 
 bool Popup::List(const std::string& buttonContent, bool& showList, int& listEntry, std::span<const std::string> list,
                  ListCallBack callBack) {
     bool done = false;
-    if (gui::Button((buttonContent + "##" + std::to_string(PopupListHash())).c_str())) showList = !showList;
+    if (gui::Button((buttonContent + "##" + std::to_string(popupListHash)).c_str())) showList = !showList;
     if (showList && gui::SelectionGrid(Id(buttonContent, "list").c_str(), listEntry, list, 1)) {
         if (callBack) callBack();
         done = true;

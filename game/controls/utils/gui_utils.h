@@ -1,8 +1,10 @@
 #pragma once
 // Rows of the camera's live preset editor (an immediate-mode window, run from OnGui). Each row
-// shows a label (LabelMaxWidth wide where the row has a column) and one control, and answers
-// whether the value changed in this pass.
+// shows a label and one control, and answers whether the value changed in this pass. The
+// immediate-mode kit has no row layout, so the label stands on its own line above its control;
+// labelMaxWidth is kept for the editor's own sizing.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ namespace game::controls {
 
 class GUIUtils {
 public:
-    static constexpr float LabelMaxWidth = 130;
+    /// The width of an editor row's label column.
+    static constexpr float labelMaxWidth = 130;
 
     /// The result is clamped to [min, max].
     static bool SliderEdit(const std::string& label, float min, float max, float& value);
@@ -29,6 +32,12 @@ public:
     static void Separator(const std::string& label, float height);
     /// Draw nothing; kept for the editor's callers.
     static bool Selection(const std::string& label, std::span<const std::string> labels, int& index);
+    /// Draws nothing and answers no choice.
+    template <class E>
+    static std::optional<E> EnumSelection(const std::string& label, E selected, bool& changed) {
+        changed = false;
+        return std::nullopt;
+    }
 
     /// Parses the texts into the components in order; at the first text that is not a number,
     /// parsing stops and that component and the later ones keep their values. True when a value
@@ -43,7 +52,7 @@ class Popup {
 public:
     using ListCallBack = void (*)();
     /// The control identity of every list: the hash of "PopupList".
-    static int PopupListHash();
+    static const int popupListHash;
     /// Draws the button (and the list while `showList`); a press on the button opens the list, a
     /// choice writes `listEntry`, calls `callBack` and closes it. True when a choice was completed.
     static bool List(const std::string& buttonContent, bool& showList, int& listEntry,
