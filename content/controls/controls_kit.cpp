@@ -241,6 +241,8 @@ engine::Image& ReloadRing(SceneObject& fireButton, const ControlsKit& kit) {
     image.SetType(engine::ImageType::Filled);
     image.SetFill(engine::FillMethod::Radial360);
     image.SetFillAmount(1);
+    // Under the label and the key cap, over the halo.
+    ring.SetSiblingIndex(1);
     return image;
 }
 
