@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/controls/input/game_input.h"
 #include "game/controls/input/input_wrapper.h"
+#include "game/controls/touch/mobile_controls.h"
 #include "game/controls/utils/camera_instance.h"
 #include "game/core/objects/registered_instance.h"
 
@@ -30,7 +31,11 @@ void InputManager::OnCreate() {
 
 void InputManager::OnStart() {
     // There is no editor: the game always runs as on the device, unless the scene says otherwise.
-    if (MobileInputOnStart) MobileInput = true;
+    if (!MobileInputOnStart) return;
+    MobileInput = true;
+    MobileControls& layer = MobileControls::Instance();
+    layer.Owner().SetActive(true);
+    layer.SetEnabled(true);
 }
 
 void InputManager::OnDestroy() {

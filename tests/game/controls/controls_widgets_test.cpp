@@ -261,7 +261,9 @@ TEST_F(ControlsWidgetPlay, TheHubSwitchesPresetsAtTheNextUpdateAndTheCustomPrese
     InputManager& hub = InputManager::Instance();
     EXPECT_EQ(&CameraInstance::GetCameraRoot(), World().Find("GameCamera"));
     EXPECT_EQ(&CameraInstance::CreateInstance<InputManager>("CameraInput"), &hub);
-    EXPECT_EQ(World().Find("GameCamera")->ChildCount(), 1);
+    // The hub and, started by it, the touch gesture layer.
+    EXPECT_EQ(World().Find("GameCamera")->ChildCount(), 2);
+    EXPECT_NE(World().Find("GameCamera/MobileControls"), nullptr);
 
     auto& custom = hub.Owner().Add<CustomInput>();
     hub.InputPreset = InputPreset::Custom;
