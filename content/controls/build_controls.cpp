@@ -132,6 +132,7 @@ void Bike(SceneObject& owner, const ControlsKit& kit, const char* name, Controls
     controls::AxisButton(object, kit, "LeanForward", "Sprint", "前倾", "Lean", 1, "E");
     if (type == ControlsType::Moto) {
         panel.FireButton = &controls::HoldButton(object, kit, "FireButton", "Kick", "开火", {"Fire"}, "LMB");
+        panel.FireButton->Get<engine::Image>()->SetColor(controls::Colors::Accent());
         auto& crosshair = controls::Placed(object, kit, "AttackCrosshair", "Crosshair");
         controls::Fill(crosshair, kit.Thin, controls::Colors::Cream(), false);
         crosshair.SetActive(false);
@@ -154,6 +155,7 @@ void Tank(SceneObject& owner, const ControlsKit& kit) {
     controls::ThrottleButton(object, kit, "Forward", "Sprint", "前进", throttle, 1, "W");
     controls::ThrottleButton(object, kit, "Back", "Crouch", "后退", throttle, -1, "S");
     auto& fire = controls::HoldButton(object, kit, "FireButton", "Fire", "开炮", {"Fire"}, "LMB");
+    fire.Get<engine::Image>()->SetColor(controls::Colors::Accent());
     panel.ReloadIndicator = &controls::ReloadRing(fire, kit);
     panel.GetOutButton = &GetOut(object, kit);
     panel.GetInAnimationLength = 1.5f;

@@ -50,8 +50,11 @@ TEST_F(ControlsPictures, EveryPanelAtTwoScreenShapes) {
             Controls::SetControlsSubPanel(shot.type, shot.page);
             if (shot.type == ControlsType::Mech)
                 game::controls::MechControlPanel::Instance().EnableToSideRotationButtons();
-            // Past the get-out delay: two seconds at most, five for the helicopter.
-            game.RunFrames(shot.type == ControlsType::Copter ? 5 * 60 + 10 : 2 * 60 + 10);
+            // The get-out button as it shows after the vehicle's get-in time (tested apart).
+            if (auto* getOut = game.World().Find(std::string("UI/Canvas/Game/Controls/") +
+                                                 game::controls::ControlsTypeName(shot.type) + "/GetOutButton"))
+                getOut->SetActive(true);
+            game.RunFrames(2);
             const auto file = folder / ("controls-" + std::string(shot.name) + "-" + std::to_string(size.x) + "x" +
                                         std::to_string(size.y) + ".png");
             game.RunFrames(1);
