@@ -147,22 +147,25 @@ TEST_F(ControlsPlay, LosingFocusLetsGoOfEveryKeyAndFinger) {
     const std::string stickPath = std::string(Ground) + "MoveStick";
     const Vec2 stick = Centre(stickPath);
     const Vec2 fire = Centre(std::string(Ground) + "FireButton");
-    Keys().PressKey("Space");
+    Keys().PressKey("C");
     Keys().TouchDown(1, stick);
     Keys().TouchDown(2, fire);
+    Keys().TouchDown(3, Centre(std::string(Ground) + "Jump"));
     Frames(1);
     Keys().TouchMove(1, stick + Vec2(0, 80) * Scale());
     Frames(1);
     ASSERT_GT(Controls::GetAxis("Vertical"), 0.5f);
     ASSERT_TRUE(Controls::GetButton("Fire"));
     ASSERT_TRUE(Controls::GetButton("Jump"));
+    ASSERT_TRUE(Controls::GetButton("Crouch"));
 
     Keys().LoseFocus();
     Frames(2);
     EXPECT_EQ(Controls::GetAxis("Vertical"), 0);
     EXPECT_FALSE(Controls::GetButton("Fire"));
     EXPECT_FALSE(Controls::GetButton("Aim"));
-    EXPECT_FALSE(Controls::GetButton("Jump"));
+    EXPECT_FALSE(Controls::GetButton("Jump")) << "held by a finger on its button";
+    EXPECT_FALSE(Controls::GetButton("Crouch")) << "held by its key";
     const auto& thumb = *At(stickPath + "/Thumb").Get<engine::RectTransform>();
     EXPECT_EQ(thumb.AnchoredPosition(), Vec2(0)) << "the stick is back at its start";
 }
