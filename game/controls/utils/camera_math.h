@@ -1,5 +1,5 @@
 #pragma once
-// Angle and direction helpers of the camera. Angles are radians; yaw is about the world up, zero
+// Angle and direction maths of the camera. Angles are radians; yaw is about the world up, zero
 // along +z, growing toward +x.
 
 #include "engine/math/types.h"
