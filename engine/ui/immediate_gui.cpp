@@ -121,6 +121,8 @@ void UseSkin(const Skin& skin) {
     style.Colors[ImGuiCol_TitleBgActive] = Im(skin.Frame);
 }
 
+bool Available() { return ImGui::GetCurrentContext() != nullptr; }
+
 bool BeginWindow(const char* title, Rect rect, bool* open) {
     ImGui::SetNextWindowPos({rect.X, rect.Y}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({rect.Width, rect.Height}, ImGuiCond_FirstUseEver);

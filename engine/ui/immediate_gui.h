@@ -57,6 +57,8 @@ struct Skin {
 void UseSkin(const Skin& skin);
 
 /// A movable window placed at `rect` the first time; false when collapsed (still call EndWindow).
+/// Whether a developer GUI exists to draw into; the other calls need one (OnGui runs without it).
+bool Available();
 bool BeginWindow(const char* title, Rect rect, bool* open = nullptr);
 void EndWindow();
 void BeginScrollView(const char* id, Vec2 size);

@@ -1,0 +1,93 @@
+#include "game/controls/input/input_manager.h"
+
+#include "engine/scene/scene_object.h"
+#include "game/controls/input/game_input.h"
+#include "game/controls/input/input_wrapper.h"
+#include "game/controls/touch/mobile_controls.h"
+#include "game/controls/utils/camera_instance.h"
+#include "game/core/objects/registered_instance.h"
+
+namespace game::controls {
+
+InputManager* InputManager::InstanceOrNull() { return core::RegisteredInstance<InputManager>().Get(); }
+
+InputManager& InputManager::Instance() {
+    if (InputManager* hub = InstanceOrNull()) return *hub;
+    InputManager& hub = CameraInstance::CreateInstance<InputManager>("CameraInput");
+    core::RegisteredInstance<InputManager>() = &hub;
+    return hub;
+}
+
+void InputManager::OnCreate() {
+    core::RegisteredInstance<InputManager>() = this;
+    for (int i = 0; i < InputSlotCount; ++i) {
+        inputs[static_cast<std::size_t>(i)] = Input{};
+        inputs[static_cast<std::size_t>(i)].Type = static_cast<InputType>(i);
+    }
+    GameInputs = Owner().GetAll<GameInput>();
+    SetInputPreset(InputPreset);
+    EnableInputGroup(InputGroup::All, true);
+}
+
+void InputManager::OnStart() {
+    // There is no editor: the game always runs as on the device, unless the scene says otherwise.
+    if (!MobileInputOnStart) return;
+    MobileInput = true;
+    MobileControls& layer = MobileControls::Instance();
+    layer.Owner().SetActive(true);
+    layer.SetEnabled(true);
+}
+
+void InputManager::OnDestroy() {
+    if (InstanceOrNull() == this) core::RegisteredInstance<InputManager>().Reset();
+}
+
+Input& InputManager::GetInput(InputType type) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= InputSlotCount) throw engine::Error("no input slot " + std::to_string(index));
+    return inputs[static_cast<std::size_t>(index)];
+}
+
+void InputManager::SetInputPreset(controls::InputPreset preset) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GameInput* candidate : GameInputs) {
+            if (candidate->PresetType() != preset) continue;
+            currInput = candidate;
+            InputPreset = preset;
+            return;
+        }
+        // A preset added to the hub's object after the hub (built in code) is found on a second look.
+        GameInputs = Owner().GetAll<GameInput>();
+    }
+}
+
+void InputManager::ResetInputArray() {
+    for (Input& slot : inputs) slot.Valid = false;
+}
+
+void InputManager::EnableInputGroup(InputGroup group, bool status) {
+    int first = 0, last = -1;
+    switch (group) {
+        case InputGroup::CameraMove:
+            first = 0, last = static_cast<int>(InputType::Aim);
+            break;
+        case InputGroup::Character:
+            first = static_cast<int>(InputType::Fire), last = static_cast<int>(InputType::Action);
+            break;
+        case InputGroup::All:
+            first = 0, last = InputSlotCount - 1;
+            break;
+        case InputGroup::None:
+            break;
+    }
+    for (int i = first; i <= last; ++i) inputs[static_cast<std::size_t>(i)].Enabled = status;
+}
+
+void InputManager::GameUpdate() {
+    InputWrapper::Mobile = MobileInput;
+    if (currInput && currInput->ResetInputArray()) ResetInputArray();
+    if (!currInput || currInput->PresetType() != InputPreset) SetInputPreset(InputPreset);
+    if (currInput) currInput->UpdateInput(inputs);
+}
+
+}  // namespace game::controls

@@ -1,0 +1,69 @@
+#pragma once
+// InputManager: the input hub on "CameraInput" under the camera root. Once per frame, before the
+// active camera mode runs, the camera director calls GameUpdate: the hub clears the slots (when the
+// current preset asks) and lets the current preset fill them. Readers ask for a slot by type and
+// get its value when it was written this frame, their default otherwise.
+//
+// The presets are the GameInput components on the hub's own object, collected at creation. Reading
+// a slot outside 0..18, or a valid slot as the wrong type, is a programming error (throws).
+
+#include <array>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/base/error.h"
+#include "engine/scene/component.h"
+#include "game/controls/input/input_types.h"
+
+namespace game::controls {
+
+class GameInput;
+
+class InputManager : public engine::Component {
+public:
+    /// Seconds within which a second middle-button press is a double click (the Orbit preset).
+    static constexpr float DoubleClickTimeout = 0.25f;
+
+    /// Desktop presets smooth the pointer through their mouse filter.
+    bool FilterInput = true;
+    /// The wanted preset; the hub switches to it at the next update.
+    controls::InputPreset InputPreset = controls::InputPreset::ThirdPerson;
+    /// The game runs on a touch device: the framework presets read the touch gesture layer.
+    bool MobileInput = false;
+    /// Set in the scene: whether start turns MobileInput on (the demonstration scenes keep it off).
+    bool MobileInputOnStart = true;
+
+    /// The registered hub; created under the camera root as "CameraInput" when there is none.
+    static InputManager& Instance();
+    static InputManager* InstanceOrNull();
+
+    Input& GetInput(InputType type);
+    /// The slot's value when Valid, else `defaultValue`.
+    template <class T>
+    T GetInput(InputType type, T defaultValue) {
+        const Input& slot = GetInput(type);
+        if (!slot.Valid) return defaultValue;
+        if (const T* value = std::get_if<T>(&slot.Value)) return *value;
+        throw engine::Error("input slot read as the wrong type");
+    }
+    std::span<Input> GetInputArray() { return inputs; }
+    GameInput* GetInputPresetCurrent() const { return currInput; }
+    /// The first preset of that type becomes current; when there is none, nothing changes.
+    void SetInputPreset(controls::InputPreset preset);
+    void ResetInputArray();
+    void EnableInputGroup(InputGroup group, bool status);
+    /// The per-frame step; see the header comment.
+    void GameUpdate();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    std::array<Input, InputSlotCount> inputs;
+    std::vector<GameInput*> GameInputs;
+    GameInput* currInput = nullptr;
+};
+
+}  // namespace game::controls

@@ -1,0 +1,21 @@
+#include "game/controls/widgets/input_button.h"
+
+#include "engine/input/input_system.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/widgets/button.h"
+#include "game/controls/panels/controls.h"
+
+namespace game::controls {
+
+void InputButton::OnFrame() {
+    if (!button) button = Owner().Get<engine::Button>();
+    if (button && Controls::GetButtonDown(InputButtonName)) button->OnClick.Invoke();
+}
+
+void WidgetKey::OnFrame() {
+    if (!button) button = Owner().Get<engine::Button>();
+    engine::InputSystem* input = engine::InputSystem::Current();
+    if (button && input && button->Interactable() && input->WidgetKeyDown(Widget)) button->OnClick.Invoke();
+}
+
+}  // namespace game::controls
