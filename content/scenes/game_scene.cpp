@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/controls/build_controls.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 
@@ -21,6 +22,10 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/controls/input/input_manager.h"
+#include "game/controls/input/third_person_input.h"
+#include "game/controls/panels/controls.h"
+#include "game/controls/utils/cursor_locking.h"
 #include "game/core/constants.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/gameplay_utils.h"
@@ -35,13 +40,15 @@ namespace {
 namespace screens = content::screens;
 using engine::Vec2;
 using engine::Vec3;
+using game::controls::Controls;
 
 /// Stands at eye height in the square and walks with the move keys; turns with the turn keys.
 class StandingViewer final : public engine::Component {
 public:
-    float Speed = 4;         ///< Metres a second.
-    float TurnSpeed = 90;    ///< Degrees a second.
-    float EyeHeight = 1.7f;  ///< Metres above the ground.
+    float Speed = 4;          ///< Metres a second.
+    float TurnSpeed = 90;     ///< Degrees a second.
+    float EyeHeight = 1.7f;   ///< Metres above the ground.
+    float LookDegrees = 180;  ///< Degrees of turn for a look of the screen's larger side.
 
 private:
     void OnFrame() override {
@@ -49,13 +56,16 @@ private:
         if (dt <= 0) return;
         auto& body = Owner();
         float turn = 0;
-        if (engine::Input::GetButton("TurnLeft")) turn -= 1;
-        if (engine::Input::GetButton("TurnRight")) turn += 1;
-        yaw += turn * TurnSpeed * dt;
+        // Until the camera director exists, the viewer runs the input hub's frame itself.
+        game::controls::InputManager::Instance().GameUpdate();
+        if (Controls::GetButton("TurnLeft")) turn -= 1;
+        if (Controls::GetButton("TurnRight")) turn += 1;
+        // Mouse look (pointer locked with Tab) and the look pad turn too.
+        yaw += turn * TurnSpeed * dt + (Controls::GetAxis("Mouse X") + Controls::GetAxis("Horizontal_R")) * LookDegrees;
         body.SetEulerAngles({4, yaw, 0});
         const Vec3 forward = engine::Euler({0, yaw, 0}) * engine::VecForward;
         const Vec3 right = engine::Euler({0, yaw, 0}) * engine::VecRight;
-        Vec3 step = forward * engine::Input::GetAxis("Vertical") + right * engine::Input::GetAxis("Horizontal");
+        Vec3 step = forward * Controls::GetAxis("Vertical") + right * Controls::GetAxis("Horizontal");
         Vec3 at = body.Position() + step * (Speed * dt);
         // The square ends at the houses and the quay.
         at.x = std::clamp(at.x, -90.0f, 90.0f);
@@ -115,6 +125,15 @@ void BuildServices(engine::SceneBuilder& scene) {
     services.Add<game::core::QualityManager>();
 }
 
+void BuildCameraRoot(engine::SceneBuilder& scene) {
+    auto& root = scene.Root("GameCamera");
+    auto& hub = root.AddChild("CameraInput");
+    hub.Add<game::controls::ThirdPersonInput>();
+    hub.Add<game::controls::InputManager>();
+    auto& locking = root.Add<game::controls::CursorLocking>();
+    locking.LockKey = locking.UnlockKey = engine::ScancodeFromName("Tab");
+}
+
 void BuildViewer(engine::SceneBuilder& scene) {
     auto& eye = scene.Root("MainCamera");
     eye.SetTag("MainCamera");
@@ -124,20 +143,24 @@ void BuildViewer(engine::SceneBuilder& scene) {
 }
 
 void BuildInterface(engine::SceneBuilder& scene) {
-    auto& canvas = scene.Root("Canvas");
+    auto& canvas = scene.Root("UI").AddChild("Canvas");
     canvas.Add<engine::Canvas>().SortOrder = 10;
     auto& switcher = canvas.Add<game::core::MenuPanelManager>();
     BuildPanelClick(canvas);
 
     // The heads-up layer: for now only the gear in the top right and a hint that goes by itself.
-    auto& hud = screens::Fill(canvas, "Hud");
+    // The game layer: the on-screen controls and, over them, the heads-up display (its gear sits
+    // on the look pad's side and must take its touches first).
+    auto& game = screens::Fill(canvas, "Game");
+    BuildControls(game);
+    auto& hud = screens::Fill(game, "Hud");
     auto& gear = screens::MakeRoundButton(hud, "SettingsButton", "≡", {0, 0}, 112);
     gear.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 56, -32 - 56}, {112, 112});
     auto& hint = screens::Node(hud, "Hint", {0.5f, 1}, {0.5f, 1}, {0, -80}, {480, 72});
     screens::CardBox(hint, screens::colour::Panel(0.86f), 36).RaycastTarget = false;
     screens::Words(hint, "Text", "按 Esc 打开设置", "body", 28, screens::colour::Cream(), {0, 0}, {440, 60});
     hint.Add<game::core::TurnOffIn10sec>();
-    auto& hudAnimator = screens::PanelAnimator(hud);
+    auto& hudAnimator = screens::PanelAnimator(game);
 
     auto settings = screens::BuildSettingsPanel(canvas, true);
     auto& reload = screens::MakeButton(*settings.Panel, "Reload", "重新载入", screens::ButtonStyle::Secondary,
@@ -171,11 +194,14 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     // Spread over frames, so the loading screen has something to count.
     BuildSun(scene);
     scene.Later([&scene] { BuildOldTownSquare(scene); });
-    scene.Later([&scene] { BuildViewer(scene); });
+    scene.Later([&scene] {
+        BuildCameraRoot(scene);
+        BuildViewer(scene);
+    });
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {
         BuildServices(scene);
-        BuildGameSound(scene, scene.TheWorld().Find("Canvas"));
+        BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
 }
 

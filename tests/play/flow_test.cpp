@@ -183,17 +183,17 @@ TEST_F(FlowPlay, TheGameSettingsReloadTheSceneAndLeadBackToTheMenu) {
         if (code == "905") ++starts;
     };
     Frames(15);  // the waiting panel of the start's quality switch takes every touch for 10 frames
-    Press("Canvas/Hud/SettingsButton");
-    ASSERT_TRUE(Shown("Canvas/SettingsPanel"));
+    Press("UI/Canvas/Game/Hud/SettingsButton");
+    ASSERT_TRUE(Shown("UI/Canvas/SettingsPanel"));
     EXPECT_TRUE(game::core::GameplayUtils::OnPause());
-    Press("Canvas/SettingsPanel/Reload");
+    Press("UI/Canvas/SettingsPanel/Reload");
     ASSERT_TRUE(Within(2, [&] { return starts == 1; })) << "the game scene did not start again";
     EXPECT_FALSE(game::core::GameplayUtils::OnPause()) << "a reload from the settings must not keep the clock stopped";
-    EXPECT_TRUE(Shown("Canvas/Hud"));
+    EXPECT_TRUE(Shown("UI/Canvas/Game"));
 
     Frames(15);
-    Press("Canvas/Hud/SettingsButton");
-    Press("Canvas/SettingsPanel/ToMenu");
+    Press("UI/Canvas/Game/Hud/SettingsButton");
+    Press("UI/Canvas/SettingsPanel/ToMenu");
     ASSERT_TRUE(Within(1, [&] { return InScene("Menu"); }));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Shutdown();
@@ -250,11 +250,11 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_FLOAT_EQ(engine::Camera::Main()->FarClip, 450);
 
     Tap("Escape");
-    ASSERT_TRUE(Shown("Canvas/SettingsPanel"));
+    ASSERT_TRUE(Shown("UI/Canvas/SettingsPanel"));
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     Frames(10);
     SavePicture("flow-settings");
-    Press("Canvas/SettingsPanel/Quality/Mid");
+    Press("UI/Canvas/SettingsPanel/Quality/Mid");
     EXPECT_TRUE(Shown("WaitingCanvas/WaitingPanel"));
     SavePicture("flow-waiting");
     Frames(12);
@@ -265,9 +265,9 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_EQ(renderer->Scene.Fog.Mode, engine::FogMode::Linear);
     EXPECT_FLOAT_EQ(renderer->Scene.Fog.Start, 62);
     EXPECT_FLOAT_EQ(renderer->Scene.Fog.End, 250);
-    EXPECT_EQ(TextOf("Canvas/SettingsPanel/FarClip/Value"), "250");
+    EXPECT_EQ(TextOf("UI/Canvas/SettingsPanel/FarClip/Value"), "250");
 
-    Press("Canvas/SettingsPanel/Quality/Low");
+    Press("UI/Canvas/SettingsPanel/Quality/Low");
     Frames(12);
     EXPECT_FALSE(renderer->Scene.Fog.Enabled);
     EXPECT_FLOAT_EQ(engine::Camera::Main()->FarClip, 100);
@@ -275,7 +275,7 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_EQ(game::core::QualityManager::CountPedestrians(), 3);
 
     Tap("Escape");
-    EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
+    EXPECT_FALSE(Shown("UI/Canvas/SettingsPanel"));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     SavePicture("flow-game-low");
 
