@@ -156,9 +156,13 @@ void StandInScreen::Rebuild() {
             case StandInCardKind::Video: {
                 // A dim backdrop takes every touch meant for the game below.
                 Panel(Node(root, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
-                      Box("stand-in backdrop", {0, 0, 0, 1}, {0, 0, 0, 1}, 1, 0), 0.6f);
+                      Box("stand-in backdrop", {0, 0, 0, 1}, {0, 0, 0, 1}, 1, 0), 0.45f);
+                // Opaque: a video covers what it stands over.
                 auto& dialog = Centred(root, "Video", {0, 0}, {880, 560});
-                Panel(dialog, Box("stand-in panel", WithAlpha(panel, 0.94f), edge, 20, 2));
+                Panel(dialog, Box("stand-in panel", panel, HexColor("#4A5662"), 20, 2));
+                Node(dialog, "Accent", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 168}, {120, 6})
+                    .Add<engine::Image>()
+                    .SetColor(HexColor("#D9581F"));
                 Words(dialog, "Title", "激励视频", "title", 48, Cream, {0, 212}, {800, 72});
                 auto& screen = Centred(dialog, "Screen", {0, 36}, {784, 232});
                 Panel(screen, Box("stand-in card", card, edge, 16, 2));

@@ -44,16 +44,17 @@ TEST_F(PublisherStandIn, QueriesAnswerByModeAndOnlyOneOrZero) {
         const char* Quiet;
         const char* Full;
     };
-    const std::vector<Case> cases = {{"55", "1", "1"},   {"63", "1", "1"},   {"72", "1", "1"},     {"50", "1", "1"},
-                                     {"103", "0", "1"},  {"160", "0", "1"},  {"113", "0", "1"},    {"124", "0", "1"},
-                                     {"126", "0", "0"},  {"204", "0", "1"},  {"205", "0", "1,20,0"}, {"305", "0", "1"},
-                                     {"306", "1", "1"},  {"309", "0", "1"},  {"400", "1", "1"},    {"902", "0", "1"},
-                                     {"100", "1", "1"},  {"999", "0", "0"},  {"", "0", "0"},       {"5x", "0", "0"}};
+    const std::vector<Case> cases = {{"55", "1", "1"},  {"63", "1", "1"},  {"72", "1", "1"},       {"50", "1", "1"},
+                                     {"103", "0", "1"}, {"160", "0", "1"}, {"113", "0", "1"},      {"124", "0", "1"},
+                                     {"126", "0", "0"}, {"204", "0", "1"}, {"205", "0", "1,20,0"}, {"305", "0", "1"},
+                                     {"306", "1", "1"}, {"309", "0", "1"}, {"400", "1", "1"},      {"902", "0", "1"},
+                                     {"100", "1", "1"}, {"999", "0", "0"}, {"", "0", "0"},         {"5x", "0", "0"}};
     for (const auto mode : {StandInMode::Quiet, StandInMode::Full}) {
         StandInPlugin stand(mode, "Bridge");
         for (const auto& c : cases) {
             const std::string sent[3] = {c.Code, "strNull", "strNull"};
-            EXPECT_EQ(stand.CallStaticString("QndCallIOSBackString", sent), mode == StandInMode::Quiet ? c.Quiet : c.Full)
+            EXPECT_EQ(stand.CallStaticString("QndCallIOSBackString", sent),
+                      mode == StandInMode::Quiet ? c.Quiet : c.Full)
                 << NameOf(mode) << " " << c.Code;
         }
         std::vector<PluginMessage> none;
@@ -77,8 +78,8 @@ TEST_F(PublisherStandIn, AnswersComeInALaterFrameOnRealTimeAcrossLoadsAndWhilePa
     Strings heard;
     for (const auto& call : plugin->Calls())
         heard.push_back(call.Method + " " + (call.Args.empty() ? "" : call.Args[0]));
-    EXPECT_EQ(heard, (Strings{"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOSBackString 160",
-                              "QndCallIOS 500"}));
+    EXPECT_EQ(heard,
+              (Strings{"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOSBackString 160", "QndCallIOS 500"}));
 
     // The menu's first "904" is answered by a second init answer, once.
     QuendaCallSDK::QndCallSDK("904");
