@@ -19,7 +19,8 @@ std::array<std::string, 2> PluginArguments(const std::vector<std::string>& args)
     return {std::string(StrNull), std::string(StrNull)};
 }
 
-void LogClassMissing() { engine::log::Info("not find java class{}", SDK_JAVA_CLASS); }
+constexpr const char* ClassMissing = "not find java classcom.velkorine.sdk.QndPlugin";
+void LogClassMissing() { engine::log::Info(ClassMissing); }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> fields;
@@ -78,7 +79,7 @@ void QuendaCallSDK::SendQueryStateID(std::string_view id, GetStateFunc callback)
     listEvent()[std::string(id)] = std::move(callback);
     try {
         auto* plugin = QndPlugin();
-        if (!plugin) throw PluginClassMissing(fmt::format("not find java class{}", SDK_JAVA_CLASS));
+        if (!plugin) throw PluginClassMissing(ClassMissing);
         const std::array<std::string, 3> sent{std::string(id), "", ""};
         plugin->CallStaticString("getAndRe", sent);
     } catch (const std::exception& error) {
@@ -104,7 +105,7 @@ void QuendaCallSDK::QndCallSDKGameProgress(std::string_view name, std::string_vi
                                            std::string_view a3, std::string_view a4) {
     try {
         auto* plugin = QndPlugin();
-        if (!plugin) throw PluginClassMissing(fmt::format("not find java class{}", SDK_JAVA_CLASS));
+        if (!plugin) throw PluginClassMissing(ClassMissing);
         const std::array<std::string, 5> sent{std::string(name), std::string(a1), std::string(a2), std::string(a3),
                                               std::string(a4)};
         plugin->CallStatic("getGameProgress", sent);
@@ -132,7 +133,7 @@ void QuendaCallSDK::OnlyMsgCallSDK(std::string_view id, const std::vector<std::s
 std::string QuendaCallSDK::QndCallIOSBackAppIdCpId() {
     try {
         auto* plugin = QndPlugin();
-        if (!plugin) throw PluginClassMissing(fmt::format("not find java class{}", SDK_JAVA_CLASS));
+        if (!plugin) throw PluginClassMissing(ClassMissing);
         return plugin->CallStaticString("QndCallIOSBackAppIdCpId", {});
     } catch (const std::exception& error) {
         engine::log::Error("{}", error.what());
