@@ -4,6 +4,11 @@
 #include <functional>
 
 #include "engine/scene/time.h"
+#include "engine/store/json_value.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/events/messager.h"
 #include "game/core/ports.h"
 #include "game/core/timing/timer_scheduler.h"
@@ -282,4 +287,38 @@ TEST_F(PublisherBridge, OneBridgeAProcessAndTheTimersAdvanceInItsFrame) {
     game::core::TimerScheduler::AddTimer(0, 0, [&] { ++fired; });
     Frames(2);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(PublisherBridge, ANativeAdvertIsPlacedInPixelsFromTheTopLeft) {
+    engine::UiSystem ui(world);
+    ui.SetScreenSize({1920, 1080});
+    auto& overlay = world.CreateObject("Overlay");
+    overlay.Add<engine::Canvas>();
+    auto& picture = overlay.AddChild("Picture");
+    picture.Add<engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {300, 200});
+    auto& image = picture.Add<engine::Image>();
+    auto& inWorld = world.CreateObject("InWorld");
+    inWorld.Add<engine::Canvas>().Kind = engine::CanvasKind::World;
+    auto& far = inWorld.AddChild("Far");
+    far.Add<engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& farImage = far.Add<engine::Image>();
+    Frames();
+
+    plugin->Answers["203"] = "1";
+    bridge->ShowAds("203", image, nullptr, "DialogPage", 0.8f, false);
+    bridge->ShowAds("203", farImage, nullptr, "WorldPage", 1, false);  // keeps the last rectangle
+    plugin->Answers["203"] = "0";
+    bridge->ShowAds("203", image, nullptr, "DialogPage", 1, false);  // unavailable: nothing sent
+    const auto sent = plugin->Of("QndCallIOS");
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& call : sent) {
+        EXPECT_EQ(call[2], "strNull");
+        const auto rect = engine::json::Parse(call[1]);
+        EXPECT_EQ(rect.Find("width")->AsDouble(), 300);
+        EXPECT_EQ(rect.Find("height")->AsDouble(), 200);
+        EXPECT_EQ(rect.Find("x")->AsDouble(), 910);  // 960 + 100 - 150
+        EXPECT_EQ(rect.Find("y")->AsDouble(), 390);  // 1080 - (540 + 50 + 100)
+    }
+    EXPECT_EQ(engine::json::Parse(sent[0][1]).Find("scene_name")->AsString(), "DialogPage");
+    EXPECT_NEAR(engine::json::Parse(sent[0][1]).Find("alpha")->AsDouble(), 0.8, 1e-6);
 }

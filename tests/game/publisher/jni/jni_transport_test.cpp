@@ -28,6 +28,10 @@ TEST(PublisherJni, NeedsAJdk) {
 
 using namespace game::publisher;
 
+// The Java machine is never torn down (it could not start again), so under the leak checker its
+// own blocks outlive the program; ours are still checked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
+
 namespace {
 std::shared_ptr<engine::JniTransport> Java() {
     // One Java machine serves the whole program.
