@@ -197,8 +197,9 @@ JniTransport::~JniTransport() {
     if (machine->pluginClass) {
         try {
             machine->Env()->DeleteGlobalRef(machine->pluginClass);
-        } catch (const Error&) {
+        } catch (const Error& error) {
             // A thread outside the machine at exit: the reference goes with the process.
+            log::Info("Java class reference kept: {}", error.what());
         }
     }
 }

@@ -250,7 +250,7 @@ void StandInPlugin::RemoveCards(StandInCardKind kind) {
 void StandInPlugin::Press(int cardId, StandInButton button) {
     const auto found = std::find_if(cards.begin(), cards.end(), [cardId](const auto& c) { return c.Id == cardId; });
     if (found == cards.end()) return;
-    const StandInCard card = *found;
+    StandInCard card = std::move(*found);
     cards.erase(found);
     ++cardsVersion;
     engine::log::Info("stand-in {}: card {} {} {}", NameOf(mode), card.Label, card.Code,
