@@ -101,6 +101,10 @@ const char* KindLabel(StandInCardKind kind) {
     }
     return "广告";
 }
+
+bool Modal(StandInCardKind kind) {
+    return kind != StandInCardKind::Banner && kind != StandInCardKind::Native && kind != StandInCardKind::Icon;
+}
 }  // namespace
 
 void StandInScreen::Show(std::shared_ptr<StandInPlugin> shown) {
@@ -127,7 +131,16 @@ void StandInScreen::Rebuild() {
         });
     };
 
-    for (const auto& shown : plugin->Cards()) {
+    // Cards that sit beside the game first, then those that take the screen, so a modal card and
+    // its buttons are never under a banner.
+    std::vector<const StandInCard*> ordered;
+    for (const auto& shown : plugin->Cards())
+        if (!Modal(shown.Kind)) ordered.push_back(&shown);
+    for (const auto& shown : plugin->Cards())
+        if (Modal(shown.Kind)) ordered.push_back(&shown);
+
+    for (const StandInCard* entry : ordered) {
+        const StandInCard& shown = *entry;
         const std::string title = fmt::format("{} · {}", KindLabel(shown.Kind), shown.Code);
         auto& root = Node(Owner(), "Card", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         switch (shown.Kind) {
@@ -176,10 +189,15 @@ void StandInScreen::Rebuild() {
             default: {
                 Panel(Node(root, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
                       Box("stand-in backdrop", {0, 0, 0, 1}, {0, 0, 0, 1}, 1, 0), 0.6f);
+                // A splash covers the whole screen at any shape; the others are centred cards.
                 const bool whole = shown.Kind == StandInCardKind::Splash;
                 const Vec2 size = whole ? Vec2{1920, 1080} : Vec2{1100, 640};
-                auto& dialog = Centred(root, "Placeholder", {0, 0}, size);
-                Panel(dialog, Box("stand-in panel", WithAlpha(panel, 0.94f), edge, 20, 2));
+                auto& dialog = whole ? Node(root, "Placeholder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                                     : Centred(root, "Placeholder", {0, 0}, size);
+                if (whole)
+                    dialog.Add<engine::Image>().SetColor(panel);
+                else
+                    Panel(dialog, Box("stand-in panel", WithAlpha(panel, 0.94f), edge, 20, 2));
                 Words(dialog, "Title", title, "title", 48, Cream, {0, 60}, {size.x - 48, 80});
                 Words(dialog, "Note", "桌面占位", "body", 28, Muted, {0, -10}, {size.x - 48, 48});
                 press(MakeButton(dialog, "Close", "关闭", Secondary, {0, -size.y / 2 + 96}), shown.Id,
