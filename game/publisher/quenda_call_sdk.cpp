@@ -87,6 +87,12 @@ void QuendaCallSDK::OnFrame() {
         std::vector<PluginMessage> messages;
         transport->TakeMessages(messages);
         for (const auto& message : messages) {
+            // The plugin addresses its messages to this object by name, as the scene named it.
+            if (message.Receiver != Owner().Name()) {
+                engine::log::Warn("a plugin message for {} reached the bridge {}: {}({})", message.Receiver,
+                                  Owner().Name(), message.Method, message.Text);
+                continue;
+            }
             // A bad message costs the player nothing: it is logged and the rest still arrive.
             try {
                 Deliver(message);

@@ -261,11 +261,13 @@ TEST_F(PublisherBridge, BadPluginMessagesAreLoggedOrIgnoredNeverFatal) {
         {"", ""},
     };
     for (const auto& c : cases) plugin->Send(c.Method, c.Text);
+    plugin->Queued.push_back({"SomeoneElse", "SDKCallQND", "801|0"});  // not addressed to the bridge
     ASSERT_NO_THROW(Frames(2));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(bridge->startTime) << "no init answer was among them";
     EXPECT_TRUE(Logged("NoSuchMethod"));
+    EXPECT_TRUE(Logged("a plugin message for SomeoneElse"));
 
     // A state answer without a waiting callback, and the game still hears good messages after all that.
     plugin->Send("ThreadGetState", R"({"state":"1"})");
