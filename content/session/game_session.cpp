@@ -19,6 +19,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/input_pointer_source.h"
 #include "engine/ui/ui_system.h"
+#include "game/publisher/publisher_install.h"
 
 namespace content {
 
@@ -82,6 +83,7 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
     }
 
     world->LoadScene(first);
+    game::publisher::InstallPublisher(*world, options.Publisher);
     if (simulated)
         headless = std::make_unique<engine::HeadlessLoop>(*world, *simulated);
     else

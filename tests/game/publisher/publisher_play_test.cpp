@@ -1,0 +1,123 @@
+// The bridge in the real game: the quiet stand-in's video card over a running frame, finished with
+// a touch while the game is paused, the developer keys, and a game whose plugin is absent.
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/session/game_session.h"
+#include "engine/base/log.h"
+#include "engine/input/input_injector.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "game/core/events/messager.h"
+#include "game/publisher/quenda_call_sdk.h"
+#include "play/playtest.h"
+
+using namespace game::publisher;
+
+namespace {
+class Ear final : public engine::Component {
+public:
+    int Heard = 0;
+    void Hear() { ++Heard; }
+};
+
+std::filesystem::path PictureFolder() {
+    const char* chosen = std::getenv("KESTREL_PICTURE_DIR");
+    return chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "kestrel-play";
+}
+
+class PublisherPlay : public play::Playtest {
+protected:
+    void Touch(const char* path) {
+        auto* node = World().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        const auto corners = node->Get<engine::RectTransform>()->WorldCorners();
+        const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Game().Injector().TouchDown(1, centre);
+        Frames(1);
+        Game().Injector().TouchUp(1, centre);
+        Frames(1);
+    }
+};
+}  // namespace
+
+TEST_F(PublisherPlay, TheQuietVideoCardTakesATouchWhileTheGameIsPaused) {
+    Boot({}, true);
+    Seconds(1);
+    auto* bridge = QuendaCallSDK::Instance();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_TRUE(bridge->isInitSucced) << "the stand-in answered the handshake";
+    auto& ear = World().CreateObject("Ear").Add<Ear>();
+    game::core::Messager::AddListener(game::core::GameEvent::Turntable, ear, &Ear::Hear);
+
+    engine::Time::SetTimeScale(0);  // as a paused panel offering the wheel's extra spin does
+    QuendaCallSDK::QndCallSDK("55");
+    Frames(2);
+    EXPECT_FALSE(SavePicture("publisher-quiet-video").empty());
+    Touch("PublisherStandIn/Card/Video/Finish");
+    Seconds(0.5);
+    EXPECT_EQ(ear.Heard, 1);
+    EXPECT_EQ(World().Find("PublisherStandIn/Card"), nullptr) << "the card is gone";
+
+    QuendaCallSDK::QndCallSDK("55");
+    Frames(2);
+    Touch("PublisherStandIn/Card/Video/Skip");
+    Seconds(0.5);
+    EXPECT_EQ(ear.Heard, 1) << "a skipped video grants nothing";
+
+    Tap("K");  // the developer key fakes the wheel's answer
+    EXPECT_EQ(ear.Heard, 2);
+
+    // What the game said to the plugin at start, for the record.
+    Shutdown();
+    std::ifstream log(DataFolder() / "kestrel.log");
+    std::ofstream calls(PictureFolder() / "publisher-start-calls.txt");
+    for (std::string line; std::getline(log, line);)
+        if (line.find("stand-in") != std::string::npos || line.find("收到消息") != std::string::npos)
+            calls << line << '\n';
+}
+
+TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
+    const auto folder = std::filesystem::temp_directory_path() / "kestrel-publisher-absent";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> errors;
+    const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+    });
+    {
+        content::SessionOptions options;
+        options.DataDir = folder;
+        options.SimulatedTime = true;
+        options.Sound = false;
+        options.Console = false;
+        options.Publisher = "absent";
+        content::GameSession game(options);
+        EXPECT_TRUE(game.RunFrames(180));
+        auto* bridge = QuendaCallSDK::Instance();
+        ASSERT_NE(bridge, nullptr);
+        EXPECT_FALSE(bridge->isInitSucced);
+        EXPECT_EQ(QuendaCallSDK::QndCallSDKReturnString("55"), std::vector<std::string>{"0"});
+        EXPECT_EQ(game.World().Find("PublisherStandIn"), nullptr) << "nothing to show without a plugin";
+        EXPECT_EQ(game.World().ActiveScene(), content::GameSession::StartScene);
+    }
+    {
+        content::SessionOptions options;
+        options.DataDir = folder;
+        options.Window = true;
+        options.SimulatedTime = true;
+        options.Sound = false;
+        options.Console = false;
+        options.Publisher = "absent";
+        content::GameSession game(options);
+        EXPECT_TRUE(game.RunFrames(60));
+        std::filesystem::create_directories(PictureFolder());
+        game.RunFrames(1);
+        EXPECT_TRUE(
+            game.World().Service<engine::Renderer>()->Capture((PictureFolder() / "publisher-absent.png").string()));
+    }
+    engine::log::RemoveListener(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
