@@ -101,7 +101,13 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         EXPECT_FALSE(bridge->isInitSucced);
         EXPECT_EQ(QuendaCallSDK::QndCallSDKReturnString("55"), std::vector<std::string>{"0"});
         EXPECT_EQ(game.World().Find("PublisherStandIn"), nullptr) << "nothing to show without a plugin";
-        EXPECT_EQ(game.World().ActiveScene(), content::GameSession::StartScene);
+        // Through the benchmark to the menu, and on into the game, as with a plugin.
+        for (int second = 0; second < 15 && game.World().ActiveScene() != "Menu"; ++second) game.RunFrames(60);
+        EXPECT_EQ(game.World().ActiveScene(), "Menu");
+        game.World().LoadSceneAsync("Game");
+        for (int second = 0; second < 5 && game.World().ActiveScene() != "Game"; ++second) game.RunFrames(60);
+        EXPECT_EQ(game.World().ActiveScene(), "Game");
+        EXPECT_TRUE(game.RunFrames(60));
     }
     {
         content::SessionOptions options;
