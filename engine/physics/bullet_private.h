@@ -201,6 +201,8 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void Detach(Collider& collider);
     void Attach(Collider& collider);
     Rigidbody* FindBodyFor(const Collider& collider) const;
+    void AddScenery(btCollisionObject& object);
+    void RemoveObject(btCollisionObject& object);
     void SortBodies();
 
     // The solve (physics_sync.cpp)

@@ -98,7 +98,7 @@ PhysicsWorld::~PhysicsWorld() {
     auto cut = [this](Collider* c) {
         auto& n = *c->Native();
         if (n.standalone) {
-            impl->dynamics.removeCollisionObject(n.standalone);
+            impl->RemoveObject(*n.standalone);
             impl->objectPool.Release(n.standalone);
         }
         n.standalone = nullptr;

@@ -199,6 +199,8 @@ void PhysicsStep(benchmark::State& state) {
     Street street(int(state.range(0)));
     std::uint64_t n = 0;
     for (int i = 0; i < 500; ++i) street.Step(n++);  // props fall asleep, caches grow to size
+    // A fingerprint of the warm state: a change of speed work must leave it as it was.
+    state.counters["warm_state"] = double(street.physics.StateHash() % 1000000);
     const std::uint64_t heapBefore = bench::Allocations(), bulletBefore = PhysicsWorld::LibraryAllocations();
     std::uint64_t steps = 0;
     for (auto _ : state) {
