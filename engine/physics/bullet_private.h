@@ -175,6 +175,17 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
         bool frozen = false;  // a sleeper against scenery or another sleeper
         Contact contact;      // as seen by a
     };
+    // One manifold with touching points, before its points are read.
+    struct ManifoldKey {
+        std::uint64_t keyA = 0, keyB = 0;
+        btPersistentManifold* manifold = nullptr;
+        int order = 0;  // Bullet's manifold index
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool flipped = false;  // a is the manifold's second object
+        bool trigger = false;
+        bool resting = false;  // neither object moved this step: Bullet left the manifold alone
+    };
     struct Event {
         enum Kind : std::uint8_t { Begin, Stay, End, Enter, StayTrigger, Exit } kind;
         Ref<Collider> a, b;
@@ -220,6 +231,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
 
     // Events (physics_events.cpp)
     void CollectPairs();
+    void ReadManifold(const ManifoldKey& key, PairRecord& into) const;
     void DeliverEvents();
     void PurgePairs(const Collider& collider);
     Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
@@ -244,6 +256,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     bool bodiesUnsorted = false;
     std::vector<Joint*> joints;
     std::vector<PairRecord> pairs, previous;
+    std::vector<ManifoldKey> manifoldKeys;
     std::vector<Event> events;
     std::uint64_t nextSerial = 1;
     int colliderCount = 0;
