@@ -150,6 +150,12 @@ struct ContactWriter {
     }
 };
 
+/// Bullet's heap (bullet_allocator.cpp), installed before any world is made: freed blocks are
+/// kept by size and handed out again. Counts the blocks it had to take from the system.
+void* LibraryAlloc(std::size_t size);
+void LibraryFree(void* block);
+std::uint64_t LibraryBlocksFromSystem();
+
 /// Bullet's contact-added callback for meshes: inner edges, seams between meshes, and shapes
 /// pressed through thin ground.
 bool AdjustGroundContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,

@@ -94,7 +94,8 @@ public:
     /// A hash of every body's pose and velocities, for determinism tests.
     std::uint64_t StateHash() const;
     int BodyCount() const;
-    /// Blocks Bullet has allocated in this process so far; a steady step should add none.
+    /// Blocks Bullet's pooled heap has taken from the system in this process so far; a steady
+    /// step adds none, as Bullet's own frees are handed out again.
     static std::uint64_t LibraryAllocations();
     int ColliderCount() const;
     std::uint64_t StepCount() const { return steps; }

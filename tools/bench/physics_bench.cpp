@@ -1,6 +1,7 @@
 // One physics step of a busy street: 3,000 static colliders on a triangle-mesh ground, 10 driven
 // cars, 10 walking capsules, 3 ragdolls thrown up again every few seconds and 100 sleeping props.
-// Reports the time of a world step and the heap blocks a step takes once warm (ours and Bullet's).
+// Reports the time of a world step and the heap blocks a step takes once warm (ours, and what
+// Bullet's pooled heap takes from the system); any block at all fails the run.
 
 #include <benchmark/benchmark.h>
 
@@ -207,11 +208,13 @@ void PhysicsStep(benchmark::State& state) {
         street.Step(n++);
         ++steps;
     }
-    state.counters["heap_blocks_per_step"] = double(bench::Allocations() - heapBefore) / double(steps);
-    state.counters["bullet_blocks_per_step"] =
-        double(PhysicsWorld::LibraryAllocations() - bulletBefore) / double(steps);
+    const std::uint64_t heap = bench::Allocations() - heapBefore;
+    const std::uint64_t bullet = PhysicsWorld::LibraryAllocations() - bulletBefore;
+    state.counters["heap_blocks_per_step"] = double(heap) / double(steps);
+    state.counters["bullet_blocks_per_step"] = double(bullet) / double(steps);
     state.counters["bodies"] = street.physics.BodyCount();
     state.counters["colliders"] = street.physics.ColliderCount();
+    if (heap + bullet > 0) state.SkipWithError("the physics step allocated in steady state");
 }
 // The argument is the number of static colliders; 0 shows what the scenery costs.
 BENCHMARK(PhysicsStep)->Arg(3000)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
