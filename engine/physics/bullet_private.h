@@ -69,6 +69,8 @@ struct ColliderNative {
     Vec3 localCentre{0};  // in the body's object frame
 };
 
+struct JointNative;
+
 struct BodyNative {
     std::uint64_t serial = 0;
     bool registered = false;
@@ -85,7 +87,9 @@ struct BodyNative {
     Vec3 com{0};  // object axes, metres
     int depth = 0;
     int layer = 0;
-    int joints = 0;  // constraints holding this body
+    int joints = 0;                     // constraints holding this body
+    btScalar ccdThreshold = 0;          // swept collision once a step moves it further (m), 0 for none
+    const JointNative* limb = nullptr;  // the limb joint that hangs it from a parent bone, if any
     std::uint32_t poseVersion = 0xffffffffu;
     // Queued forces: linear and angular per mode.
     Vec3 linear[4]{};
@@ -108,6 +112,7 @@ struct JointNative {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* a = nullptr;
     Rigidbody* b = nullptr;
+    btVector3 pivotA{0, 0, 0}, pivotB{0, 0, 0};  // in each body's centre-of-mass frame
 };
 
 /// Collision objects of static scenery side by side in memory: Bullet walks every object several
@@ -137,6 +142,19 @@ private:
     }
     std::vector<std::unique_ptr<Slot[]>> blocks;
     std::vector<void*> free;
+};
+
+/// Bullet's world with one change to its integration: jointed bodies (ragdoll bones) are not
+/// clamped by swept collision. The clamp stops a fast limb where its swept sphere first touches
+/// anything, the parent bone moves on, and the joint is pulled apart by up to a step's travel;
+/// the predictive contacts Bullet makes for the same bodies before the solve already keep them
+/// out of the ground.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void integrateTransforms(btScalar timeStep) override;
 };
 
 /// The physics world's write access to a Contact's points.
@@ -234,6 +252,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void WriteBack(float alpha);
     void RecordVersions();
     void CheckBrokenJoints();
+    void ProjectLimbs();
 
     // Events (physics_events.cpp)
     void CollectPairs();
@@ -249,7 +268,7 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    detail::DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Collider*> dirty;
     // Standalone colliders with no body. Most never move, so each step looks at a slice of them;
@@ -261,6 +280,8 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     std::vector<Rigidbody*> bodies;  // parents before children
     bool bodiesUnsorted = false;
     std::vector<Joint*> joints;
+    std::vector<Joint*> limbs;  // built limb joints between two bodies, parent bones first
+    bool limbsChanged = false;
     std::vector<PairRecord> pairs, previous;
     std::vector<ManifoldKey> manifoldKeys;
     std::vector<Event> events;

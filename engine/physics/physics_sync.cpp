@@ -34,6 +34,7 @@ void PhysicsWorld::Solve() {
     s.dynamics.stepSimulation(dt, 0);
     ++steps;
     s.CheckBrokenJoints();
+    s.ProjectLimbs();
     s.WriteBack(1);
     s.RecordVersions();
     s.inSolve = false;

@@ -53,6 +53,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, World& theWorld) : owner(&own
     pairs.reserve(256);
     previous.reserve(256);
     manifoldKeys.reserve(256);
+    limbs.reserve(64);
     events.reserve(256);
 }
 
