@@ -274,6 +274,14 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     // Standalone colliders with no body. Most never move, so each step looks at a slice of them;
     // one seen moving joins `movers`, which are looked at every step.
     std::vector<Collider*> statics;
+    // Beside each of them, what its last look saw, so that a look at a resting one reads only its
+    // object and not the collider and its Bullet side as well (three cache misses of 3,000 a step).
+    struct StaticWatch {
+        const SceneObject* object = nullptr;
+        std::uint32_t poseVersion = 0;
+        int layer = 0;
+    };
+    std::vector<StaticWatch> staticWatch;
     std::vector<Collider*> movers;
     std::size_t staticCursor = 0;
 

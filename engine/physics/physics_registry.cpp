@@ -63,8 +63,10 @@ void PhysicsWorld::Impl::Detach(Collider& collider) {
     if (n.staticIndex >= 0) {
         Collider* last = statics.back();
         statics[static_cast<std::size_t>(n.staticIndex)] = last;
+        staticWatch[static_cast<std::size_t>(n.staticIndex)] = staticWatch.back();
         last->Native()->staticIndex = n.staticIndex;
         statics.pop_back();
+        staticWatch.pop_back();
         n.staticIndex = -1;
     }
     if (n.moverIndex >= 0) {
@@ -134,6 +136,7 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
     } else {
         n.staticIndex = static_cast<int>(statics.size());
         statics.push_back(&collider);
+        staticWatch.push_back({&collider.Owner(), n.poseVersion, n.layer});
     }
 }
 
