@@ -79,6 +79,7 @@ TEST(PhysicsRagdoll, HardLandingKeepsLimbsOnTheirPivotsAndAboveTheGround) {
     scene.Step();
     const Vec3 poses[] = {{90, 0, 0}, {-90, 0, 0}, {0, 0, 90},   {0, 0, -90},  {180, 0, 0},
                           {0, 0, 0},  {45, 30, 0}, {-60, 0, 30}, {120, 90, 0}, {30, 0, 150}};
+    float worstOfAll = 0;
     for (const Vec3& pose : poses) {
         ragdoll.Root->SetActive(false);
         ragdoll.Reset(Vec3(0, 3, 0), Euler(pose));
@@ -89,10 +90,12 @@ TEST(PhysicsRagdoll, HardLandingKeepsLimbsOnTheirPivotsAndAboveTheGround) {
             scene.Step();
             worstGap = std::max(worstGap, ragdoll.WorstJointGap());
         }
+        worstOfAll = std::max(worstOfAll, worstGap);
         EXPECT_LT(worstGap, 0.03f) << "landing in pose " << pose.x << " " << pose.y << " " << pose.z;
         EXPECT_EQ(BonesLeftUnderground(ragdoll), 0)
             << "after landing in pose " << pose.x << " " << pose.y << " " << pose.z;
     }
+    RecordProperty("worst_joint_gap_mm", std::to_string(worstOfAll * 1000));
 }
 
 TEST(PhysicsRagdoll, MovingTheRootMovesAllBonesAndChildrenAreNotDragged) {
