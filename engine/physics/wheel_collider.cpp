@@ -130,7 +130,7 @@ struct WheelSolver final : btActionInterface {
     // The same closest hit as the world's ray test, from the objects found under the vehicle.
     void CastRay(WheelRay& ray) {
         if (under.overflow) {
-            CastRay(ray);
+            world.dynamics.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
             return;
         }
         btTransform from, to;
