@@ -69,6 +69,8 @@ struct ColliderNative {
     Vec3 localCentre{0};  // in the body's object frame
 };
 
+struct JointNative;
+
 struct BodyNative {
     std::uint64_t serial = 0;
     bool registered = false;
@@ -85,7 +87,9 @@ struct BodyNative {
     Vec3 com{0};  // object axes, metres
     int depth = 0;
     int layer = 0;
-    int joints = 0;  // constraints holding this body
+    int joints = 0;                     // constraints holding this body
+    btScalar ccdThreshold = 0;          // swept collision once a step moves it further (m), 0 for none
+    const JointNative* limb = nullptr;  // the limb joint that hangs it from a parent bone, if any
     std::uint32_t poseVersion = 0xffffffffu;
     // Queued forces: linear and angular per mode.
     Vec3 linear[4]{};
@@ -108,6 +112,7 @@ struct JointNative {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* a = nullptr;
     Rigidbody* b = nullptr;
+    btVector3 pivotA{0, 0, 0}, pivotB{0, 0, 0};  // in each body's centre-of-mass frame
 };
 
 /// Collision objects of static scenery side by side in memory: Bullet walks every object several
@@ -139,6 +144,19 @@ private:
     std::vector<void*> free;
 };
 
+/// Bullet's world with one change to its integration: jointed bodies (ragdoll bones) are not
+/// clamped by swept collision. The clamp stops a fast limb where its swept sphere first touches
+/// anything, the parent bone moves on, and the joint is pulled apart by up to a step's travel;
+/// the predictive contacts Bullet makes for the same bodies before the solve already keep them
+/// out of the ground.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void integrateTransforms(btScalar timeStep) override;
+};
+
 /// The physics world's write access to a Contact's points.
 struct ContactWriter {
     static void Add(Contact& c, const ContactPoint& point) {
@@ -149,6 +167,12 @@ struct ContactWriter {
         for (int i = 0; i < c.count; ++i) c.points[static_cast<std::size_t>(i)].Normal *= -1.0f;
     }
 };
+
+/// Bullet's heap (bullet_allocator.cpp), installed before any world is made: freed blocks are
+/// kept by size and handed out again. Counts the blocks it had to take from the system.
+void* LibraryAlloc(std::size_t size);
+void LibraryFree(void* block);
+std::uint64_t LibraryBlocksFromSystem();
 
 /// Bullet's contact-added callback for meshes: inner edges, seams between meshes, and shapes
 /// pressed through thin ground.
@@ -174,6 +198,17 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
         bool trigger = false;
         bool frozen = false;  // a sleeper against scenery or another sleeper
         Contact contact;      // as seen by a
+    };
+    // One manifold with touching points, before its points are read.
+    struct ManifoldKey {
+        std::uint64_t keyA = 0, keyB = 0;
+        btPersistentManifold* manifold = nullptr;
+        int order = 0;  // Bullet's manifold index
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool flipped = false;  // a is the manifold's second object
+        bool trigger = false;
+        bool resting = false;  // neither object moved this step: Bullet left the manifold alone
     };
     struct Event {
         enum Kind : std::uint8_t { Begin, Stay, End, Enter, StayTrigger, Exit } kind;
@@ -201,6 +236,8 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void Detach(Collider& collider);
     void Attach(Collider& collider);
     Rigidbody* FindBodyFor(const Collider& collider) const;
+    void AddScenery(btCollisionObject& object);
+    void RemoveObject(btCollisionObject& object);
     void SortBodies();
 
     // The solve (physics_sync.cpp)
@@ -215,9 +252,11 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void WriteBack(float alpha);
     void RecordVersions();
     void CheckBrokenJoints();
+    void ProjectLimbs();
 
     // Events (physics_events.cpp)
     void CollectPairs();
+    void ReadManifold(const ManifoldKey& key, PairRecord& into) const;
     void DeliverEvents();
     void PurgePairs(const Collider& collider);
     Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
@@ -229,19 +268,30 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    detail::DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<Collider*> dirty;
     // Standalone colliders with no body. Most never move, so each step looks at a slice of them;
     // one seen moving joins `movers`, which are looked at every step.
     std::vector<Collider*> statics;
+    // Beside each of them, what its last look saw, so that a look at a resting one reads only its
+    // object and not the collider and its Bullet side as well (three cache misses of 3,000 a step).
+    struct StaticWatch {
+        const SceneObject* object = nullptr;
+        std::uint32_t poseVersion = 0;
+        int layer = 0;
+    };
+    std::vector<StaticWatch> staticWatch;
     std::vector<Collider*> movers;
     std::size_t staticCursor = 0;
 
     std::vector<Rigidbody*> bodies;  // parents before children
     bool bodiesUnsorted = false;
     std::vector<Joint*> joints;
+    std::vector<Joint*> limbs;  // built limb joints between two bodies, parent bones first
+    bool limbsChanged = false;
     std::vector<PairRecord> pairs, previous;
+    std::vector<ManifoldKey> manifoldKeys;
     std::vector<Event> events;
     std::uint64_t nextSerial = 1;
     int colliderCount = 0;

@@ -44,10 +44,20 @@ void KeepOnFrontSide(btManifoldPoint& point, const btCollisionObjectWrapper* tri
     const btVector3 onTriangle = triangleWrap->getWorldTransform() * triangle->m_vertices1[0];
     const btVector3 out = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
     const btVector3 centre = otherWrap->getWorldTransform().getOrigin();
-    // Where the shape's centre was a step earlier, carried back by the body's own motion.
-    const btTransform now = otherWrap->getCollisionObject()->getWorldTransform();
-    const btTransform before = detail::ToBt(body.previousPosition, body.previousRotation);
-    const btVector3 earlier = before * (now.inverse() * centre);
+    // Which side the shape belongs on: for a limb, the side its ragdoll's root bone is on (a
+    // forearm swung through the ground in one step, or hung from a shoulder that lies below the
+    // surface, must come back up to its body, not settle underneath pulling at its joint);
+    // otherwise where its centre was a step earlier.
+    btVector3 earlier;
+    const BodyNative* root = &body;
+    for (int depth = 0; root->limb && root->limb->b && depth < 32; ++depth) root = root->limb->b->Native();
+    if (root != &body && root->inWorld) {
+        earlier = root->body->getWorldTransform().getOrigin();
+    } else {
+        const btTransform now = otherWrap->getCollisionObject()->getWorldTransform();
+        const btTransform before = detail::ToBt(body.previousPosition, body.previousRotation);
+        earlier = before * (now.inverse() * centre);
+    }
     btScalar frontNow = (centre - onTriangle).dot(face);
     if ((earlier - onTriangle).dot(face) < 0) {
         face = -face;  // it came from the back: that is its front

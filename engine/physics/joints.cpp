@@ -1,5 +1,7 @@
 #include "engine/physics/joints.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/physics/bullet_private.h"
 #include "engine/physics/rigidbody.h"
@@ -13,6 +15,8 @@ using detail::ToBt;
 namespace {
 
 constexpr float ToRadians = 3.14159265358979f / 180.0f;
+// m: how far a limb may stand off its parent's pivot after a step before it is moved back.
+constexpr btScalar LimbSlack = 0.02;
 
 btTransform ObjectFrame(const SceneObject& object) { return ToBt(object.Position(), object.Rotation()); }
 
@@ -62,7 +66,9 @@ void Joint::Rebuild() {
 
 void PhysicsWorld::Impl::ReleaseJoint(detail::JointNative& n) {
     if (!n.constraint) return;
+    limbsChanged = true;
     dynamics.removeConstraint(n.constraint.get());
+    if (n.a && n.a->Native()->limb == &n) n.a->Native()->limb = nullptr;
     if (n.a) --n.a->Native()->joints;
     if (n.b) --n.b->Native()->joints;
     n.a = n.b = nullptr;
@@ -122,9 +128,45 @@ void PhysicsWorld::Impl::BuildJoints() {
         if (std::isfinite(joint->BreakImpulse)) n.constraint->setBreakingImpulseThreshold(joint->BreakImpulse);
         n.a = own;
         n.b = other;
+        n.pivotA = frameA.getOrigin();
+        n.pivotB = frameB.getOrigin();
+        if (limb && other) {
+            limbsChanged = true;
+            own->Native()->limb = &n;
+        }
         ++own->Native()->joints;
         if (other) ++other->Native()->joints;
         dynamics.addConstraint(n.constraint.get(), !joint->EnableCollision);
+    }
+}
+
+// A heavy chest landing on a light forearm asks the solver for more than its passes give, and the
+// limb is left standing off its pivot by up to a step's fall (about 10 cm seen). After the step,
+// each limb that stands off by more than LimbSlack is moved back to it, parents first so that
+// whole chains close up; velocities are kept, so the motion itself is the solver's.
+void PhysicsWorld::Impl::ProjectLimbs() {
+    if (limbsChanged) {
+        limbs.clear();
+        for (auto* joint : joints) {
+            const auto& n = *joint->Native();
+            if (n.constraint && n.a && n.b && dynamic_cast<CharacterJoint*>(joint)) limbs.push_back(joint);
+        }
+        std::sort(limbs.begin(), limbs.end(),
+                  [](Joint* x, Joint* y) { return x->Native()->a->Native()->depth < y->Native()->a->Native()->depth; });
+        limbsChanged = false;
+    }
+    for (auto* joint : limbs) {
+        const auto& n = *joint->Native();
+        btRigidBody& child = *n.a->Native()->body;
+        const btRigidBody& parent = *n.b->Native()->body;
+        if (!child.isActive() || n.a->IsKinematic()) continue;
+        const btVector3 gap = parent.getWorldTransform() * n.pivotB - child.getWorldTransform() * n.pivotA;
+        const btScalar length = gap.length();
+        if (length <= LimbSlack) continue;
+        const btVector3 shift = gap * (1 - LimbSlack / length);
+        child.getWorldTransform().setOrigin(child.getWorldTransform().getOrigin() + shift);
+        child.setInterpolationWorldTransform(child.getWorldTransform());
+        dynamics.updateSingleAabb(&child);
     }
 }
 

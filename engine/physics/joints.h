@@ -55,7 +55,10 @@ public:
 };
 
 /// A ball joint with limits for limbs: twist about Axis between LowTwist and HighTwist, swing
-/// away from it up to Swing1 (towards SwingAxis) and Swing2 (the third axis).
+/// away from it up to Swing1 (towards SwingAxis) and Swing2 (the third axis). With a
+/// ConnectedBody it is a limb of a ragdoll: after each step a limb left more than 2 cm off its
+/// pivot is moved back (velocities kept), and a limb pushed through thin ground is sent back to
+/// the side its ragdoll's root bone is on.
 class CharacterJoint final : public Joint {
 public:
     Vec3 Axis{0, 1, 0};

@@ -145,11 +145,12 @@ void PhysicsWorld::Impl::ApplyMassProperties(Rigidbody& body) {
     const btVector3 e = hi - lo;
     const btScalar smallest = n.solids.empty() ? 0 : std::min({e.x(), e.y(), e.z()});
     if (smallest > 0 && (body.Continuous || smallest < 0.5)) {
-        rb.setCcdMotionThreshold(smallest * 0.5);
+        n.ccdThreshold = smallest * 0.5;
         rb.setCcdSweptSphereRadius(smallest * 0.4);
     } else {
-        rb.setCcdMotionThreshold(0);
+        n.ccdThreshold = 0;
     }
+    rb.setCcdMotionThreshold(n.ccdThreshold);
     rb.updateInertiaTensor();
 }
 

@@ -49,9 +49,31 @@ Collider* PhysicsWorld::Impl::ColliderOf(const btCollisionObject* object, int ch
     return solids[static_cast<std::size_t>(childIndex)];
 }
 
+void PhysicsWorld::Impl::ReadManifold(const ManifoldKey& key, PairRecord& into) const {
+    Contact read;
+    const btPersistentManifold& manifold = *key.manifold;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& p = manifold.getContactPoint(i);
+        if (p.getDistance() > (key.trigger ? 0 : ContactReach)) continue;
+        ContactWriter::Add(read, ContactPoint{FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5),
+                                              FromBt(p.m_normalWorldOnB), static_cast<float>(p.getDistance())});
+        read.Impulse += FromBt(p.m_normalWorldOnB * p.getAppliedImpulse());
+    }
+    if (key.flipped) {
+        ContactWriter::FlipNormals(read);
+        read.Impulse *= -1.0f;
+    }
+    for (const ContactPoint& point : read.Points()) ContactWriter::Add(into.contact, point);
+    into.contact.Impulse += read.Impulse;
+}
+
 void PhysicsWorld::Impl::CollectPairs() {
     std::swap(pairs, previous);
     pairs.clear();
+    // First only who touches whom, from each manifold's first touching point; points are read
+    // below, and not at all for a pair that was at rest last step and still is (a hundred
+    // sleeping props on the ground would otherwise be read and sorted every step).
+    manifoldKeys.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -59,57 +81,69 @@ void PhysicsWorld::Impl::CollectPairs() {
         if (count == 0) continue;
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
-        const bool trigger =
+        ManifoldKey key;
+        key.manifold = manifold;
+        key.order = m;
+        key.trigger =
             (object0->getCollisionFlags() | object1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        PairRecord record;
+        key.resting = !object0->isActive() && !object1->isActive();
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& p = manifold->getContactPoint(i);
-            if (p.getDistance() > (trigger ? 0 : ContactReach)) continue;
-            if (!record.a) {
-                record.a = ColliderOf(object0, p.m_index0);
-                record.b = ColliderOf(object1, p.m_index1);
-                if (!record.a || !record.b || record.a == record.b) break;
-            }
-            ContactWriter::Add(record.contact,
-                               ContactPoint{FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5),
-                                            FromBt(p.m_normalWorldOnB), static_cast<float>(p.getDistance())});
-            record.contact.Impulse += FromBt(p.m_normalWorldOnB * p.getAppliedImpulse());
+            if (p.getDistance() > (key.trigger ? 0 : ContactReach)) continue;
+            key.a = ColliderOf(object0, p.m_index0);
+            key.b = ColliderOf(object1, p.m_index1);
+            break;
         }
-        if (!record.a || !record.b || record.a == record.b || record.contact.PointCount() == 0) continue;
-        record.trigger = trigger;
-        std::uint64_t sa = record.a->Native()->serial, sb = record.b->Native()->serial;
+        if (!key.a || !key.b || key.a == key.b) continue;
+        std::uint64_t sa = key.a->Native()->serial, sb = key.b->Native()->serial;
         if (sa > sb) {
             // Keep each pair under one key, seen from the lower serial.
-            std::swap(record.a, record.b);
+            std::swap(key.a, key.b);
             std::swap(sa, sb);
-            ContactWriter::FlipNormals(record.contact);
-            record.contact.Impulse *= -1.0f;
+            key.flipped = true;
         }
-        record.keyA = sa;
-        record.keyB = sb;
-        pairs.push_back(record);
+        key.keyA = sa;
+        key.keyB = sb;
+        manifoldKeys.push_back(key);
     }
-    std::sort(pairs.begin(), pairs.end(), PairLess);
-    // Several manifolds of one collider pair (a mesh against a compound) merge into one record.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (out > 0 && pairs[out - 1].keyA == pairs[i].keyA && pairs[out - 1].keyB == pairs[i].keyB) {
-            auto& into = pairs[out - 1].contact;
-            const auto& from = pairs[i].contact;
-            for (const ContactPoint& point : from.Points()) ContactWriter::Add(into, point);
-            into.Impulse += from.Impulse;
-            continue;
+    // Several manifolds of one pair (a mesh against a compound) keep Bullet's order.
+    std::sort(manifoldKeys.begin(), manifoldKeys.end(), [](const ManifoldKey& x, const ManifoldKey& y) {
+        if (x.keyA != y.keyA) return x.keyA < y.keyA;
+        return x.keyB != y.keyB ? x.keyB < y.keyB : x.order < y.order;
+    });
+    std::size_t last = 0;  // walks `previous`, which is sorted the same way
+    for (std::size_t k = 0; k < manifoldKeys.size();) {
+        std::size_t end = k + 1;
+        bool resting = manifoldKeys[k].resting;
+        while (end < manifoldKeys.size() && manifoldKeys[end].keyA == manifoldKeys[k].keyA &&
+               manifoldKeys[end].keyB == manifoldKeys[k].keyB)
+            resting &= manifoldKeys[end++].resting;
+        const ManifoldKey& first = manifoldKeys[k];
+        while (last < previous.size() && (previous[last].keyA < first.keyA ||
+                                          (previous[last].keyA == first.keyA && previous[last].keyB < first.keyB)))
+            ++last;
+        const bool seen =
+            last < previous.size() && previous[last].keyA == first.keyA && previous[last].keyB == first.keyB;
+        if (resting && seen && previous[last].frozen) {
+            // Nothing of it moved since it was read: it reads the same.
+            pairs.push_back(previous[last]);
+        } else {
+            PairRecord record;
+            record.keyA = first.keyA;
+            record.keyB = first.keyB;
+            record.a = first.a;
+            record.b = first.b;
+            record.trigger = first.trigger;
+            for (std::size_t i = k; i < end; ++i) ReadManifold(manifoldKeys[i], record);
+            record.frozen = Resting(record.a) && Resting(record.b);
+            const Vec3 point = record.contact.Points()[0].Point;
+            record.contact.RelativeVelocity = PreSolveVelocity(record.b, point) - PreSolveVelocity(record.a, point);
+            record.contact.ThisCollider = record.a;
+            record.contact.Other = record.b;
+            record.contact.OtherBody = record.b->AttachedRigidbody();
+            pairs.push_back(record);
         }
-        pairs[out++] = pairs[i];
-    }
-    pairs.resize(out);
-    for (auto& p : pairs) {
-        p.frozen = Resting(p.a) && Resting(p.b);
-        const Vec3 point = p.contact.Points()[0].Point;
-        p.contact.RelativeVelocity = PreSolveVelocity(p.b, point) - PreSolveVelocity(p.a, point);
-        p.contact.ThisCollider = p.a;
-        p.contact.Other = p.b;
-        p.contact.OtherBody = p.b->AttachedRigidbody();
+        k = end;
     }
 
     // Compare with the last step, both lists sorted by key.

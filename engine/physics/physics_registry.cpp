@@ -56,15 +56,17 @@ Rigidbody* PhysicsWorld::Impl::FindBodyFor(const Collider& collider) const {
 void PhysicsWorld::Impl::Detach(Collider& collider) {
     auto& n = *collider.Native();
     if (n.standalone) {
-        dynamics.removeCollisionObject(n.standalone);
+        RemoveObject(*n.standalone);
         objectPool.Release(n.standalone);
         n.standalone = nullptr;
     }
     if (n.staticIndex >= 0) {
         Collider* last = statics.back();
         statics[static_cast<std::size_t>(n.staticIndex)] = last;
+        staticWatch[static_cast<std::size_t>(n.staticIndex)] = staticWatch.back();
         last->Native()->staticIndex = n.staticIndex;
         statics.pop_back();
+        staticWatch.pop_back();
         n.staticIndex = -1;
     }
     if (n.moverIndex >= 0) {
@@ -124,13 +126,40 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
         object->setActivationState(ISLAND_SLEEPING);
     }
     object->setCollisionFlags(flags);
-    dynamics.addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (body || collider.IsTrigger())
+        dynamics.addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    else
+        AddScenery(*object);
     n.standalone = object;
     if (body) {
         body->Native()->triggers.push_back(&collider);
     } else {
         n.staticIndex = static_cast<int>(statics.size());
         statics.push_back(&collider);
+        staticWatch.push_back({&collider.Owner(), n.poseVersion, n.layer});
+    }
+}
+
+// Static scenery goes into the broadphase only. Bullet walks its list of collision objects several
+// times a step (bounds, islands, kinematic state) and would visit every post and wall each time;
+// pairs, contacts, rays, sweeps and overlaps all reach objects through the broadphase instead.
+void PhysicsWorld::Impl::AddScenery(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    object.setBroadphaseHandle(broadphase.createProxy(lo, hi, object.getCollisionShape()->getShapeType(), &object,
+                                                      btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+                                                      &dispatcher));
+}
+
+void PhysicsWorld::Impl::RemoveObject(btCollisionObject& object) {
+    if (object.getWorldArrayIndex() >= 0) {
+        dynamics.removeCollisionObject(&object);
+        return;
+    }
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        broadphase.destroyProxy(proxy, &dispatcher);
+        object.setBroadphaseHandle(nullptr);
     }
 }
 

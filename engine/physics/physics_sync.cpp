@@ -34,6 +34,7 @@ void PhysicsWorld::Solve() {
     s.dynamics.stepSimulation(dt, 0);
     ++steps;
     s.CheckBrokenJoints();
+    s.ProjectLimbs();
     s.WriteBack(1);
     s.RecordVersions();
     s.inSolve = false;
@@ -151,9 +152,14 @@ void PhysicsWorld::Impl::SyncStaticsIn(bool all) {
         all ? statics.size() : std::min(statics.size(), std::max<std::size_t>(64, statics.size() / 8));
     for (std::size_t k = 0; k < count; ++k) {
         if (staticCursor >= statics.size()) staticCursor = 0;
+        auto& watch = staticWatch[staticCursor];
         Collider* c = statics[staticCursor++];
+        if (watch.object->PoseVersion() == watch.poseVersion && watch.object->Layer() == watch.layer) continue;
         auto& n = *c->Native();
-        if (SyncStatic(*c) && n.moverIndex < 0) {
+        const bool moved = SyncStatic(*c);
+        watch.poseVersion = n.poseVersion;
+        watch.layer = n.layer;
+        if (moved && n.moverIndex < 0) {
             n.moverIndex = static_cast<int>(movers.size());
             movers.push_back(c);
         }

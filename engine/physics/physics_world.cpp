@@ -21,13 +21,6 @@ using detail::Proxy;
 
 namespace {
 
-std::uint64_t libraryAllocations = 0;
-void* CountedAlloc(std::size_t size) {
-    ++libraryAllocations;
-    return std::malloc(size);
-}
-void CountedFree(void* block) { std::free(block); }
-
 const Proxy* ProxyOf(const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return static_cast<const Proxy*>(object->getUserPointer());
@@ -40,14 +33,14 @@ int LayerOf(const Proxy& p) {
 
 }  // namespace
 
-// Installed at start-up, before any world makes a Bullet object; both ends are plain malloc and
-// free, so a block from before would stay valid anyway.
-struct CountLibraryAllocations {
-    CountLibraryAllocations() { btAlignedAllocSetCustom(CountedAlloc, CountedFree); }
+// Installed at start-up, before any world makes a Bullet object; a block from before is plain
+// malloc and is told apart when freed.
+struct PoolLibraryAllocations {
+    PoolLibraryAllocations() { btAlignedAllocSetCustom(detail::LibraryAlloc, detail::LibraryFree); }
 };
-const CountLibraryAllocations countLibraryAllocations;
+const PoolLibraryAllocations poolLibraryAllocations;
 
-std::uint64_t PhysicsWorld::LibraryAllocations() { return libraryAllocations; }
+std::uint64_t PhysicsWorld::LibraryAllocations() { return detail::LibraryBlocksFromSystem(); }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, World& theWorld) : owner(&ownerWorld), world(&theWorld) {
     dynamics.setGravity(btVector3(0, -9.81, 0));
@@ -59,6 +52,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, World& theWorld) : owner(&own
 
     pairs.reserve(256);
     previous.reserve(256);
+    manifoldKeys.reserve(256);
+    limbs.reserve(64);
     events.reserve(256);
 }
 
@@ -98,7 +93,7 @@ PhysicsWorld::~PhysicsWorld() {
     auto cut = [this](Collider* c) {
         auto& n = *c->Native();
         if (n.standalone) {
-            impl->dynamics.removeCollisionObject(n.standalone);
+            impl->RemoveObject(*n.standalone);
             impl->objectPool.Release(n.standalone);
         }
         n.standalone = nullptr;

@@ -4,9 +4,9 @@
 // 0.02 s physics step after the components' OnStep.
 //
 // Each solve: body poses written since the last one are taken as teleports, queued forces and drag
-// are applied, Bullet steps once, wheels run, poses are written back to the objects (parents
-// first), and then contacts and triggers are delivered to both sides, outside the solver, so that
-// handlers may set velocities, deactivate objects or spawn new ones.
+// are applied, Bullet steps once, wheels run, limbs standing off their joints by more than 2 cm
+// are moved back, poses are written back to the objects (parents first), and then contacts and triggers are delivered
+// to both sides, outside the solver, so that handlers may set velocities, deactivate objects or spawn new ones.
 //
 // Queries take a layer mask (Layers::DefaultQuery() by default) and hit triggers unless told not
 // to. A ray skips colliders that contain its origin; a zero direction, a non-finite input or a
@@ -94,7 +94,8 @@ public:
     /// A hash of every body's pose and velocities, for determinism tests.
     std::uint64_t StateHash() const;
     int BodyCount() const;
-    /// Blocks Bullet has allocated in this process so far; a steady step should add none.
+    /// Blocks Bullet's pooled heap has taken from the system in this process so far; a steady
+    /// step adds none, as Bullet's own frees are handed out again.
     static std::uint64_t LibraryAllocations();
     int ColliderCount() const;
     std::uint64_t StepCount() const { return steps; }

@@ -47,6 +47,24 @@ struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// What lies under one vehicle: a single broadphase query for all its wheels' rays. Bullet's own
+// ray test walks the broadphase once per ray, which with thousands of static colliders costs
+// more than the wheel itself.
+struct Underneath final : btBroadphaseAabbCallback {
+    static constexpr int Capacity = 64;
+    std::array<btBroadphaseProxy*, Capacity> proxies{};
+    int count = 0;
+    bool overflow = false;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (count == Capacity) {
+            overflow = true;
+            return false;
+        }
+        proxies[static_cast<std::size_t>(count++)] = const_cast<btBroadphaseProxy*>(proxy);
+        return true;
+    }
+};
+
 }  // namespace
 
 struct WheelSolver final : btActionInterface {
@@ -78,6 +96,7 @@ struct WheelSolver final : btActionInterface {
             rb.activate(true);
         }
         if (driving) rb.activate(true);
+        FindUnderneath();
         // The spring's lift lands after integration, so a parked car reads about g × dt upward.
         rb.setSleepingThresholds(0.12 + 9.81 * dt, 0.12);
         int count = 0;
@@ -90,6 +109,49 @@ struct WheelSolver final : btActionInterface {
         for (int i = 0; i < count; ++i) Finish(work[static_cast<std::size_t>(i)], rb, dt);
     }
 
+    Underneath under;
+
+    void FindUnderneath() {
+        const Vec3 up = body.Owner().Up();
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        for (auto* w : body.Native()->wheels) {
+            const Vec3 top = w->Owner().Position();
+            const float reach = std::max(0.0f, w->SuspensionDistance) + std::max(0.01f, w->Radius);
+            lo.setMin(ToBt(top));
+            hi.setMax(ToBt(top));
+            lo.setMin(ToBt(top - up * reach));
+            hi.setMax(ToBt(top - up * reach));
+        }
+        under.count = 0;
+        under.overflow = false;
+        world.broadphase.aabbTest(lo, hi, under);
+    }
+
+    // The same closest hit as the world's ray test, from the objects found under the vehicle.
+    void CastRay(WheelRay& ray) {
+        if (under.overflow) {
+            world.dynamics.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+            return;
+        }
+        btTransform from, to;
+        from.setIdentity();
+        from.setOrigin(ray.m_rayFromWorld);
+        to.setIdentity();
+        to.setOrigin(ray.m_rayToWorld);
+        for (int i = 0; i < under.count; ++i) {
+            btBroadphaseProxy* proxy = under.proxies[static_cast<std::size_t>(i)];
+            if (ray.m_closestHitFraction == 0) return;
+            btScalar along = 1;
+            btVector3 normal;
+            if (!btRayAabb(ray.m_rayFromWorld, ray.m_rayToWorld, proxy->m_aabbMin, proxy->m_aabbMax, along, normal))
+                continue;
+            if (!ray.needsCollision(proxy)) continue;
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                            ray);
+        }
+    }
+
     // Ray, suspension and the per-step budgets of one wheel. False when airborne.
     bool Sense(WheelCollider& w, btRigidBody& rb, float dt, Work& out) {
         const SceneObject& vehicle = body.Owner();
@@ -97,7 +159,7 @@ struct WheelSolver final : btActionInterface {
         const Vec3 top = w.Owner().Position();
         const float reach = std::max(0.0f, w.SuspensionDistance) + std::max(0.01f, w.Radius);
         WheelRay ray(world, vehicle, ToBt(top), ToBt(top - up * reach));
-        world.dynamics.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+        CastRay(ray);
         const float inertia = std::max(0.01f, w.WheelInertia);
         // Motor first: the spin carries it into the tyre passes.
         w.spin += w.MotorTorque * dt / inertia;

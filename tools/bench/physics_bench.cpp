@@ -1,6 +1,7 @@
 // One physics step of a busy street: 3,000 static colliders on a triangle-mesh ground, 10 driven
 // cars, 10 walking capsules, 3 ragdolls thrown up again every few seconds and 100 sleeping props.
-// Reports the time of a world step and the heap blocks a step takes once warm (ours and Bullet's).
+// Reports the time of a world step and the heap blocks a step takes once warm (ours, and what
+// Bullet's pooled heap takes from the system); any block at all fails the run.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "tests/engine/physics/ragdoll_rig.h"
 #include "tools/bench/allocation_counter.h"
 
 namespace {
@@ -78,7 +80,8 @@ struct Street {
         }
         for (int i = 0; i < 10; ++i) Car(Vec3(-45 + i * 10, 0.05f, -40));
         for (int i = 0; i < 10; ++i) Capsule(Vec3(-45 + i * 10, 0.05f, 40));
-        for (int i = 0; i < 3; ++i) ragdolls.push_back(&Ragdoll(Vec3(-30 + i * 10, 1.5f, 0)));
+        for (int i = 0; i < 3; ++i)
+            ragdolls.push_back(ragdoll_rig::MakeRagdoll(world, Vec3(-30 + i * 10, 1.5f, 0)).Root);
         for (int i = 0; i < 100; ++i) {
             auto& prop = world.CreateObject("Prop");
             prop.SetLayer(12);
@@ -140,53 +143,6 @@ struct Street {
         o.Add<Walker>();
     }
 
-    SceneObject& Ragdoll(Vec3 at) {
-        struct Bone {
-            const char* name;
-            int parent;
-            Vec3 local;
-            float radius, length;
-            bool up;
-            float mass;
-        };
-        static const Bone bones[] = {
-            {"hips", -1, {0, 0, 0}, 0.12f, 0.3f, true, 12},
-            {"chest", 0, {0, 0.2f, 0}, 0.15f, 0.45f, true, 14},
-            {"head", 1, {0, 0.5f, 0}, 0.11f, 0.28f, true, 5},
-            {"upper_arm.L", 1, {-0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-            {"forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
-            {"upper_arm.R", 1, {0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-            {"forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
-            {"thigh.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
-            {"shin.L", 7, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
-            {"thigh.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
-            {"shin.R", 9, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
-        };
-        auto& root = world.CreateObject("Ragdoll");
-        root.SetPosition(at);
-        SceneObject* parts[11];
-        Rigidbody* bodies[11];
-        for (int i = 0; i < 11; ++i) {
-            const Bone& b = bones[i];
-            auto& o = (b.parent < 0 ? root : *parts[b.parent]).AddChild(b.name);
-            o.SetLayer(12);
-            o.SetLocalPosition(b.local);
-            o.Add<CapsuleCollider>(b.radius, b.length).SetCenter(Vec3(0, (b.up ? 0.5f : -0.5f) * b.length, 0));
-            auto& body = o.Add<Rigidbody>();
-            body.SetMass(b.mass);
-            body.Drag = 0.1f;
-            body.AngularDrag = 0.5f;
-            if (b.parent >= 0) {
-                auto& joint = o.Add<CharacterJoint>();
-                joint.ConnectedBody = bodies[b.parent];
-                joint.Axis = b.up ? VecUp : -VecUp;
-            }
-            parts[i] = &o;
-            bodies[i] = &body;
-        }
-        return root;
-    }
-
     void Step(std::uint64_t n) {
         // Throw the ragdolls up again every 3 s so that they keep falling and landing.
         if (n % 150 == 0)
@@ -199,17 +155,21 @@ void PhysicsStep(benchmark::State& state) {
     Street street(int(state.range(0)));
     std::uint64_t n = 0;
     for (int i = 0; i < 500; ++i) street.Step(n++);  // props fall asleep, caches grow to size
+    // A fingerprint of the warm state: a change of speed work must leave it as it was.
+    state.counters["warm_state"] = double(street.physics.StateHash() % 1000000);
     const std::uint64_t heapBefore = bench::Allocations(), bulletBefore = PhysicsWorld::LibraryAllocations();
     std::uint64_t steps = 0;
     for (auto _ : state) {
         street.Step(n++);
         ++steps;
     }
-    state.counters["heap_blocks_per_step"] = double(bench::Allocations() - heapBefore) / double(steps);
-    state.counters["bullet_blocks_per_step"] =
-        double(PhysicsWorld::LibraryAllocations() - bulletBefore) / double(steps);
+    const std::uint64_t heap = bench::Allocations() - heapBefore;
+    const std::uint64_t bullet = PhysicsWorld::LibraryAllocations() - bulletBefore;
+    state.counters["heap_blocks_per_step"] = double(heap) / double(steps);
+    state.counters["bullet_blocks_per_step"] = double(bullet) / double(steps);
     state.counters["bodies"] = street.physics.BodyCount();
     state.counters["colliders"] = street.physics.ColliderCount();
+    if (heap + bullet > 0) state.SkipWithError("the physics step allocated in steady state");
 }
 // The argument is the number of static colliders; 0 shows what the scenery costs.
 BENCHMARK(PhysicsStep)->Arg(3000)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);

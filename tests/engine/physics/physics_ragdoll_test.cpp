@@ -1,93 +1,28 @@
 #include <random>
 
 #include "physics_fixture.h"
+#include "ragdoll_rig.h"
 
 namespace physics_test {
 
+using ragdoll_rig::Ragdoll;
+
 namespace {
 
-struct Bone {
-    const char* Name;
-    int Parent;  // index, -1 for the hips
-    Vec3 Local;  // bind position under the parent
-    float Radius;
-    float Length;  // capsule height along the bone, down (-y) unless up
-    bool Up;
-    float Mass;
-};
+Ragdoll MakeRagdoll(PhysicsScene& scene) { return ragdoll_rig::MakeRagdoll(scene.world); }
 
-// Eleven bones, nested as a skeleton: each bone's object is its joint's pivot.
-const Bone bones[] = {
-    {"hips", -1, {0, 0, 0}, 0.12f, 0.3f, true, 12},
-    {"chest", 0, {0, 0.2f, 0}, 0.15f, 0.45f, true, 14},
-    {"head", 1, {0, 0.5f, 0}, 0.11f, 0.28f, true, 5},
-    {"upper_arm.L", 1, {-0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-    {"forearm.L", 3, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
-    {"upper_arm.R", 1, {0.27f, 0.38f, 0}, 0.05f, 0.3f, false, 2},
-    {"forearm.R", 5, {0, -0.3f, 0}, 0.045f, 0.28f, false, 1.5f},
-    {"thigh.L", 0, {-0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
-    {"shin.L", 7, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
-    {"thigh.R", 0, {0.1f, -0.05f, 0}, 0.07f, 0.45f, false, 8},
-    {"shin.R", 9, {0, -0.45f, 0}, 0.055f, 0.45f, false, 4},
-};
-constexpr int BoneCount = 11;
-
-struct Ragdoll {
-    SceneObject* Root = nullptr;
-    SceneObject* Parts[BoneCount] = {};
-    Rigidbody* Bodies[BoneCount] = {};
-
-    float FastestBone() const {
-        float fastest = 0;
-        for (auto* b : Bodies) fastest = std::max(fastest, glm::length(b->Velocity()));
-        return fastest;
+// Bones left under flat ground at y = 0 although what holds them is above it: the hips, or a
+// limb whose pivot its parent holds more than the limb's radius up. (A limb hung from a pivot
+// that is itself under the surface, like the shoulder of a torso lying on its side, cannot be.)
+int BonesLeftUnderground(const Ragdoll& r) {
+    int under = 0;
+    for (int i = 0; i < ragdoll_rig::BoneCount; ++i) {
+        const auto& b = ragdoll_rig::Bones[i];
+        const float centre = r.Parts[i]->TransformPoint(Vec3(0, (b.Up ? 0.5f : -0.5f) * b.Length, 0)).y;
+        const float held = b.Parent < 0 ? 1.0f : r.Parts[b.Parent]->TransformPoint(b.Local).y;
+        if (centre < 0 && held > b.Radius) ++under;
     }
-    /// Worst distance between a bone's pivot and where its parent holds it.
-    float WorstJointGap(int* which = nullptr) const {
-        float worst = 0;
-        for (int i = 1; i < BoneCount; ++i) {
-            const Vec3 held = Parts[bones[i].Parent]->TransformPoint(bones[i].Local);
-            const float gap = glm::distance(held, Parts[i]->Position());
-            if (gap > worst && which) *which = i;
-            worst = std::max(worst, gap);
-        }
-        return worst;
-    }
-    /// Back to the bind pose while inactive, as a pool does before a loan.
-    void Reset(Vec3 at, Quat rotation) {
-        for (int i = 0; i < BoneCount; ++i) {
-            Parts[i]->SetLocalPose(bones[i].Local, IdentityQuat());
-            Bodies[i]->SetVelocity(Vec3(0));
-            Bodies[i]->SetAngularVelocity(Vec3(0));
-        }
-        Root->SetPose(at, rotation);
-    }
-};
-
-Ragdoll MakeRagdoll(PhysicsScene& scene) {
-    Ragdoll r;
-    r.Root = &scene.world.CreateObject("Ragdoll");
-    for (int i = 0; i < BoneCount; ++i) {
-        const Bone& b = bones[i];
-        SceneObject& parent = b.Parent < 0 ? *r.Root : *r.Parts[b.Parent];
-        auto& o = parent.AddChild(b.Name);
-        o.SetLayer(12);
-        o.SetLocalPosition(b.Local);
-        auto& capsule = o.Add<CapsuleCollider>(b.Radius, b.Length);
-        capsule.SetCenter(Vec3(0, (b.Up ? 0.5f : -0.5f) * b.Length, 0));
-        auto& body = o.Add<Rigidbody>();
-        body.SetMass(b.Mass);
-        body.Drag = 0.1f;
-        body.AngularDrag = 0.5f;
-        if (b.Parent >= 0) {
-            auto& joint = o.Add<CharacterJoint>();
-            joint.ConnectedBody = r.Bodies[b.Parent];
-            joint.Axis = b.Up ? VecUp : -VecUp;
-        }
-        r.Parts[i] = &o;
-        r.Bodies[i] = &body;
-    }
-    return r;
+    return under;
 }
 
 }  // namespace
@@ -123,15 +58,44 @@ TEST(PhysicsRagdoll, ReusedAHundredTimesItKeepsItsJointsAndComesToRest) {
     RecordProperty("worst_joint_gap_in_landing_mm", std::to_string(worstGap * 1000));
     RecordProperty("worst_joint_gap_at_rest_mm", std::to_string(worstRestGap * 1000));
     EXPECT_EQ(unsettled, 0) << "every fall rests below 0.1 m/s within 4 s";
-    // A light forearm pinned under the chest stays stretched by a couple of centimetres.
-    EXPECT_LT(worstRestGap, 0.04f) << "joints hold at rest";
-    EXPECT_LT(worstGap, 0.2f) << "a hard landing stretches limbs a little, never off";
+    EXPECT_LT(worstRestGap, 0.015f) << "joints hold at rest";
+    EXPECT_LT(worstGap, 0.03f) << "landings never visibly pull a limb off its pivot";
     // The last episode still starts from the bind pose: the joints did not drift.
     ragdoll.Root->SetActive(false);
     ragdoll.Reset(Vec3(0, 3, 0), IdentityQuat());
     ragdoll.Root->SetActive(true);
     scene.Step();
     EXPECT_LT(ragdoll.WorstJointGap(), 0.005f);
+}
+
+// Falls from 3 m at 4 m/s more (about 9 m/s at impact) onto a thin triangle ground, in poses
+// that land it on its back, front, side, head and feet. The light forearms and shins used to
+// stand off their pivots by up to 11 cm on impact, and a limb swung through the ground stayed
+// underneath, pulling at its joint.
+TEST(PhysicsRagdoll, HardLandingKeepsLimbsOnTheirPivotsAndAboveTheGround) {
+    PhysicsScene scene;
+    scene.Ground(Vec3(0), 40, 4);
+    Ragdoll ragdoll = MakeRagdoll(scene);
+    scene.Step();
+    const Vec3 poses[] = {{90, 0, 0}, {-90, 0, 0}, {0, 0, 90},   {0, 0, -90},  {180, 0, 0},
+                          {0, 0, 0},  {45, 30, 0}, {-60, 0, 30}, {120, 90, 0}, {30, 0, 150}};
+    float worstOfAll = 0;
+    for (const Vec3& pose : poses) {
+        ragdoll.Root->SetActive(false);
+        ragdoll.Reset(Vec3(0, 3, 0), Euler(pose));
+        for (auto* b : ragdoll.Bodies) b->SetVelocity(Vec3(0, -4, 0));
+        ragdoll.Root->SetActive(true);
+        float worstGap = 0;
+        for (int step = 0; step < 100; ++step) {
+            scene.Step();
+            worstGap = std::max(worstGap, ragdoll.WorstJointGap());
+        }
+        worstOfAll = std::max(worstOfAll, worstGap);
+        EXPECT_LT(worstGap, 0.03f) << "landing in pose " << pose.x << " " << pose.y << " " << pose.z;
+        EXPECT_EQ(BonesLeftUnderground(ragdoll), 0)
+            << "after landing in pose " << pose.x << " " << pose.y << " " << pose.z;
+    }
+    RecordProperty("worst_joint_gap_mm", std::to_string(worstOfAll * 1000));
 }
 
 TEST(PhysicsRagdoll, MovingTheRootMovesAllBonesAndChildrenAreNotDragged) {

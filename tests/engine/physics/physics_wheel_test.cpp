@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -197,6 +199,30 @@ TEST(PhysicsWheel, WheelsSkipTriggersAndTheirOwnVehicle) {
     EXPECT_NEAR(pose.y, 0.35f, 0.01f) << "hub a radius above the ground";
     car.Wheels[0]->Owner().SetActive(false);
     EXPECT_FALSE(car.Wheels[0]->IsGrounded());
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// The wheels of a vehicle share one look at what lies under it; over more objects than that look
+// holds (a floor of small tiles) each ray falls back to the world's own ray test.
+TEST(PhysicsWheel, CarStandsOnAFloorOfManySmallTiles) {
+    PhysicsScene scene;
+    scene.Ground(Vec3(0), 100);
+    std::vector<Collider*> tiles;
+    for (int x = -6; x <= 6; ++x)
+        for (int z = -9; z <= 9; ++z)
+            tiles.push_back(
+                scene.Box("Tile", Vec3(x * 0.25f, 0.05f, z * 0.25f), Vec3(0.25f, 0.1f, 0.25f), 8).Get<Collider>());
+    Car car = MakeCar(scene, Vec3(0, 0.15f, 0));
+    scene.Run(2);
+    for (auto* w : car.Wheels) {
+        ASSERT_TRUE(w->IsGrounded());
+        EXPECT_NEAR(w->HitPoint().y, 0.1f, 1e-3f);
+        EXPECT_NE(std::find(tiles.begin(), tiles.end(), w->HitCollider()), tiles.end());
+    }
+    EXPECT_NEAR(car.Body->Owner().Position().y, 0.1f, 0.05f) << "rests as it does on flat ground, a tile higher";
 }
 
 }  // namespace physics_test
