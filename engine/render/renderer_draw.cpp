@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& material, bool skinned, bool prelit,
-                                  ShaderStyle& style) {
+                                  bool instanced, ShaderStyle& style) {
     style = StyleOf(material.Shader());
     if (!style.Known && in.UnknownShaders.insert(material.Shader()).second)
         log::Warn("no shader named \"{}\"; drawing with \"Diffuse\"", material.Shader());
@@ -37,6 +37,7 @@ detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& mater
     if (material.GetFloat("_Gloss") > 0 && !style.Unlit) flags |= FlagGlossy;
     if (in.PointLights) flags |= FlagPointLights;
     if (prelit) flags = (flags & (FlagShadows | FlagShadowTaps4)) | FlagPrelit;
+    if (instanced) flags |= FlagInstanced;
     return LitProgram(in, flags);
 }
 
@@ -95,7 +96,8 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
     for (DrawItem& item : items) {
         const Material& material = *item.MaterialToUse;
         ShaderStyle style;
-        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, item.Prelit, style);
+        const bool instanced = item.InstanceCount > 0;
+        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, item.Prelit, instanced, style);
         if (!program) continue;
         if (program != current) {
             program->Use();
@@ -113,12 +115,15 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
                 cullOn = wantCull;
             }
         }
-        glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.Model)));
-        glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (!instanced) {
+            glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.Model)));
+            glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
         glUniform1f(program->Uniform("uReceiveShadows"), item.Receive ? 1.0f : 0.0f);
         SetPointLights(*program, item.Box, points);
         ++stats.Draws;
+        stats.Instances += static_cast<std::size_t>(item.InstanceCount);
         stats.Triangles += DrawItemPart(in, *program, item);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
@@ -132,9 +137,16 @@ std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& progr
     }
     item.MeshToDraw->Bind();
     const SubMesh& part = item.MeshToDraw->Part(item.Part);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                       static_cast<std::size_t>(part.First) * 4));
+    const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+        static_cast<std::size_t>(part.First) * 4);
+    if (item.InstanceCount > 0) {
+        BindInstances(in, item);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT, first,
+                                item.InstanceCount);
+        UnbindInstances();
+        return part.Count / 3 * static_cast<std::uint32_t>(item.InstanceCount);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT, first);
     return part.Count / 3;
 }
 
@@ -201,14 +213,21 @@ void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& sta
         for (const DrawItem& item : in.Opaque) {
             // Skinned bodies would need their bones here; a spot on the ground is what this is for.
             if (item.Skin || !cone.Intersects(item.Box)) continue;
-            glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
             item.MeshToDraw->Bind();
             const SubMesh& part = item.MeshToDraw->Part(item.Part);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                               static_cast<std::size_t>(part.First) * 4));
-            ++stats.Draws;
-            stats.Triangles += part.Count / 3;
+            // The projector's program draws one copy at a time: instanced items are few and far between here.
+            const int copies = std::max(item.InstanceCount, 1);
+            for (int copy = 0; copy < copies; ++copy) {
+                const Mat4& model = item.InstanceCount > 0
+                                        ? in.Instances[static_cast<std::size_t>(item.FirstInstance + copy)].Model
+                                        : item.Model;
+                glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                                   static_cast<std::size_t>(part.First) * 4));
+                ++stats.Draws;
+                stats.Triangles += part.Count / 3;
+            }
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

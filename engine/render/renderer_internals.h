@@ -34,6 +34,13 @@ enum ShaderFlag : unsigned {
     FlagGlossy = 64,
     FlagPointLights = 128,
     FlagPrelit = 256,
+    FlagInstanced = 512,
+};
+
+/// What each copy of an instanced draw reads: its pose and the matrix for its normals.
+struct InstancePose {
+    Mat4 Model{1};
+    glm::mat3 NormalMatrix{1};
 };
 
 /// How a material's shader name draws.
@@ -52,12 +59,20 @@ struct DrawItem {
     const SkinnedMeshRenderer* Skin = nullptr;
     bool Receive = true;
     Bounds Box;
-    float Distance = 0;   // from the eye, for sorting blended things
-    bool Prelit = false;  // a static batch whose sun and sky light are baked into its corners
+    float Distance = 0;    // from the eye, for sorting blended things
+    bool Prelit = false;   // a static batch whose sun and sky light are baked into its corners
+    bool Movable = false;  // a renderer's own draw, not a batch: it may join an instanced draw
+    // Instanced: the copies are Internals::Instances[FirstInstance, FirstInstance + InstanceCount).
+    int FirstInstance = 0;
+    int InstanceCount = 0;
 };
 
 struct StaticBatch {
     std::shared_ptr<Mesh> Batch;
+    /// The batch without its small pieces (null when that saves little; empty when it is all small
+    /// pieces), drawn once the whole
+    /// batch is farther than the renderer's far detail distance.
+    std::shared_ptr<Mesh> Far;
     std::shared_ptr<Material> BatchMaterial;
     Bounds Box;
     int Layer = 0;
@@ -98,6 +113,14 @@ struct Renderer::Internals {
     RenderTarget* Finished = nullptr;     // what the last frame ended in
 
     std::uint32_t ShadowTexture = 0, ShadowFramebuffer = 0;
+    // The static casters alone, kept while the map's placement, the sun and the batches stay; each
+    // frame whose moving casters moved starts from a copy of it.
+    std::uint32_t StaticShadowTexture = 0, StaticShadowFramebuffer = 0;
+    Mat4 StaticShadowPlacement{0};
+    std::uint64_t StaticShadowGeneration = ~0ull;
+    std::uint64_t StaticGeneration = 0;  // bumped at every batch rebuild
+    std::vector<std::uint32_t> MovingCasterPoses, MovingCasterScratch;
+    std::vector<DrawItem> MovingCasters;
     int ShadowSize = 0;
     Mat4 ShadowMatrix{1};
     bool ShadowsOn = false;
@@ -110,6 +133,8 @@ struct Renderer::Internals {
     Vec3 ViewUp{0, 1, 0};
     std::vector<Mat4> BoneScratch;
     std::vector<DrawItem> Opaque, Blended, Casters;
+    std::vector<InstancePose> Instances;  // of the view being drawn and of the moving casters
+    std::uint32_t InstanceBuffer = 0;
 
     // The view being drawn.
     Mat4 ViewProjection{1};
@@ -118,7 +143,13 @@ struct Renderer::Internals {
     bool Fog = true;
     std::uint64_t ViewSerial = 0;
     std::map<detail::ShaderProgram*, std::uint64_t> ProgramView;  // which view a program's scene values are for
+
+    bool TimePasses = false;
+    double LapStart = 0;  // seconds, steady clock
 };
+
+/// With pass timing on: waits for the GPU and adds the milliseconds since the last lap to `into`.
+void Lap(Renderer::Internals& in, double& into);
 
 ShaderStyle StyleOf(const std::string& shader);
 /// nullptr when the program fails to build (it has logged why).
@@ -129,6 +160,13 @@ void SetViewUniforms(Renderer::Internals& in, detail::ShaderProgram& program, co
 /// Sets the item's bones (when skinned) on the bound program and draws its part. Returns triangles.
 std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& program, const DrawItem& item);
 void DrawFullScreen(Renderer::Internals& in);
+/// Folds the movable, unskinned items that share mesh, part, material and shadow flag into one
+/// instanced item each (two or more copies), appending their poses to `in.Instances`.
+void GroupInstances(Renderer::Internals& in, std::vector<DrawItem>& items);
+/// Instanced items: uploads the copies' poses and points attributes 6 to 12 of the bound mesh's
+/// vertex array at them. Call after binding the mesh; UnbindInstances after the draw.
+void BindInstances(Renderer::Internals& in, const DrawItem& item);
+void UnbindInstances();
 
 // The passes, each in its own file.
 /// Merges static renderers; matte lit ones get the light of `sun` (may be null) and the scene's sky
