@@ -99,9 +99,6 @@ public:
     int StaticBatchCount() const;
     /// Metres a side of a static batch's sector.
     float SectorSize = 24;
-    /// Metres from the eye past which a static batch is drawn without its small pieces (triangles
-    /// whose longest side is under 0.3 m), times the quality level's LodBias.
-    float FarDetailDistance = 45;
 
     /// Whether a shader by this name compiled here (false for unknown names).
     bool ShaderSupported(const std::string& name);

@@ -88,6 +88,15 @@ void SetSunUniforms(detail::ShaderProgram& program, const Light* sun) {
     glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(color));
 }
 
+void HandOnNowAndThen(Renderer::Internals& in, std::uint32_t triangles) {
+    // Measured on the street: 3000 hands on too often, 12000 leaves the workers idle for longer.
+    constexpr std::uint32_t chunk = 6000;
+    in.TrianglesSinceFlush += triangles;
+    if (in.TrianglesSinceFlush < chunk) return;
+    glFlush();
+    in.TrianglesSinceFlush = 0;
+}
+
 void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem>& items,
                const std::vector<Light*>& points, const Light* sun, FrameStats& stats) {
     detail::ShaderProgram* current = nullptr;
@@ -124,7 +133,9 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
         SetPointLights(*program, item.Box, points);
         ++stats.Draws;
         stats.Instances += static_cast<std::size_t>(item.InstanceCount);
-        stats.Triangles += DrawItemPart(in, *program, item);
+        std::uint32_t drawn = DrawItemPart(in, *program, item);
+        stats.Triangles += drawn;
+        HandOnNowAndThen(in, drawn);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
 }

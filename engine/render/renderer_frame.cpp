@@ -218,12 +218,8 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
             ++stats.Culled;
             continue;
         }
-        // Small pieces go once the nearest corner of the batch is past the far detail distance.
-        Vec3 gap = glm::max(glm::abs(in.Eye - batch.Box.Center) - batch.Box.Extents, Vec3(0));
-        bool far = batch.Far && glm::length(gap) > FarDetailDistance * level.LodBias;
-        if (far && batch.Far->TriangleCount() == 0) continue;  // nothing but small pieces
-        add({far ? batch.Far.get() : batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, batch.Receives,
-             batch.Box, 0, batch.Prelit});
+        add({batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, batch.Receives, batch.Box, 0,
+             batch.Prelit});
     }
     for (MeshRenderer* renderer : in.Renderers) {
         if (in.Batched.contains(renderer) || !renderer->Mesh || renderer->Materials.empty()) continue;

@@ -69,10 +69,6 @@ struct DrawItem {
 
 struct StaticBatch {
     std::shared_ptr<Mesh> Batch;
-    /// The batch without its small pieces (null when that saves little; empty when it is all small
-    /// pieces), drawn once the whole
-    /// batch is farther than the renderer's far detail distance.
-    std::shared_ptr<Mesh> Far;
     std::shared_ptr<Material> BatchMaterial;
     Bounds Box;
     int Layer = 0;
@@ -146,6 +142,7 @@ struct Renderer::Internals {
 
     bool TimePasses = false;
     double LapStart = 0;  // seconds, steady clock
+    std::uint32_t TrianglesSinceFlush = 0;
 };
 
 /// With pass timing on: waits for the GPU and adds the milliseconds since the last lap to `into`.
@@ -157,6 +154,10 @@ detail::ShaderProgram* LitProgram(Renderer::Internals& in, unsigned flags);
 detail::ShaderProgram* NamedProgram(Renderer::Internals& in, const std::string& name);
 /// Sets what every program of one view reads: eye, sun, sky, fog, screen.
 void SetViewUniforms(Renderer::Internals& in, detail::ShaderProgram& program, const Renderer& renderer);
+/// Software GL shades nothing of a frame until it is flushed, then shades it on its worker threads
+/// while this thread waits or goes on; flushing every few thousand triangles lets the workers shade
+/// the first part while the rest is still being set up. Call after each draw with its triangles.
+void HandOnNowAndThen(Renderer::Internals& in, std::uint32_t triangles);
 /// Sets the item's bones (when skinned) on the bound program and draws its part. Returns triangles.
 std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& program, const DrawItem& item);
 void DrawFullScreen(Renderer::Internals& in);

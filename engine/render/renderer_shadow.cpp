@@ -108,7 +108,9 @@ void DrawCasters(Renderer::Internals& in, const std::vector<DrawItem>& casters, 
         if (item.InstanceCount == 0)
             glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
         ++stats.ShadowDraws;
-        stats.ShadowTriangles += DrawItemPart(in, *program, item);
+        std::uint32_t drawn = DrawItemPart(in, *program, item);
+        stats.ShadowTriangles += drawn;
+        HandOnNowAndThen(in, drawn);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -175,6 +177,9 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         glBindFramebuffer(GL_FRAMEBUFFER, in.ShadowFramebuffer);
         glViewport(0, 0, in.ShadowSize, in.ShadowSize);
         DrawCasters(in, in.MovingCasters, lightViewProjection, stats);
+        // The workers draw the map while this thread sets up the view that reads it.
+        glFlush();
+        in.TrianglesSinceFlush = 0;
     }
     glEnable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <tuple>
 
 #include "engine/render/light.h"
@@ -16,9 +15,6 @@
 namespace engine {
 
 namespace {
-
-// Metres: the longest side of a triangle that far batches leave out.
-constexpr float SmallPiece = 0.3f;
 
 float Smoothstep(float a, float b, float x) {
     float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
@@ -42,33 +38,6 @@ void BakeLight(MeshData& data, const Material& material, const Environment& scen
         data.Colors[i] = Vec4(albedo * glm::mix(ambient, Vec3(1.05f), emission), data.Colors[i].w);
         data.Normals[i] = albedo * sunColor * lit * (1 - emission);
     }
-}
-
-// The batch less every triangle whose longest side is under `smallest` metres: trim, goods on
-// shelves, painted strokes. Far down the street they are a pixel or two, yet software GL pays the
-// same for each of their triangles as for a wall's. Nothing when that would keep nine tenths or more.
-std::optional<MeshData> WithoutSmallPieces(const MeshData& data, float smallest) {
-    MeshData out;
-    std::vector<std::int64_t> remap(data.Positions.size(), -1);
-    const float limit = smallest * smallest;
-    for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
-        const std::uint32_t t[3] = {data.Indices[i], data.Indices[i + 1], data.Indices[i + 2]};
-        const Vec3 &a = data.Positions[t[0]], &b = data.Positions[t[1]], &c = data.Positions[t[2]];
-        float longest = std::max({glm::dot(b - a, b - a), glm::dot(c - b, c - b), glm::dot(a - c, a - c)});
-        if (longest < limit) continue;
-        for (std::uint32_t v : t) {
-            if (remap[v] < 0) {
-                remap[v] = static_cast<std::int64_t>(out.Positions.size());
-                out.Positions.push_back(data.Positions[v]);
-                out.Normals.push_back(data.Normals[v]);
-                out.Colors.push_back(data.Colors[v]);
-                out.Uvs.push_back(data.Uvs[v]);
-            }
-            out.Indices.push_back(static_cast<std::uint32_t>(remap[v]));
-        }
-    }
-    if (out.Indices.size() * 10 >= data.Indices.size() * 9) return std::nullopt;
-    return out;
 }
 
 }  // namespace
@@ -132,7 +101,6 @@ void BuildStaticBatches(Renderer::Internals& in, float sectorSize, const Environ
         batch.Prelit = style.Kind == ShaderKind::Lit && style.Flags == 0 && !style.Unlit && style.Known &&
                        material->GetFloat("_Gloss") <= 0 && !material->MainTexture() && !material->Transparent();
         if (batch.Prelit) BakeLight(data, *material, scene, sun);
-        if (auto far = WithoutSmallPieces(data, SmallPiece)) batch.Far = Mesh::Create(std::move(*far));
         batch.Batch = Mesh::Create(std::move(data));
         batch.Box = batch.Batch->LocalBounds();
         batch.BatchMaterial = material;

@@ -422,26 +422,3 @@ TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
     Draw();
     EXPECT_GE(renderer.Stats().ShadowDraws, 2u);
 }
-
-TEST_F(RenderFixture, FarStaticBatchesLeaveOutTheirSmallPieces) {
-    auto material = engine::Material::Create("Unlit");
-    auto& wall = world.CreateObject("Wall");
-    wall.SetPosition({0, 0, 8});
-    wall.SetLocalScale({4, 4, 0.5f});
-    wall.Add<engine::MeshRenderer>(Cube(), material).Static = true;
-    for (int i = 0; i < 4; ++i) {
-        auto& trim = world.CreateObject("Trim");
-        trim.SetPosition({static_cast<float>(i) * 0.3f - 0.45f, 2.1f, 7.7f});
-        trim.SetLocalScale(engine::Vec3(0.1f));
-        trim.Add<engine::MeshRenderer>(Cube(), material).Static = true;
-    }
-    Draw();
-    EXPECT_EQ(renderer.Stats().Triangles, 5u * 12 + 1);
-    camera->Owner().SetPosition({0, 0, -60});
-    Draw();
-    EXPECT_EQ(renderer.Stats().Triangles, 12u + 1);
-    // The detail distance scales with the level's detail bias.
-    renderer.FarDetailDistance = 200;
-    Draw();
-    EXPECT_EQ(renderer.Stats().Triangles, 5u * 12 + 1);
-}
