@@ -37,8 +37,6 @@ Renderer::~Renderer() {
     world->Withdraw<Renderer>(*this);
     if (internals->ShadowTexture) glDeleteTextures(1, &internals->ShadowTexture);
     if (internals->ShadowFramebuffer) glDeleteFramebuffers(1, &internals->ShadowFramebuffer);
-    if (internals->StaticShadowTexture) glDeleteTextures(1, &internals->StaticShadowTexture);
-    if (internals->StaticShadowFramebuffer) glDeleteFramebuffers(1, &internals->StaticShadowFramebuffer);
     if (internals->EmptyVertexArray) glDeleteVertexArrays(1, &internals->EmptyVertexArray);
 }
 

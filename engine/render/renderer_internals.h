@@ -109,11 +109,10 @@ struct Renderer::Internals {
     RenderTarget* Finished = nullptr;     // what the last frame ended in
 
     std::uint32_t ShadowTexture = 0, ShadowFramebuffer = 0;
-    // The static casters alone, kept while the map's placement, the sun and the batches stay; each
-    // frame whose moving casters moved starts from a copy of it.
-    std::uint32_t StaticShadowTexture = 0, StaticShadowFramebuffer = 0;
-    Mat4 StaticShadowPlacement{0};
-    std::uint64_t StaticShadowGeneration = ~0ull;
+    // What the map was drawn for: it is kept while its placement, the sun, the batches and the poses
+    // of the moving casters stay.
+    Mat4 ShadowPlacement{0};
+    std::uint64_t ShadowGeneration = ~0ull;
     std::uint64_t StaticGeneration = 0;  // bumped at every batch rebuild
     std::vector<std::uint32_t> MovingCasterPoses, MovingCasterScratch;
     std::vector<DrawItem> MovingCasters;

@@ -37,17 +37,16 @@ void MakeDepthMap(std::uint32_t& texture, std::uint32_t& framebuffer, int size) 
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
-void EnsureShadowMaps(Renderer::Internals& in, int size) {
+void EnsureShadowMap(Renderer::Internals& in, int size) {
     if (in.ShadowSize == size && in.ShadowTexture) return;
     MakeDepthMap(in.ShadowTexture, in.ShadowFramebuffer, size);
-    MakeDepthMap(in.StaticShadowTexture, in.StaticShadowFramebuffer, size);
     in.ShadowSize = size;
-    in.StaticShadowGeneration = ~0ull;  // the cached static picture went with the old texture
+    in.ShadowGeneration = ~0ull;  // the picture went with the old texture
 }
 
 // Where the map lies: a 10:7 box on the ground that starts just behind the camera, its long side
 // across the view. The box steps in whole metres and turns in 1/64ths of a turn, so a camera that
-// moves or turns a little keeps the same placement and the static casters need no redraw.
+// moves or turns a little keeps the same placement and, while nothing moves, the map needs no redraw.
 Mat4 Placement(const Camera& camera, const Light& sun, float width, int size) {
     const float height = width * 0.7f;
     Vec3 forward = camera.Owner().Forward();
@@ -120,7 +119,7 @@ void DrawCasters(Renderer::Internals& in, const std::vector<DrawItem>& casters, 
 void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& camera, const Light& sun,
                    FrameStats& stats) {
     const QualityLevel& level = system.Quality();
-    EnsureShadowMaps(in, level.ShadowResolution);
+    EnsureShadowMap(in, level.ShadowResolution);
     in.ShadowTaps4 = level.ShadowTaps >= 4;
 
     const float width = level.ShadowDistance;
@@ -131,22 +130,11 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
     in.NormalOffset = 1.5f * width / static_cast<float>(in.ShadowSize);
     Frustum frustum(lightViewProjection);
 
-    const bool staticFresh =
-        in.StaticShadowGeneration != in.StaticGeneration || in.StaticShadowPlacement != lightViewProjection;
-    if (staticFresh) {
-        in.Casters.clear();
-        for (const StaticBatch& batch : in.Batches)
-            if (batch.Casts && frustum.Intersects(batch.Box))
-                in.Casters.push_back(
-                    {batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, true, batch.Box});
-        glBindFramebuffer(GL_FRAMEBUFFER, in.StaticShadowFramebuffer);
-        glViewport(0, 0, in.ShadowSize, in.ShadowSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(in, in.Casters, lightViewProjection, stats);
-        in.StaticShadowPlacement = lightViewProjection;
-        in.StaticShadowGeneration = in.StaticGeneration;
-    }
-
+    // The map is read on unit 1 by the views; it must not be bound there while it is drawn into.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    const bool placed = in.ShadowGeneration != in.StaticGeneration || in.ShadowPlacement != lightViewProjection;
     in.MovingCasters.clear();
     in.MovingCasterScratch.clear();
     for (MeshRenderer* renderer : in.Renderers) {
@@ -167,16 +155,21 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
         }
     }
     GroupInstances(in, in.MovingCasters);
-    // Nothing moved and the static picture stands: last frame's map is still right.
-    if (staticFresh || in.MovingCasterScratch != in.MovingCasterPoses) {
+    // Nothing moved, the map lies where it lay and the sun stands: last frame's map is still right.
+    if (placed || in.MovingCasterScratch != in.MovingCasterPoses) {
         std::swap(in.MovingCasterPoses, in.MovingCasterScratch);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, in.StaticShadowFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, in.ShadowFramebuffer);
-        glBlitFramebuffer(0, 0, in.ShadowSize, in.ShadowSize, 0, 0, in.ShadowSize, in.ShadowSize, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+        in.Casters.clear();
+        for (const StaticBatch& batch : in.Batches)
+            if (batch.Casts && frustum.Intersects(batch.Box))
+                in.Casters.push_back(
+                    {batch.Batch.get(), 0, batch.BatchMaterial.get(), Mat4(1), nullptr, true, batch.Box});
         glBindFramebuffer(GL_FRAMEBUFFER, in.ShadowFramebuffer);
         glViewport(0, 0, in.ShadowSize, in.ShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(in, in.Casters, lightViewProjection, stats);
         DrawCasters(in, in.MovingCasters, lightViewProjection, stats);
+        in.ShadowPlacement = lightViewProjection;
+        in.ShadowGeneration = in.StaticGeneration;
         // The workers draw the map while this thread sets up the view that reads it.
         glFlush();
         in.TrianglesSinceFlush = 0;
