@@ -33,6 +33,7 @@ class RenderTarget;
 struct FrameStats {
     std::size_t Triangles = 0;
     std::size_t Draws = 0;
+    /// Drawn into the sun's map this frame: 0 when the map was kept (nothing that casts moved).
     std::size_t ShadowTriangles = 0;
     std::size_t ShadowDraws = 0;
     std::size_t Culled = 0;  ///< Renderers and batches skipped by the frustum test.
