@@ -19,7 +19,7 @@ std::filesystem::path Baked(const char* name) {
 TEST(UiIconSheet, BakedWidgetIconsBecomeWhiteSpritesByName) {
     if (!std::filesystem::exists(Baked("widgets.png"))) GTEST_SKIP() << "the icon sheets are not baked in this build";
     engine::SpriteLibrary library;
-    EXPECT_EQ(engine::LoadIconSheet(library, Baked("widgets.png").string(), 2), 12);
+    EXPECT_EQ(engine::LoadIconSheet(library, Baked("widgets.png").string(), 2), 14);
     auto check = library.Find("check-circle-fill");
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->Width, 64);

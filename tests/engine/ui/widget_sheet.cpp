@@ -239,11 +239,16 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     Box(tabs, kit.Round16, HexColor("#0E151E", 0.8f));
     tabs.Add<HorizontalLayoutGroup>().SetPadding({8, 8, 8, 8});
     const char* tabNames[] = {"体能", "武器", "驾驶", "Lv 15"};
+    const char* tabIcons[] = {"person-fill", "bullseye", "car-front-fill", "lock-fill"};
     for (int t = 0; t < 4; ++t) {
         auto& tab = Place(tabs, tabNames[t], {0, 1}, {0, 0}, {186, 94});
         Box(tab, kit.Round16, t == 0 ? HexColor("#D9581F") : Vec4(0));
-        Label(tab, tabNames[t], "title", 36, t == 3 ? HexColor("#7C8894") : HexColor("#F7EEDB"), {20, 0}, {150, 94},
-              TextAlign::MiddleCenter);
+        const Vec4 ink = t == 3 ? HexColor("#7C8894") : HexColor("#F7EEDB");
+        if (auto picture = kit.Icons.Find(tabIcons[t])) {
+            auto& tabIcon = Place(tab, "Icon", {0, 0.5f}, {28, 0}, {36, 36}, {0, 0.5f});
+            Box(tabIcon, picture, ink).SetType(ImageType::Simple);
+        }
+        Label(tab, tabNames[t], "title", 36, ink, {44, 0}, {130, 94}, TextAlign::MiddleCenter);
         if (t == 1) {
             auto& badge = Place(tab, "Badge", {1, 1}, {-30, -4}, {36, 36}, {0.5f, 0.5f});
             Box(badge, kit.Disc, HexColor("#F04A4F")).SetType(ImageType::Simple);
