@@ -1,7 +1,7 @@
 #pragma once
 // Renderer: the drawing system of one world. It draws every enabled camera in Phase::Render, in
-// rising depth: sun shadow map, opaque things by material, sky, blended things back to front,
-// screen effects, edge smoothing, then the overlays (the interface) and the copy to the screen.
+// rising depth: sun shadow map, opaque things nearest first (copies of one mesh in one instanced draw), sky, blended
+// things back to front, screen effects, edge smoothing, then the overlays (the interface) and the copy to the screen.
 // It always draws into its own RGBA8 framebuffer and blits, which is faster on software GL.
 //
 // A GL ES 3.0 context must be current while it lives and draws. It reports nothing through
@@ -33,10 +33,22 @@ class RenderTarget;
 struct FrameStats {
     std::size_t Triangles = 0;
     std::size_t Draws = 0;
+    /// Drawn into the sun's map this frame: 0 when the map was kept (nothing that casts moved).
     std::size_t ShadowTriangles = 0;
     std::size_t ShadowDraws = 0;
     std::size_t Culled = 0;  ///< Renderers and batches skipped by the frustum test.
+    /// Copies drawn by instanced draws: moving, unskinned renderers that share mesh, part, material
+    /// and shadow flag go to the GPU in one draw (each counts once in Draws).
+    std::size_t Instances = 0;
     int Cameras = 0;
+    /// Milliseconds of each pass, all cameras together; filled only while Renderer::TimePasses is on.
+    struct Passes {
+        double Shadow = 0;   ///< Sun's map (static casters when redrawn, then the moving ones).
+        double Opaque = 0;   ///< Opaque things, nearest first.
+        double Sky = 0;      ///< Sky and clouds where nothing was drawn.
+        double Blended = 0;  ///< Projectors, blended things, lines.
+        double Post = 0;     ///< Screen effects, edge smoothing, overlays, the copy to the window.
+    } PassMilliseconds;
 };
 
 class Renderer final : public Object {
@@ -65,6 +77,9 @@ public:
 
     /// Copy the finished picture to the default framebuffer (the window). Off for tools and tests.
     bool Present = true;
+    /// Waits for the GPU after every pass and times it into Stats().PassMilliseconds. It slows the
+    /// frame (the passes no longer overlap), so it is for profiling, never for play.
+    bool TimePasses = false;
 
     /// Draws the main camera at `multiple` times the screen size and writes a PNG. False (and a
     /// log line) when the file cannot be written or multiple is not 1..8.

@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& material, bool skinned, bool prelit,
-                                  ShaderStyle& style) {
+                                  bool instanced, ShaderStyle& style) {
     style = StyleOf(material.Shader());
     if (!style.Known && in.UnknownShaders.insert(material.Shader()).second)
         log::Warn("no shader named \"{}\"; drawing with \"Diffuse\"", material.Shader());
@@ -37,6 +37,7 @@ detail::ShaderProgram* ProgramFor(Renderer::Internals& in, const Material& mater
     if (material.GetFloat("_Gloss") > 0 && !style.Unlit) flags |= FlagGlossy;
     if (in.PointLights) flags |= FlagPointLights;
     if (prelit) flags = (flags & (FlagShadows | FlagShadowTaps4)) | FlagPrelit;
+    if (instanced) flags |= FlagInstanced;
     return LitProgram(in, flags);
 }
 
@@ -87,6 +88,15 @@ void SetSunUniforms(detail::ShaderProgram& program, const Light* sun) {
     glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(color));
 }
 
+void HandOnNowAndThen(Renderer::Internals& in, std::uint32_t triangles) {
+    // Measured on the street: 3000 hands on too often, 12000 leaves the workers idle for longer.
+    constexpr std::uint32_t chunk = 6000;
+    in.TrianglesSinceFlush += triangles;
+    if (in.TrianglesSinceFlush < chunk) return;
+    glFlush();
+    in.TrianglesSinceFlush = 0;
+}
+
 void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem>& items,
                const std::vector<Light*>& points, const Light* sun, FrameStats& stats) {
     detail::ShaderProgram* current = nullptr;
@@ -95,7 +105,8 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
     for (DrawItem& item : items) {
         const Material& material = *item.MaterialToUse;
         ShaderStyle style;
-        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, item.Prelit, style);
+        const bool instanced = item.InstanceCount > 0;
+        detail::ShaderProgram* program = ProgramFor(in, material, item.Skin != nullptr, item.Prelit, instanced, style);
         if (!program) continue;
         if (program != current) {
             program->Use();
@@ -113,13 +124,18 @@ void DrawItems(Renderer::Internals& in, Renderer& renderer, std::vector<DrawItem
                 cullOn = wantCull;
             }
         }
-        glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.Model)));
-        glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (!instanced) {
+            glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.Model)));
+            glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
         glUniform1f(program->Uniform("uReceiveShadows"), item.Receive ? 1.0f : 0.0f);
         SetPointLights(*program, item.Box, points);
         ++stats.Draws;
-        stats.Triangles += DrawItemPart(in, *program, item);
+        stats.Instances += static_cast<std::size_t>(item.InstanceCount);
+        std::uint32_t drawn = DrawItemPart(in, *program, item);
+        stats.Triangles += drawn;
+        HandOnNowAndThen(in, drawn);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
 }
@@ -132,9 +148,16 @@ std::uint32_t DrawItemPart(Renderer::Internals& in, detail::ShaderProgram& progr
     }
     item.MeshToDraw->Bind();
     const SubMesh& part = item.MeshToDraw->Part(item.Part);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                       static_cast<std::size_t>(part.First) * 4));
+    const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+        static_cast<std::size_t>(part.First) * 4);
+    if (item.InstanceCount > 0) {
+        BindInstances(in, item);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT, first,
+                                item.InstanceCount);
+        UnbindInstances();
+        return part.Count / 3 * static_cast<std::uint32_t>(item.InstanceCount);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT, first);
     return part.Count / 3;
 }
 
@@ -201,14 +224,21 @@ void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& sta
         for (const DrawItem& item : in.Opaque) {
             // Skinned bodies would need their bones here; a spot on the ground is what this is for.
             if (item.Skin || !cone.Intersects(item.Box)) continue;
-            glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.Model));
             item.MeshToDraw->Bind();
             const SubMesh& part = item.MeshToDraw->Part(item.Part);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
-                               static_cast<std::size_t>(part.First) * 4));
-            ++stats.Draws;
-            stats.Triangles += part.Count / 3;
+            // The projector's program draws one copy at a time: instanced items are few and far between here.
+            const int copies = std::max(item.InstanceCount, 1);
+            for (int copy = 0; copy < copies; ++copy) {
+                const Mat4& model = item.InstanceCount > 0
+                                        ? in.Instances[static_cast<std::size_t>(item.FirstInstance + copy)].Model
+                                        : item.Model;
+                glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset
+                                   static_cast<std::size_t>(part.First) * 4));
+                ++stats.Draws;
+                stats.Triangles += part.Count / 3;
+            }
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/log.h"
@@ -84,6 +85,20 @@ void SetViewUniforms(Renderer::Internals& in, detail::ShaderProgram& program, co
     glUniform1i(program.Uniform("uSource"), 0);
 }
 
+namespace {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void Lap(Renderer::Internals& in, double& into) {
+    if (!in.TimePasses) return;
+    glFinish();
+    double now = SteadySeconds();
+    into += (now - in.LapStart) * 1000.0;
+    in.LapStart = now;
+}
+
 void DrawFullScreen(Renderer::Internals& in) {
     if (!in.EmptyVertexArray) glGenVertexArrays(1, &in.EmptyVertexArray);
     glBindVertexArray(in.EmptyVertexArray);
@@ -92,6 +107,11 @@ void DrawFullScreen(Renderer::Internals& in) {
 
 void Renderer::RenderFrame() {
     stats = {};
+    internals->TimePasses = TimePasses;
+    if (TimePasses) {
+        glFinish();
+        internals->LapStart = SteadySeconds();
+    }
     // A renderer made static (or moving again) after it was enabled joins or leaves the batches.
     for (const MeshRenderer* renderer : internals->Renderers)
         if (renderer->Static != internals->Batched.contains(renderer)) staticDirty = true;
@@ -143,6 +163,7 @@ void Renderer::RenderFrame() {
     scene->Resolve();
     FinishPicture(*internals, *this, screenCamera);
     glBindVertexArray(0);
+    Lap(*internals, stats.PassMilliseconds.Post);
 }
 
 void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t framebuffer) {
@@ -153,8 +174,10 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     const QualityLevel& level = Quality();
 
     // The sun's map is drawn for the first camera of the frame that fogs and draws the world.
+    in.Instances.clear();
     in.ShadowsOn = sun && sun->Shadows && level.ShadowResolution > 0;
     if (in.ShadowsOn) RenderShadows(in, *this, camera, *sun, stats);
+    Lap(in, stats.PassMilliseconds.Shadow);
 
     Vec4 rect = camera.Target ? Vec4(0, 0, 1, 1) : camera.Rect;
     int x = static_cast<int>(rect.x * static_cast<float>(width)),
@@ -212,9 +235,12 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
         for (int part = 0; part < mesh->PartCount(); ++part) {
             std::size_t m = std::min<std::size_t>(static_cast<std::size_t>(part), renderer->Materials.size() - 1);
             if (!renderer->Materials[m]) continue;
-            add({mesh, part, renderer->Materials[m].get(), model, skin, renderer->ReceiveShadows, box});
+            DrawItem item{mesh, part, renderer->Materials[m].get(), model, skin, renderer->ReceiveShadows, box};
+            item.Movable = true;
+            add(item);
         }
     }
+    GroupInstances(in, in.Opaque);
     // Near things first, so hidden pixels fail the depth test before they are shaded: on software GL
     // shading pixels costs far more than switching materials.
     std::sort(in.Opaque.begin(), in.Opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -230,6 +256,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(in, *this, in.Opaque, points, sun, stats);
+    Lap(in, stats.PassMilliseconds.Opaque);
 
     if (camera.Clear == CameraClear::Sky) {
         if (auto* sky = NamedProgram(in, "sky")) {
@@ -246,6 +273,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
         }
     }
 
+    Lap(in, stats.PassMilliseconds.Sky);
     DrawProjectors(in, *this, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -255,6 +283,7 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     DrawLines(in, *this, frustum, mask, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    Lap(in, stats.PassMilliseconds.Blended);
 }
 
 }  // namespace engine

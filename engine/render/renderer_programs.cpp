@@ -21,6 +21,7 @@ std::vector<std::string> Defines(unsigned flags) {
     if (flags & FlagGlossy) out.emplace_back("GLOSSY");
     if (flags & FlagPointLights) out.emplace_back("POINT_LIGHTS");
     if (flags & FlagPrelit) out.emplace_back("PRELIT");
+    if (flags & FlagInstanced) out.emplace_back("INSTANCED");
     return out;
 }
 
@@ -53,10 +54,11 @@ detail::ShaderProgram* NamedProgram(Renderer::Internals& in, const std::string& 
         using namespace detail::shaders;
         std::vector<detail::ShaderSource> vertex, fragment;
         std::vector<std::string> defines;
-        if (name == "shadow" || name == "shadow/skinned") {
+        if (name == "shadow" || name == "shadow/skinned" || name == "shadow/instanced") {
             vertex = {Common, ShadowVertex};
             fragment = {ShadowFragment};
             if (name == "shadow/skinned") defines.emplace_back("SKINNED");
+            if (name == "shadow/instanced") defines.emplace_back("INSTANCED");
         } else if (name == "sky") {
             vertex = {Common, SkyVertex};
             fragment = {Common, SkyFragment};

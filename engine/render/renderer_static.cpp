@@ -92,6 +92,7 @@ void BuildStaticBatches(Renderer::Internals& in, float sectorSize, const Environ
         }
     }
     in.Batches.clear();
+    ++in.StaticGeneration;
     for (auto& [key, value] : merged) {
         auto& [data, material] = value;
         if (data.Empty()) continue;

@@ -61,8 +61,18 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aBones;
 layout(location = 5) in vec4 aWeights;
 
+#ifdef INSTANCED
+// One draw for many copies of a mesh: each copy's pose comes with it.
+layout(location = 6) in mat4 aModel;
+layout(location = 10) in mat3 aNormalMatrix;
+#define MODEL aModel
+#define NORMAL_MATRIX aNormalMatrix
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#define MODEL uModel
+#define NORMAL_MATRIX uNormalMatrix
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;   // metres along the normal before looking up the shadow map
@@ -78,12 +88,17 @@ uniform float uTime;
 uniform mat4 uBones[48];
 #endif
 
-out vec3 vAmbient;
-out vec3 vDirect;
-out vec3 vAdded;
-out vec3 vShadow;
+// Software GL sets up every interpolated value of every triangle, so they are packed into as few
+// vectors as each variant needs: without a texture the light that no shadow cuts is one sum.
+out vec4 vLight;   // light no shadow cuts (rgb), alpha (a)
+out vec3 vDirect;  // sunlight, cut by the shadow
+#ifdef TEXTURED
+out vec3 vAdded;   // gloss and fog, laid over the texture
 out vec2 vUv;
-out float vAlpha;
+#endif
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -94,8 +109,8 @@ void main() {
     local = skin * local;
     normal = mat3(skin) * normal;
 #endif
-    vec3 world = (uModel * local).xyz;
-    vec3 n = normalize(uNormalMatrix * normal);
+    vec3 world = (MODEL * local).xyz;
+    vec3 n = normalize(NORMAL_MATRIX * normal);
 #ifdef WATER
     // Two crossing swells; the normal follows their slope.
     float a = world.x * 0.45 + uTime * 1.1, b = world.z * 0.63 - uTime * 1.4;
@@ -105,9 +120,9 @@ void main() {
     gl_Position = uViewProjection * vec4(world, 1.0);
 #ifdef PRELIT
     // A static batch: the colour holds the sky light and the normal's slot the sunlight, both baked.
-    vAmbient = aColor.rgb;
+    vec3 ambient = aColor.rgb;
     vDirect = aNormal;
-    vAdded = vec3(0.0);
+    vec3 added = vec3(0.0);
     vec3 view = world - uEye;
     float distance = length(view);
     view /= max(distance, 0.0001);
@@ -115,9 +130,9 @@ void main() {
 #else
     vec3 albedo = aColor.rgb * clamp(uColor.rgb, 0.0, 1.0);
     float nl = dot(n, uSunDirection);
-    vec3 ambient = mix(uAmbientDown, uAmbientUp, n.y * 0.5 + 0.5) + uAmbientBack * max(-nl, 0.0);
+    vec3 sky = mix(uAmbientDown, uAmbientUp, n.y * 0.5 + 0.5) + uAmbientBack * max(-nl, 0.0);
     float sun = smoothstep(-0.02, 0.12, nl) * (0.22 + 0.78 * max(nl, 0.0));
-    vAmbient = albedo * mix(ambient, vec3(1.05), uEmission);
+    vec3 ambient = albedo * mix(sky, vec3(1.05), uEmission);
     vDirect = albedo * uSunColor * sun * (1.0 - uEmission);
 #ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
@@ -125,18 +140,18 @@ void main() {
         vec3 toLight = uPointPosition[i].xyz - world;
         float d = length(toLight);
         float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
-        vAmbient += albedo * uPointColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 0.001)), 0.0);
+        ambient += albedo * uPointColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 0.001)), 0.0);
     }
 #endif
 
     vec3 view = world - uEye;
     float distance = length(view);
     view /= max(distance, 0.0001);
-    vAdded = vec3(0.0);
+    vec3 added = vec3(0.0);
 #ifdef GLOSSY
     vec3 mirror = reflect(view, n);
     float rim = 1.0 - clamp(dot(-view, n), 0.0, 1.0);
-    vAdded = SkyColor(mirror) * uGloss * (0.035 + 0.3 * rim * rim * rim) * smoothstep(-0.3, 0.1, mirror.y);
+    added = SkyColor(mirror) * uGloss * (0.035 + 0.3 * rim * rim * rim) * smoothstep(-0.3, 0.1, mirror.y);
     float glint = max(dot(mirror, uSunDirection), 0.0);
     glint *= glint;  // to the 24th power by squaring
     glint *= glint;
@@ -147,17 +162,19 @@ void main() {
 #endif
 
     float fog = FogAmount(distance);
-    vAmbient *= 1.0 - fog;
     vDirect *= 1.0 - fog;
-    vAdded = mix(vAdded, FogColor(view.y), fog);
-
+    added = mix(added, FogColor(view.y), fog);
+    float alpha = aColor.a * clamp(uColor.a, 0.0, 1.0);
+#ifdef TEXTURED
+    vLight = vec4(ambient * (1.0 - fog), alpha);
+    vAdded = added;
+    vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+#else
+    vLight = vec4(ambient * (1.0 - fog) + added, alpha);
+#endif
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * vec4(world + n * uNormalOffset, 1.0)).xyz;
-#else
-    vShadow = vec3(0.0);
 #endif
-    vUv = aUv * uUvTransform.zw + uUvTransform.xy;
-    vAlpha = aColor.a * clamp(uColor.a, 0.0, 1.0);
 }
 )glsl"};
 
@@ -167,12 +184,15 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;    // 1 / map size
 uniform float uReceiveShadows;
 
-in vec3 vAmbient;
+in vec4 vLight;
 in vec3 vDirect;
+#ifdef TEXTURED
 in vec3 vAdded;
-in vec3 vShadow;
 in vec2 vUv;
-in float vAlpha;
+#endif
+#ifdef SHADOWS
+in vec3 vShadow;
+#endif
 out vec4 fragColor;
 
 float SunVisible() {
@@ -196,14 +216,18 @@ float SunVisible() {
 void main() {
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv, -0.7);
+    float alpha = vLight.a * texel.a;
 #else
-    vec4 texel = vec4(1.0);
+    float alpha = vLight.a;
 #endif
-    float alpha = vAlpha * texel.a;
 #ifdef CUTOUT
     if (alpha < 0.5) discard;
 #endif
-    vec3 c = texel.rgb * texel.rgb * (vAmbient + vDirect * SunVisible()) + vAdded;
+#ifdef TEXTURED
+    vec3 c = texel.rgb * texel.rgb * (vLight.rgb + vDirect * SunVisible()) + vAdded;
+#else
+    vec3 c = vLight.rgb + vDirect * SunVisible();
+#endif
     fragColor = vec4(Finish(c), alpha);
 }
 )glsl"};
@@ -212,7 +236,13 @@ const ShaderSource ShadowVertex{"shadow.vert", R"glsl(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 aBones;
 layout(location = 5) in vec4 aWeights;
+#ifdef INSTANCED
+layout(location = 6) in mat4 aModel;
+#define MODEL aModel
+#else
 uniform mat4 uModel;
+#define MODEL uModel
+#endif
 uniform mat4 uViewProjection;
 #ifdef SKINNED
 uniform mat4 uBones[48];
@@ -223,7 +253,7 @@ void main() {
     local = (uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w) * local;
 #endif
-    gl_Position = uViewProjection * (uModel * local);
+    gl_Position = uViewProjection * (MODEL * local);
 }
 )glsl"};
 
@@ -300,28 +330,37 @@ in vec2 vUv;
 out vec4 fragColor;
 
 vec3 At(vec2 offset) { return textureLod(uSource, vUv + offset * uTexel, 0.0).rgb; }
+// Whole-pixel neighbours need no filtering, which software GL charges for on every read.
+vec3 Texel(ivec2 p) { return texelFetch(uSource, p, 0).rgb; }
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 // Finds the edge through the pixel from its four diagonal neighbours and blends along it; pixels
-// with little contrast are left alone, so text and thin wires stay as sharp as they can.
+// with little contrast are left alone, so text and thin wires stay as sharp as they can. Software
+// GL runs every line for every pixel and charges most for filtered reads, so the neighbours are
+// whole-pixel fetches and only the blend along the edge filters.
 void main() {
-    vec3 centre = At(vec2(0.0));
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uSource, 0) - 1;
+    ivec2 lo = max(p - 1, 0), hi = min(p + 1, last);
+    vec3 centre = Texel(p);
     float lc = Luma(centre);
-    float nw = Luma(At(vec2(-1.0, 1.0))), ne = Luma(At(vec2(1.0, 1.0)));
-    float sw = Luma(At(vec2(-1.0, -1.0))), se = Luma(At(vec2(1.0, -1.0)));
+    float nw = Luma(Texel(ivec2(lo.x, hi.y))), ne = Luma(Texel(hi));
+    float sw = Luma(Texel(lo)), se = Luma(Texel(ivec2(hi.x, lo.y)));
     float low = min(lc, min(min(nw, ne), min(sw, se)));
     float high = max(lc, max(max(nw, ne), max(sw, se)));
-    if (high - low < max(0.05, high * 0.125)) {
-        fragColor = vec4(centre, 1.0);
-        return;
-    }
     vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float damp = max((nw + ne + sw + se) * 0.03125, 0.0078);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -8.0, 8.0);
+#ifdef WIDE
     vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
     vec3 wide = near * 0.5 + 0.25 * (At(along * -0.5) + At(along * 0.5));
     float lw = Luma(wide);
-    fragColor = vec4(lw < low || lw > high ? near : wide, 1.0);
+    vec3 blended = lw < low || lw > high ? near : wide;
+#else
+    // Two reads a third of the way out along the edge, each blending two pixels by the filter.
+    vec3 blended = 0.5 * (At(along * (-1.0 / 3.0)) + At(along * (1.0 / 3.0)));
+#endif
+    fragColor = vec4(high - low < max(0.05, high * 0.125) ? centre : blended, 1.0);
 }
 )glsl"};
 

@@ -37,8 +37,8 @@ UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens
     // Canvases made before this system announce themselves to nobody: find them once.
     for (Canvas* canvas : world.FindComponents<Canvas>(true))
         if (canvas->IsActiveAndEnabled()) AddCanvas(*canvas);
-    fonts.Load("body", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
-    fonts.Load("title", "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf");
+    fonts.Load("body", BodyFontPath);
+    fonts.Load("title", TitleFontPath);
 }
 
 UiSystem::~UiSystem() {

@@ -10,12 +10,14 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/occlusion.h"
 #include "content/kit/shapes.h"
+#include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text/world_text.h"
 #include "figure.h"
 
 namespace gallery {
@@ -87,6 +89,8 @@ public:
     std::shared_ptr<engine::Material> Material(Surface s) { return materials[static_cast<std::size_t>(s)]; }
 
     engine::World& world;
+    // Where the building being made stands; signs are objects of their own and need it.
+    Mat4 Place{1};
     StreetCounts counts;
     std::mt19937 random{7};
     float Random(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
@@ -105,21 +109,45 @@ void WallBox(MeshBuilder& b, Vec3 centre, Vec3 size, Vec4 color) {
     Box(b, centre, size, color, color, AllFaces & ~FaceBack);
 }
 
-// Strokes that read as painted characters at a distance: each glyph is a few bars in a cell.
-void Glyphs(Street& s, Vec3 origin, Vec3 across, Vec3 down, int count, float size, Vec4 ink, Vec3 out) {
-    MeshBuilder& b = s[SignFace];
-    for (int g = 0; g < count; ++g) {
-        Vec3 cell = origin + across * (static_cast<float>(g) * size * 1.2f);
+Vec4 Srgb(std::uint32_t hex) {
+    return {static_cast<float>(hex >> 16 & 255) / 255, static_cast<float>(hex >> 8 & 255) / 255,
+            static_cast<float>(hex & 255) / 255, 1};
+}
+
+// Painted characters on a sign face: `at` and `facing` (the way the lettered side looks) are in the
+// building's own axes.
+void Lettering(Street& s, const std::string& text, Vec3 at, Vec3 facing, float size, std::uint32_t ink, bool vertical) {
+    auto& object = s.world.CreateObject("Lettering");
+    object.SetPosition(Vec3(s.Place * Vec4(at, 1)));
+    // The text reads from the side its object's +z looks at: point +z into the board.
+    object.SetForward(-Vec3(s.Place * Vec4(facing, 0)));
+    auto& letters = object.Add<engine::WorldText>();
+    letters.SetHeight(size);
+    letters.SetColor(Srgb(ink));
+    letters.SetVertical(vertical);
+    letters.SetText(text);
+}
+
+// The street's random draws once went to painted strokes; drawing the same numbers keeps every
+// building, sign and balcony where it has always been.
+void SkipStrokes(Street& s, int glyphs) {
+    for (int g = 0; g < glyphs; ++g) {
         int strokes = 3 + static_cast<int>(s.Random(0, 3));
-        for (int k = 0; k < strokes; ++k) {
-            bool level = s.Random(0, 1) < 0.55f;
-            float u = s.Random(0.05f, 0.75f), v = s.Random(0.05f, 0.8f), len = s.Random(0.45f, 0.9f);
-            Vec3 a = cell + across * (u * size) + down * (v * size) + out;
-            Vec3 dir = level ? across * std::min(len, 0.95f - u) * size : down * std::min(len, 0.95f - v) * size;
-            Vec3 thick = (level ? down : across) * (0.11f * size);
-            b.QuadFacing(a, a + dir, a + dir + thick, a + thick, ink, ink, glm::cross(down, across));
-        }
+        for (int k = 0; k < strokes * 4; ++k) s.Random(0, 1);
     }
+}
+
+// Trades of the old town.
+const char* const ShopNames[] = {"海鲜酒家", "凉茶铺", "五金店", "陈记面馆", "饺子馆", "钟表修理", "四季鲜果",
+                                 "药房",     "糖水店", "杂货铺", "海风茶楼", "花店",   "同安药房", "书店"};
+const char* const BladeNames[] = {"凉茶", "钟表修理", "海鲜酒家", "茶楼", "港式", "面馆", "饺子"};
+
+const char* ShopName(int style, int room) {
+    for (int k = 0; k < 14; ++k) {
+        const char* name = ShopNames[(style * 5 + k) % 14];
+        if (static_cast<int>(engine::Utf8Length(name)) <= room) return name;
+    }
+    return "店";
 }
 
 void Window(Street& s, float x, float y, float w, float h, Vec4 wall, bool shutters, Vec4 shutter, bool detailed) {
@@ -173,11 +201,10 @@ void Building(Street& s, float width, int floors, int style, bool detailed) {
     // Sign band.
     Box(s[SignFace], {width / 2, 3.75f, 0.09f}, {width - 0.6f, 0.75f, 0.14f}, accent);
     WallBox(p, {width / 2, 3.75f, 0.06f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
-    int glyphs = std::clamp(static_cast<int>((width - 2) / 0.9f), 2, 5);
-    float glyph = 0.56f;
-    float start = width / 2 - static_cast<float>(glyphs) * glyph * 1.2f / 2 + 0.05f;
-    Glyphs(s, {start, 4.03f, 0.165f}, {1, 0, 0}, {0, -1, 0}, glyphs, glyph, Rgb(style % 2 ? 0xF6EEDC : 0xFFD45A),
-           Vec3(0));
+    int room = std::clamp(static_cast<int>((width - 2) / 0.9f), 2, 5);
+    SkipStrokes(s, room);
+    Lettering(s, ShopName(style, room), {width / 2, 3.8f, 0.165f}, {0, 0, 1}, 0.56f, style % 2 ? 0xF6EEDC : 0xFFD45A,
+              false);
     // Awning: striped, sloping out over the pavement.
     if (style % 3 != 1) {
         const Vec4 stripe = Rgb(Accents[(style + 2) % 5]);
@@ -234,15 +261,13 @@ void BladeSign(Street& s, float x, float y, float height, std::uint32_t color) {
     const float depth = 1.0f;
     Box(s[SignFace], {x, y + height / 2, 0.25f + depth / 2}, {0.14f, height, depth}, Rgb(color));
     Box(s[Plain], {x, y + height / 2, 0.25f + depth / 2}, {0.1f, height + 0.18f, depth + 0.16f}, Rgb(0xDCAE56));
-    for (float side : {-1.0f, 1.0f}) {
-        int count = static_cast<int>(height / 0.85f);
-        // Glyphs read left to right on each face, so the two faces run opposite ways.
-        Vec3 across = side > 0 ? Vec3(0, 0, -1) : Vec3(0, 0, 1);
-        float z0 = side > 0 ? 0.25f + depth - 0.12f : 0.25f + 0.12f;
-        for (int g = 0; g < count; ++g)
-            Glyphs(s, {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0}, across, {0, -1, 0},
-                   1, 0.72f, Rgb(0xFFE8B0), Vec3(0));
-    }
+    // The same name on both faces.
+    int room = static_cast<int>(height / 0.85f);
+    SkipStrokes(s, room * 2);
+    const char* name = BladeNames[static_cast<int>(x * 7 + y * 3) % 7];
+    if (static_cast<int>(engine::Utf8Length(name)) > room) name = BladeNames[0];
+    for (float side : {-1.0f, 1.0f})
+        Lettering(s, name, {x + side * 0.075f, y + height / 2, 0.25f + depth / 2}, {side, 0, 0}, 0.72f, 0xFFE8B0, true);
     Box(s[Plain], {x, y + height * 0.8f, 0.12f}, {0.06f, 0.06f, 0.3f}, Rgb(Iron));
     Box(s[Plain], {x, y + height * 0.2f, 0.12f}, {0.06f, 0.06f, 0.3f}, Rgb(Iron));
 }
@@ -328,7 +353,8 @@ void Gate(Street& s, float z) {
     Box(s[Plain], {0, 7.4f, z}, {12, 0.5f, 0.6f}, red);
     Box(s[Plain], {0, 6.5f, z}, {7, 0.35f, 0.5f}, green);
     Box(s[SignFace], {0, 6.95f, z - 0.32f}, {2.4f, 0.7f, 0.08f}, Rgb(0x2A3A6A));
-    Glyphs(s, {-0.85f, 7.2f, z - 0.37f}, {1, 0, 0}, {0, -1, 0}, 3, 0.5f, gold, Vec3(0));
+    SkipStrokes(s, 3);
+    Lettering(s, "红隼湾", {0, 6.95f, z - 0.37f}, {0, 0, -1}, 0.5f, 0xE8AC3A, false);
     // Roof with upswept ends.
     std::vector<Ring> roof;
     for (int i = 0; i <= 8; ++i) {
@@ -470,11 +496,13 @@ StreetCounts BuildStreet(engine::World& world) {
                 auto w = s[ShopWindow].At(place);
                 auto n = s[SignFace].At(place);
                 auto l = s[Lamp].At(place);
+                s.Place = place;
                 Building(s, width, floors, style + (side > 0 ? 3 : 0), z < 50);
                 if (s.Random(0, 1) < 0.6f)
                     BladeSign(s, width - 0.6f, 4.9f, 4.2f, side > 0 ? 0xC2473A : Accents[(style + 1) % 5]);
             }
             s.Flush("Building");
+            s.Place = Mat4(1);
             ++style;
         }
         z += width;

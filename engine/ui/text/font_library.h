@@ -16,6 +16,10 @@
 
 namespace engine {
 
+/// Where the game's two faces are installed (fonts-wqy-microhei, fonts-smiley-sans).
+inline constexpr const char* BodyFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+inline constexpr const char* TitleFontPath = "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf";
+
 /// A rasterised glyph: its cell in the atlas and its metrics in pixels (y up from the baseline).
 struct GlyphInfo {
     AtlasSlot Slot;

@@ -343,3 +343,80 @@ TEST_F(RenderFixture, DebugLinesShowOverEverythingForTheirTime) {
     Draw();
     EXPECT_GT(Pixel(80, 45)[2], 200);
 }
+
+TEST_F(RenderFixture, CopiesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
+    auto mesh = Cube();
+    auto red = engine::Material::Create("Diffuse");
+    red->SetColor({1, 0, 0, 1});
+    const float xs[] = {-2.5f, -1.25f, 0, 1.25f, 2.5f};
+    for (float x : xs) {
+        auto& object = world.CreateObject("Post");
+        object.SetPosition({x, 0, 6});
+        object.Add<engine::MeshRenderer>(mesh, red);
+    }
+    // A copy in a material of its own stays a draw of its own.
+    auto blue = engine::Material::Create("Diffuse");
+    blue->SetColor({0, 0, 1, 1});
+    auto& odd = world.CreateObject("Odd");
+    odd.SetPosition({0, 1.5f, 6});
+    odd.Add<engine::MeshRenderer>(mesh, blue);
+    Draw();
+    EXPECT_EQ(renderer.Stats().Draws, 3u);  // the five reds, the blue, the sky
+    EXPECT_EQ(renderer.Stats().Instances, 5u);
+    EXPECT_EQ(renderer.Stats().Triangles, 6u * 12 + 1);
+    // Every copy is where its own object is.
+    for (float x : xs) {
+        engine::Vec3 s = camera->WorldToScreenPoint({x, 0, 6});
+        auto p = Pixel(static_cast<int>(s.x), 89 - static_cast<int>(s.y));
+        EXPECT_GT(p[0], 2 * p[2]) << "copy at x " << x;
+    }
+    engine::Vec3 s = camera->WorldToScreenPoint({0, 1.5f, 6});
+    auto p = Pixel(static_cast<int>(s.x), 89 - static_cast<int>(s.y));
+    EXPECT_GT(p[2], 2 * p[0]);
+}
+
+TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
+    renderer.SetQualityLevel(8);
+    auto& sun = world.CreateObject("Sun");
+    sun.SetForward({0.3f, -1, 0.2f});
+    sun.Add<engine::Light>();
+    camera->Owner().SetPosition({0, 6, -2});
+    camera->Owner().SetForward({0, -1, 0.6f});
+    auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+    ground.Owner().SetLocalScale({30, 1, 30});
+    ground.Static = true;
+    auto& wall = AddCube({-2, 1, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+    wall.Owner().SetLocalScale({0.5f, 2, 2});
+    wall.Static = true;
+    auto& mover = AddCube({2, 2, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+    mover.Owner().SetLocalScale({2, 0.2f, 2});
+    auto shadeAt = [&](engine::Vec3 caster) {
+        engine::Vec3 down = glm::normalize(engine::Vec3(0.3f, -1, 0.2f));
+        engine::Vec3 p = caster + down * (caster.y / -down.y);
+        engine::Vec3 s = camera->WorldToScreenPoint(p);
+        return Pixel(static_cast<int>(s.x), 89 - static_cast<int>(s.y))[1];
+    };
+    const int sunlit = [&] {
+        Draw();
+        engine::Vec3 s = camera->WorldToScreenPoint({0.5f, 0, 2.5f});
+        return Pixel(static_cast<int>(s.x), 89 - static_cast<int>(s.y))[1];
+    }();
+    EXPECT_GT(renderer.Stats().ShadowDraws, 0u);
+    // Nothing moved: the map stands, and both shadows are still in the picture.
+    Draw();
+    EXPECT_EQ(renderer.Stats().ShadowDraws, 0u);
+    EXPECT_GT(sunlit - shadeAt({2, 1.9f, 6}), 40);
+    EXPECT_GT(sunlit - shadeAt({-2, 1.9f, 6}), 40);
+    // The slab moves: the map is drawn again, static casters and all.
+    mover.Owner().SetPosition({2, 2, 8});
+    Draw();
+    EXPECT_EQ(renderer.Stats().ShadowDraws, 3u);
+    EXPECT_GT(sunlit - shadeAt({-2, 1.9f, 6}), 40);
+    // A small step of the camera keeps the map where it is; a long walk moves it.
+    camera->Owner().SetPosition({0.2f, 6, -2});
+    Draw();
+    EXPECT_EQ(renderer.Stats().ShadowDraws, 0u);
+    camera->Owner().SetPosition({0, 6, 10});
+    Draw();
+    EXPECT_GT(renderer.Stats().ShadowDraws, 0u);
+}

@@ -1,6 +1,9 @@
 #include "tests/engine/ui/widget_sheet.h"
 
+#include <filesystem>
+
 #include "engine/scene/world.h"
+#include "engine/ui/draw/icon_sheet.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/draw/ui_color.h"
@@ -18,7 +21,20 @@ namespace {
 
 struct Kit {
     std::shared_ptr<const Sprite> Panel, Card, Round16, Round8, Pill, Disc, Ring;
+    SpriteLibrary Icons;  // the baked widget icons, when the build has made them
+    // A button's icon; the plain disc where the sheet is not baked.
+    std::shared_ptr<const Sprite> Icon(const std::string& name) const {
+        auto icon = Icons.Find(name);
+        return icon ? icon : Disc;
+    }
 };
+
+// The build bakes the icon sheet beside the programs: build/<preset>/resources/Icons.
+std::string WidgetIconSheet() {
+    std::error_code error;
+    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (program.parent_path() / ".." / "resources" / "Icons" / "widgets.png").string();
+}
 
 Kit MakeKit() {
     Kit kit;
@@ -29,6 +45,7 @@ Kit MakeKit() {
     kit.Pill = Sprite::RoundedBox("pill", Vec4(1), Vec4(1), 36, 0);
     kit.Disc = Sprite::Disc("disc", Vec4(1), Vec4(1), 64, 0);
     kit.Ring = Sprite::Disc("ring", Vec4(0), Vec4(1), 128, 10);
+    if (std::filesystem::exists(WidgetIconSheet())) LoadIconSheet(kit.Icons, WidgetIconSheet(), 2);
     return kit;
 }
 
@@ -72,15 +89,15 @@ void Heading(SceneObject& canvas, const Kit& kit, const std::string& title, Vec2
 }
 
 // A button with a lip under its face; the face sinks 6 when pressed.
-Button& LipButton(SceneObject& parent, const Kit& kit, const std::string& text, Vec4 face, Vec4 lip, Vec4 ink,
-                  Vec2 position, Vec2 size, int state) {
+Button& LipButton(SceneObject& parent, const Kit& kit, const std::string& text, const char* icon, Vec4 face, Vec4 lip,
+                  Vec4 ink, Vec2 position, Vec2 size, int state) {
     auto& root = Place(parent, text.c_str(), {0, 1}, position, size);
     auto& lipNode = Place(root, "Lip", {0, 1}, {0, -6}, size);
     Box(lipNode, kit.Round16, state == 2 ? HexColor("#232B34") : lip);
     auto& faceNode = Place(root, "Face", {0, 1}, {0, 0}, size);
     Image& faceImage = Box(faceNode, kit.Round16, face);
     auto& dot = Place(faceNode, "Icon", {0, 0.5f}, {size.x * 0.5f - 90, 0}, {40, 40}, {0, 0.5f});
-    Box(dot, kit.Disc, ink).SetType(ImageType::Simple);
+    Box(dot, kit.Icon(icon), ink).SetType(ImageType::Simple);
     Label(faceNode, text, "title", 40, ink, {size.x * 0.5f - 40, 0}, {160, size.y});
     auto& button = root.Add<Button>();
     button.TargetGraphic = faceImage;
@@ -131,16 +148,16 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
         Label(buttons, states[s], "body", 22, HexColor("#F7EEDB"), {100 + s * 220.0f, -50}, {200, 40},
               TextAlign::MiddleCenter);
     struct Kind {
-        const char *name, *text, *face, *lip, *ink;
-    } kinds[] = {{"主要", "确定", "#D9581F", "#8F3510", "#F7EEDB"},
-                 {"次要", "返回", "#3B5068", "#1F2C3A", "#F7EEDB"},
-                 {"奖励", "领取", "#FFC844", "#A86E0C", "#18232F"}};
+        const char *name, *text, *icon, *face, *lip, *ink;
+    } kinds[] = {{"主要", "确定", "check-circle-fill", "#D9581F", "#8F3510", "#F7EEDB"},
+                 {"次要", "返回", "arrow-left-circle-fill", "#3B5068", "#1F2C3A", "#F7EEDB"},
+                 {"奖励", "领取", "play-btn-fill", "#FFC844", "#A86E0C", "#18232F"}};
     for (int k = 0; k < 3; ++k) {
         float y = -100 - k * 110.0f;
         Label(buttons, kinds[k].name, "body", 22, HexColor("#F7EEDB"), {24, y - 20}, {80, 50});
         for (int s = 0; s < 3; ++s) {
             Vec4 ink = s == 2 ? HexColor("#7C8894") : HexColor(kinds[k].ink);
-            LipButton(buttons, kit, kinds[k].text, HexColor(kinds[k].face), HexColor(kinds[k].lip), ink,
+            LipButton(buttons, kit, kinds[k].text, kinds[k].icon, HexColor(kinds[k].face), HexColor(kinds[k].lip), ink,
                       {100 + s * 220.0f, y}, {200, 84}, s);
         }
     }
@@ -150,6 +167,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     auto& header = Place(settings, "Header", {0, 1}, {0, 0}, {560, 100});
     Box(header, kit.Round16, HexColor("#2A3A4C"));
     Label(settings, "设置", "title", 48, HexColor("#F7EEDB"), {90, -10}, {160, 80});
+    auto& gear = Place(settings, "Gear", {0, 1}, {24, -28}, {44, 44});
+    Box(gear, kit.Icon("gear-fill"), HexColor("#D9581F")).SetType(ImageType::Simple);
     Label(settings, "面板 · 开关 · 滑条", "body", 22, HexColor("#A9B7C4"), {210, -30}, {260, 40});
     auto& accentLine = Place(settings, "Line", {0, 1}, {0, -100}, {560, 3});
     accentLine.Add<Image>().SetColor(HexColor("#D9581F"));
@@ -157,6 +176,9 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     for (int r = 0; r < 2; ++r) {
         float y = -130 - r * 110.0f;
         Label(settings, rows[r], "body", 32, HexColor("#F7EEDB"), {80, y - 10}, {200, 60});
+        auto& rowIcon = Place(settings, "RowIcon", {0, 1}, {24, y - 22}, {36, 36});
+        Box(rowIcon, kit.Icon(r == 0 ? "volume-up-fill" : "music-note"), HexColor("#F7EEDB"))
+            .SetType(ImageType::Simple);
         auto& track = Place(settings, "Toggle", {0, 1}, {410, y - 10}, {120, 64});
         Image& trackImage = Box(track, kit.Pill, HexColor("#0E151E"));
         auto& knob = Place(track, "Knob", {0, 0.5f}, {0, 0}, {52, 52}, {0.5f, 0.5f});
@@ -172,6 +194,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
         if (r == 0) parts.SoundToggle = &track;
     }
     Label(settings, "视距", "body", 32, HexColor("#F7EEDB"), {80, -350}, {200, 60});
+    auto& eye = Place(settings, "RowIcon", {0, 1}, {24, -362}, {36, 36});
+    Box(eye, kit.Icon("eye-fill"), HexColor("#F7EEDB")).SetType(ImageType::Simple);
     auto& sliderNode = Place(settings, "Slider", {0, 1}, {170, -366}, {260, 28});
     Box(sliderNode, kit.Round8, HexColor("#0E151E"));
     auto& fill = Place(sliderNode, "Fill", {0, 0}, {0, 0}, {0, 0}, {0, 0.5f});
@@ -215,11 +239,16 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     Box(tabs, kit.Round16, HexColor("#0E151E", 0.8f));
     tabs.Add<HorizontalLayoutGroup>().SetPadding({8, 8, 8, 8});
     const char* tabNames[] = {"体能", "武器", "驾驶", "Lv 15"};
+    const char* tabIcons[] = {"person-fill", "bullseye", "car-front-fill", "lock-fill"};
     for (int t = 0; t < 4; ++t) {
         auto& tab = Place(tabs, tabNames[t], {0, 1}, {0, 0}, {186, 94});
         Box(tab, kit.Round16, t == 0 ? HexColor("#D9581F") : Vec4(0));
-        Label(tab, tabNames[t], "title", 36, t == 3 ? HexColor("#7C8894") : HexColor("#F7EEDB"), {20, 0}, {150, 94},
-              TextAlign::MiddleCenter);
+        const Vec4 ink = t == 3 ? HexColor("#7C8894") : HexColor("#F7EEDB");
+        if (auto picture = kit.Icons.Find(tabIcons[t])) {
+            auto& tabIcon = Place(tab, "Icon", {0, 0.5f}, {28, 0}, {36, 36}, {0, 0.5f});
+            Box(tabIcon, picture, ink).SetType(ImageType::Simple);
+        }
+        Label(tab, tabNames[t], "title", 36, ink, {44, 0}, {130, 94}, TextAlign::MiddleCenter);
         if (t == 1) {
             auto& badge = Place(tab, "Badge", {1, 1}, {-30, -4}, {36, 36}, {0.5f, 0.5f});
             Box(badge, kit.Disc, HexColor("#F04A4F")).SetType(ImageType::Simple);
@@ -238,7 +267,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
         auto& inner = Place(pill, "Inner", {0, 1}, {3, -3}, {554, 58});
         Box(inner, kit.Pill, HexColor("#18232F"));
         auto& icon = Place(inner, "Icon", {0, 0.5f}, {20, 0}, {36, 36}, {0, 0.5f});
-        Box(icon, kit.Disc, HexColor(toasts[t].edge)).SetType(ImageType::Simple);
+        Box(icon, kit.Icon(t == 0 ? "check-circle-fill" : "exclamation-triangle-fill"), HexColor(toasts[t].edge))
+            .SetType(ImageType::Simple);
         Label(inner, toasts[t].text, "body", 28, HexColor("#F7EEDB"), {70, 0}, {470, 58});
     }
 
@@ -257,6 +287,8 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     line.SetLineSpacing(1.3f);
     auto& next = Place(dialog, "Next", {1, 0.5f}, {-110, 0}, {96, 96}, {0.5f, 0.5f});
     Box(next, kit.Disc, HexColor("#2A3A4C")).SetType(ImageType::Simple);
+    auto& arrow = Place(next, "Arrow", {0.5f, 0.5f}, {4, 0}, {40, 40}, {0.5f, 0.5f});
+    Box(arrow, kit.Icon("caret-right-fill"), HexColor("#FF8F4D")).SetType(ImageType::Simple);
     next.Add<Button>();
 
     // Confirmation box with a timer ring.
@@ -268,10 +300,10 @@ SheetParts BuildWidgetSheet(World& world, UiSystem& ui) {
     Label(card, "50  →  5,000", "title", 44, HexColor("#FFC844"), {0, 0}, {440, 120}, TextAlign::MiddleCenter);
     Label(confirm, "用 50 宝石换取 5,000 金币", "body", 28, HexColor("#A9B7C4"), {0, -240}, {488, 50},
           TextAlign::MiddleCenter);
-    LipButton(confirm, kit, "取消", HexColor("#3B5068"), HexColor("#1F2C3A"), HexColor("#F7EEDB"), {24, -300},
-              {210, 84}, 0);
-    LipButton(confirm, kit, "确定", HexColor("#D9581F"), HexColor("#8F3510"), HexColor("#F7EEDB"), {254, -300},
-              {210, 84}, 0);
+    LipButton(confirm, kit, "取消", "x-circle-fill", HexColor("#3B5068"), HexColor("#1F2C3A"), HexColor("#F7EEDB"),
+              {24, -300}, {210, 84}, 0);
+    LipButton(confirm, kit, "确定", "check-circle-fill", HexColor("#D9581F"), HexColor("#8F3510"), HexColor("#F7EEDB"),
+              {254, -300}, {210, 84}, 0);
     auto& ring = Place(canvasObject, "Ring", {0, 1}, {1850, -600}, {56, 56}, {0.5f, 0.5f});
     Image& ringImage = ring.Add<Image>();
     ringImage.SetSprite(kit.Ring);
