@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -280,14 +281,20 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     SavePicture("flow-game-low");
 
     // F12 (USB usage 69) writes a screenshot into the data folder and says where.
+    std::vector<std::string> said;
+    const int listener = engine::log::AddListener([&said](engine::log::Level, std::string_view line) {
+        if (line.find("Screenshot") != std::string_view::npos) said.emplace_back(line);
+    });
     Game().Injector().PressKey(engine::Scancode{69});
     Frames(1);
     Game().Injector().ReleaseKey(engine::Scancode{69});
     Frames(1);
-    int shots = 0;
+    engine::log::RemoveListener(listener);
+    std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
-        if (entry.path().filename().string().rfind("screen-1280x720-", 0) == 0) ++shots;
-    EXPECT_EQ(shots, 1);
+        if (entry.path().filename().string().rfind("screen-1280x720-", 0) == 0) shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(said, std::vector<std::string>{"Screenshot saved to location: " + shots[0].string()});
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // AsyncSceneLoader: the loading screen. LoadScene waits half a second of game time (so the screen
 // is seen), then loads the scene over several frames; while it loads, the bar's fill and the text
 // ("53%") follow the load's progress. The screen belongs to the old scene and goes with it.
+//
+// The loader's object must be active when LoadScene is called: an inactive object cannot run the
+// load's routine, so the engine logs an error and nothing is loaded.
 
 #include <string>
 

@@ -11,8 +11,9 @@ struct Constants {
     enum class MenuState { None = 0, Levels = 1 };
 };
 
-/// "Menu", "Game" or "PerformanceDetecting"; a value outside the list gives its number as text,
-/// which no scene bears, so loading it is reported by the engine and loads nothing.
+/// "Menu", "Game" or "PerformanceDetecting", the names of game::core::Scenes; a value outside the
+/// list gives its number as text, which no scene bears, so loading it is reported by the engine and
+/// loads nothing.
 std::string SceneName(Constants::Scenes scene);
 
 }  // namespace game::core

@@ -14,7 +14,7 @@ GameManager* GameManager::Instance() {
     auto& registered = RegisteredInstance<GameManager>();
     if (registered) return registered.Get();
     auto* world = engine::World::CurrentOrNull();
-    auto* found = world ? world->FindComponent<GameManager>(true) : nullptr;
+    auto* found = world ? world->FindComponent<GameManager>() : nullptr;
     if (found) registered = engine::Ref<GameManager>(*found);
     return found;
 }

@@ -19,8 +19,8 @@ public:
     /// The control kinds a transformation may take, by their number in the controls (set in the scene).
     std::vector<int> TransformationTypes;
 
-    /// The registered manager; with none registered (or a destroyed one) the first manager of the
-    /// loaded scenes is registered and returned; nullptr when there is none.
+    /// The registered manager; with none registered (or a destroyed one) the first manager on an
+    /// active object of the loaded scenes is registered and returned; nullptr when there is none.
     static GameManager* Instance();
 
 private:

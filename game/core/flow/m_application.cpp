@@ -1,23 +1,9 @@
 #include "game/core/flow/m_application.h"
 
-#include <string>
-
 #include "engine/base/process_state.h"
 #include "engine/platform/platform_info.h"
 
 namespace game::core {
-
-std::string SceneName(Constants::Scenes scene) {
-    switch (scene) {
-        case Constants::Scenes::Menu:
-            return "Menu";
-        case Constants::Scenes::Game:
-            return "Game";
-        case Constants::Scenes::PerformanceDetecting:
-            return "PerformanceDetecting";
-    }
-    return std::to_string(static_cast<int>(scene));
-}
 
 struct MApplication::State {
     int CurrentLevel = 1;

@@ -14,7 +14,8 @@ public:
     /// The level of the level mode; starts at 1.
     static int CurrentLevel();
     static void SetCurrentLevel(int level);
-    /// Read (and put back to None) by the menu when it opens.
+    /// Written by a LoadSceneController without a loader. The menu's pre-setter reads it when the
+    /// menu opens, once that pre-setter exists; nothing reads it yet.
     static Constants::MenuState MenuState();
     static void SetMenuState(Constants::MenuState state);
     /// An instance that carries nothing, made on first use.

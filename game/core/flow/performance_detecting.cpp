@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -51,13 +52,21 @@ void PerformanceDetecting::Init() {
     index = 0;
     StartTestGrop();
     detectingTime = 0;
-    for (const auto& group : TestGroups) {
-        float longest = 0;
-        for (const auto& test : group.PerformanceTests)
-            if (test) longest = std::max(longest, test->DetectingTime);
-        detectingTime += longest;
-    }
+    for (std::size_t i = 0; i < TestGroups.size(); ++i) detectingTime += GroupTime(i);
     if (ProgressBar) ProgressBar->SetRange(0, detectingTime);
+}
+
+float PerformanceDetecting::GroupTime(std::size_t group) const {
+    // The longest of the group's own times, starting from its first test (not from 0).
+    std::optional<float> longest;
+    for (const auto& test : TestGroups[group].PerformanceTests)
+        if (test) longest = std::max(longest.value_or(test->DetectingTime), test->DetectingTime);
+    if (!longest) {
+        engine::log::Error("{}: test group {} \"{}\" has no tests; the benchmark cannot finish", Owner().Name(), group,
+                           TestGroups[group].Name);
+        return 0;
+    }
+    return *longest;
 }
 
 void PerformanceDetecting::StartTestGrop() {
@@ -125,6 +134,7 @@ void PerformanceDetecting::OnStep() {
     if (!startTesting) return;
     detectingTime -= engine::Time::FixedStep;
     const float maximum = ProgressBar ? ProgressBar->MaxValue() : 0;
+    // maximum <= 0 (no bar, or nothing to wait for) also keeps the division below from dividing by 0.
     if (detectingTime <= 0 || maximum <= 0) {
         if (ProgressText) ProgressText->SetText("100%");
         if (ProgressBar) {

@@ -10,6 +10,7 @@
 // are ignored; tests of an abandoned group may run on until the scene goes. The progress bar
 // counts down the expected time, not the tests' real progress.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ class PerformanceDetecting final : public engine::Component {
 public:
     struct TestGroup {
         std::string Name;
-        /// At least one.
+        /// At least one; an empty group is logged as an error of the scene and stalls the benchmark.
         std::vector<engine::Ref<PerformanceTest>> PerformanceTests;
     };
 
@@ -78,6 +79,8 @@ private:
     void Init();
     void StartTestGrop();
     void EndTest(float result, PerformanceTest& test);
+    /// The longest DetectingTime of the group's tests; 0 with an error for a group without any.
+    float GroupTime(std::size_t group) const;
     void Сonclude(float res);
     int DeviceMemory() const;
 };

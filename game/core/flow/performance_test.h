@@ -92,6 +92,7 @@ class CPUTest final : public PerformanceTest {
 public:
     static constexpr float point = 0.27f;
     float count = 100;
+    /// The local time at the start of the current step; noted only, nothing reads it.
     engine::LocalDateTime time;
     /// Milliseconds of the last step's work.
     double t = 0;

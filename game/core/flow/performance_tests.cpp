@@ -30,7 +30,8 @@ void FpsTest::OnFrame() {
         absFps = fpsCounter / DetectingTime;
         EndTesting();
     }
-    // The last frame is counted too, after the result was taken.
+    // The last frame is counted too, after the result was taken. A frame of no time (the clock
+    // paused) has no rate, and 1 / 0 would poison the sum: it is not counted at all.
     if (frame <= 0) return;
     sumFps += 1 / frame;
     fpsCounter += 1;
@@ -128,6 +129,7 @@ double CPUTest::RunPasses() {
 
 void CPUTest::OnStep() {
     if (IsEnd || !isInit) return;
+    // Kept as the step's start for a look in the debugger; nothing reads it.
     time = engine::Time::Now();
     t = RunPasses();
     results.push_back(t);

@@ -31,6 +31,8 @@ void QualitySlider::OnEnable() { UpdateSlider(); }
 void QualitySlider::OnDestroy() { QualityManager::UpdateQuality().Remove(*this, &QualitySlider::UpdateSlider); }
 
 void QualitySlider::UpdateSlider() {
+    // Without notifying: the slider's change calls ChangeValue, which would store the value once
+    // more and, with ApplyNow, move the camera now, ahead of the waiting panel's deferred apply.
     if (slider) slider->SetValueWithoutNotify(static_cast<float>(QualityManager::FarClipPlane()));
 }
 
@@ -38,7 +40,7 @@ void QualitySlider::ChangeValue(float value) {
     if (ApplyNow)
         QualityManager::Instance().ChangeCameraCliping(value);
     else
-        BaseProfile::StoreValue(static_cast<int>(value), "FarClipPlane");
+        BaseProfile::StoreValue(static_cast<int>(value), QualityManager::FarClipPlaneKey);
 }
 
 void TrafficDensitySlider::OnCreate() {
@@ -55,6 +57,7 @@ void TrafficDensitySlider::OnDestroy() {
 }
 
 void TrafficDensitySlider::UpdateSlider() {
+    // Without notifying: ChangeValue would also set the vehicle count to the pedestrian count shown.
     if (slider) slider->SetValueWithoutNotify(static_cast<float>(QualityManager::CountPedestrians()));
 }
 

@@ -1,7 +1,6 @@
 #include "game/core/flow/quality_manager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/error.h"
@@ -19,7 +18,6 @@
 namespace game::core {
 namespace {
 constexpr const char* QualityLevelKey = "QualityLevel";
-constexpr const char* FarClipPlaneKey = "FarClipPlane";
 constexpr const char* CountVehiclesKey = "MaxCountVehicles";
 constexpr const char* CountPedestriansKey = "MaxCountPedestrians";
 constexpr const char* FirstInQualityKey = "bFirstInQuality";
@@ -29,12 +27,13 @@ engine::Renderer* TheRenderer() {
     return world ? world->Service<engine::Renderer>() : nullptr;
 }
 
-// The traffic may be missing (the menu) or refuse; neither concerns the settings.
+// The traffic may be missing (the menu) or refuse in any way; none of it concerns the settings,
+// which are stored already.
 void TellTraffic(const std::function<void(int)>& set, int value) {
     if (!set) return;
     try {
         set(value);
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 }  // namespace

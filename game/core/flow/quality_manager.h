@@ -8,9 +8,10 @@
 // "bFirstInQuality" turns 1 the first time a quality manager starts, which then moves the game to
 // High once, whatever was stored before (the benchmark's choice included).
 //
-// Every apply that reaches the engine (quality index, fog, far clip) waits behind the waiting panel
-// and runs two frames later; the stored values, the traffic and the UpdateQuality listeners change
-// at once. Without a renderer (a game without a window) the engine part is skipped. Main thread only.
+// SetQuality (and so ChangeQuality with setNow) hands its engine part (quality index, fog, far clip)
+// to the waiting panel, where it runs two frames later; the stored values, the traffic and the
+// UpdateQuality listeners change at once. ChangeCameraCliping and ChangeFog apply at once, without
+// the panel. Without a renderer (a game without a window) the engine part is skipped. Main thread only.
 
 #include <boost/describe/enum.hpp>
 
@@ -39,6 +40,9 @@ public:
     static constexpr int MinCountPedestrians = 3;
     static constexpr int MaxCountPedestrians = 10;
 
+    /// The stored far clip's key; the settings slider stores it too when it does not apply at once.
+    static constexpr const char* FarClipPlaneKey = "FarClipPlane";
+
     /// Mirror of the plain entry "bFirstInQuality".
     int bFirstInQuality = 0;
 
@@ -63,7 +67,8 @@ public:
     /// 7, 8 and 9 take the far clip 200 x level - 1150; every other value means 6 with 100.
     static void ChangeQuality(int level, bool setNow);
     /// `change`: apply now through the waiting panel; otherwise only store (the next start of a
-    /// quality manager applies it).
+    /// quality manager applies it). A scene without an active waiting panel logs an error and gets
+    /// no engine part, but the traffic, the stored values and UpdateQuality still change.
     static void SetQuality(int level, int farClip, bool change);
     /// Off when `disable` or at level 6; else linear from FarClipPlane / 4 (integer) to FarClipPlane.
     static void ChangeFog(bool disable);

@@ -10,7 +10,7 @@ WaitingPanelController* WaitingPanelController::Instance() {
     auto& registered = RegisteredInstance<WaitingPanelController>();
     if (registered) return registered.Get();
     auto* world = engine::World::CurrentOrNull();
-    auto* found = world ? world->FindComponent<WaitingPanelController>(true) : nullptr;
+    auto* found = world ? world->FindComponent<WaitingPanelController>() : nullptr;
     if (found) registered = engine::Ref<WaitingPanelController>(*found);
     return found;
 }

@@ -16,8 +16,8 @@ public:
     /// The frame number at which the panel goes; 0 while idle.
     float timer = 0;
 
-    /// The registered controller, else the first one of the loaded scenes (then registered), else
-    /// nullptr.
+    /// The registered controller, else the first one on an active object of the loaded scenes (then
+    /// registered), else nullptr. An inactive controller could not run the deferred action.
     static WaitingPanelController* Instance();
     /// A pending action goes with this controller's scene.
     void StartWaiting(std::function<void()> action);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/slider.h"
 #include "flow_fixture.h"
@@ -98,8 +99,8 @@ TEST_F(FlowBenchmark, TheMemoryGateLetsSixHundredMegabytesThrough) {
 
 TEST_F(FlowBenchmark, TheAveragePicksTheLevelStrictlyAboveEachThreshold) {
     // score, stored index (0: the result panel with Low stored)
-    const std::pair<float, int> cases[] = {{96, 9},     {95, 8}, {70.5f, 8}, {70, 7},
-                                           {50.01f, 7}, {21, 6}, {20, 0},    {-40, 0}};
+    const std::pair<float, int> cases[] = {{96, 9}, {95, 8}, {70.5f, 8}, {70, 7}, {50.01f, 7},
+                                           {50, 6}, {21, 6}, {20, 0},    {-40, 0}};
     for (const auto& [score, index] : cases) {
         store->DeleteAll();
         tests.clear();
@@ -117,8 +118,10 @@ TEST_F(FlowBenchmark, TheAveragePicksTheLevelStrictlyAboveEachThreshold) {
 TEST_F(FlowBenchmark, GoodScoresRunEveryGroupAndOpenTheMenu) {
     world.LoadScene("Game");
     auto& detecting = Make({2, 1});
+    tests[0][0]->DetectingTime = 1;
+    tests[0][1]->DetectingTime = 3;
     Start(detecting);
-    EXPECT_FLOAT_EQ(detecting.detectingTime, 4) << "the longest test of each group, added up";
+    EXPECT_FLOAT_EQ(detecting.detectingTime, 5) << "the longest test of each group (3 and 2), added up";
     tests[0][0]->Report(100);
     EXPECT_EQ(tests[1][0]->Inits, 0) << "the group waits for its second test";
     tests[0][1]->Report(80);
@@ -134,15 +137,41 @@ TEST_F(FlowBenchmark, GoodScoresRunEveryGroupAndOpenTheMenu) {
     EXPECT_EQ(world.ActiveScene(), "Menu");
 }
 
-TEST_F(FlowBenchmark, APoorFirstReportEndsTheBenchmarkBeforeTheGroupFinishes) {
-    auto& detecting = Make({2, 1});
+TEST_F(FlowBenchmark, AGroupEndsBeforeItsLastTestOnlyOnAnAverageBelowFifty) {
+    struct Case {
+        float score;
+        bool counted;
+        bool ends;
+    };
+    // An uncounted first report leaves no average (not a number), which is not below 50.
+    const Case cases[] = {{30, true, true}, {50, true, false}, {10, false, false}};
+    for (const auto& [score, counted, ends] : cases) {
+        store->DeleteAll();
+        tests.clear();
+        auto& detecting = Make({2, 1});
+        tests[0][0]->IsNotReturnResults = !counted;
+        Start(detecting);
+        tests[0][0]->Report(score);
+        EXPECT_EQ(detecting.testEnd, ends) << score;
+        EXPECT_EQ(tests[1][0]->Inits, 0) << score;
+        if (ends) {
+            EXPECT_EQ(QualityManager::QualityLevel(), 6);
+            EXPECT_FALSE(detecting.ResultPanel->ActiveSelf()) << "30 is above 20: Low without the panel";
+            EXPECT_TRUE(Detected());
+        }
+        world.DestroyImmediate(detecting.Owner());
+    }
+}
+
+TEST_F(FlowBenchmark, AGroupCountsItsOwnLongestTestAndAnEmptyGroupIsASceneError) {
+    auto& detecting = Make({2, 0, 1}, 4000, 1);
+    // Times below zero make no sense in a scene, but the group still takes the longest of its own.
+    tests[0][0]->DetectingTime = -1.5f;
+    tests[0][1]->DetectingTime = -0.5f;
     Start(detecting);
-    tests[0][0]->Report(30);
-    EXPECT_TRUE(detecting.testEnd);
-    EXPECT_EQ(tests[1][0]->Inits, 0);
-    EXPECT_EQ(QualityManager::QualityLevel(), 6);
-    EXPECT_FALSE(detecting.ResultPanel->ActiveSelf()) << "30 is above 20: Low without the panel";
-    EXPECT_TRUE(Detected());
+    EXPECT_FLOAT_EQ(detecting.detectingTime, 0.5f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("group 1"), std::string::npos) << errors[0];
 }
 
 TEST_F(FlowBenchmark, AnUncountedTestMustFinishButDoesNotEnterTheAverage) {
@@ -199,16 +228,75 @@ TEST_F(FlowBenchmark, TheProgressBarCountsDownTheExpectedTime) {
     EXPECT_FLOAT_EQ(bar.Value(), 2);
 }
 
-TEST_F(FlowBenchmark, TwentyNineFramesASecondScoreAboutFifty) {
+TEST_F(FlowBenchmark, TheFrameRateIsTheFramesBeforeTheLastOverTheTestTime) {
     auto& test = world.CreateObject("Fps").Add<FpsTest>();
-    test.DetectingTime = 2;
-    float reported = -1;
+    test.DetectingTime = 0.125f;
+    std::vector<float> reported;
     engine::Object listener;
-    test.EndTestingEvent.Add(listener, [&](float score, PerformanceTest&) { reported = score; });
+    test.EndTestingEvent.Add(listener, [&](float score, PerformanceTest&) { reported.push_back(score); });
     test.Init();
-    for (int i = 0; i < 70 && reported < 0; ++i) Frame(1.0 / 29);
-    EXPECT_NEAR(reported, 50, 2);
+    // Binary fractions, so the timer lands on 0 exactly at the third frame: two frames counted.
+    for (double frame : {0.0625, 0.03125, 0.03125, 0.03125}) Frame(frame);
+    EXPECT_EQ(reported, std::vector<float>{16 * 100 / 58.0f}) << "2 frames / 0.125 s = 16 a second";
     EXPECT_TRUE(test.IsEnd);
+    EXPECT_EQ(test.fpsCounter, 3) << "the last frame is counted after the result";
+}
+
+class FlowCreation : public flow_test::FlowFixture {
+protected:
+    FlowCreation() {
+        test = &world.CreateObject("Creation").Add<InstantiateTest>();
+        test->MaxObjectOnScene = 3;
+        test->InstantiateObjectsCount = 5;
+        test->DetectingTime = 0.05f;
+        test->Result = 100;
+        for (float x : {-4.0f, 4.0f}) {
+            auto& point = world.CreateObject("Point");
+            point.SetPosition(engine::Vec3(x, 2, 0));
+            test->InstantiatePoints.emplace_back(point);
+        }
+        test->EndTestingEvent.Add(listener, [this](float score, PerformanceTest&) { reported.push_back(score); });
+    }
+    void Step() { Frame(engine::Time::FixedStep); }
+
+    static const engine::Template& Crate() {
+        static const engine::Template crate{"Crate", [](engine::SceneObject&) {}};
+        return crate;
+    }
+    InstantiateTest* test = nullptr;
+    engine::Object listener;
+    std::vector<float> reported;
+};
+
+TEST_F(FlowCreation, TwoCopiesAStepNamedByCountTheOldestGoingAboveTheMaximum) {
+    test->InstantiateObjects.push_back(&Crate());
+    test->Init();
+    EXPECT_FLOAT_EQ(test->Counter, 2) << "an interval of 0.01 s is half a step";
+    for (int step = 0; step < 10 && !test->IsEnd; ++step) Step();
+    ASSERT_TRUE(test->IsEnd);
+    EXPECT_EQ(test->count, 6) << "ends at the first step that reaches 5";
+    EXPECT_EQ(reported, std::vector<float>{100});
+    std::vector<std::string> names;
+    for (const auto& made : test->ObjectsInScene) {
+        ASSERT_TRUE(made);
+        names.push_back(made->Name());
+        EXPECT_EQ(std::abs(made->Position().x), 4) << made->Name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"3", "4", "5"}));
+    for (const char* gone : {"0", "1", "2"}) EXPECT_EQ(world.Find(gone), nullptr) << gone;
+    Step();
+    EXPECT_EQ(reported.size(), 1u) << "an ended test makes nothing more";
+}
+
+TEST_F(FlowCreation, EveryFailedCreationCostsTenPointsAndTheTestGoesOn) {
+    test->Init();  // no templates
+    for (int step = 0; step < 10 && test->Result == 100; ++step) Step();
+    EXPECT_FLOAT_EQ(test->Result, 80) << "two creations in the first step that creates";
+    Step();
+    EXPECT_FLOAT_EQ(test->Result, 60);
+    EXPECT_FALSE(test->IsEnd);
+    EXPECT_EQ(test->count, 0);
+    EXPECT_TRUE(Logged("a creation failed"));
 }
 
 TEST_F(FlowBenchmark, TheProcessorTestNeverReadsStandardInput) {
@@ -235,8 +323,11 @@ TEST_F(FlowBenchmark, TheProcessorTestNeverReadsStandardInput) {
     close(savedInput);
     close(pipeEnds[0]);
     EXPECT_EQ(std::string(left, got > 0 ? static_cast<std::size_t>(got) : 0), waiting);
-    EXPECT_EQ(test.results.size(), 5u);
-    EXPECT_LE(reported, 100);
+    ASSERT_EQ(test.results.size(), 5u);
+    double sum = 0;
+    for (double each : test.results) sum += each;
+    EXPECT_DOUBLE_EQ(test.absLeadTime, sum / 5);
+    EXPECT_FLOAT_EQ(reported, static_cast<float>(100 - 2 * test.absLeadTime));
     EXPECT_GT(reported, 0);
 }
 

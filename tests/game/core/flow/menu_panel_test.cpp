@@ -78,6 +78,14 @@ TEST_F(FlowPanels, SwitchingTogglesWithTheFirstPanelAndLeavesOpenFalse) {
     EXPECT_TRUE(Shown(*main));
 }
 
+TEST_F(FlowPanels, SwitchingToTheOpenFirstPanelClosesItsBoolButKeepsItShown) {
+    ASSERT_TRUE(Open(*main));
+    switcher->SwitchPanel(*main);
+    EXPECT_FALSE(Open(*main));
+    EXPECT_TRUE(Shown(*main));
+    EXPECT_EQ(switcher->GetCurrentPanel(), main);
+}
+
 TEST_F(FlowPanels, TheClickPlaysOnARealSwitchOnly) {
     engine::AudioSettings silent;
     silent.Output = engine::AudioOutput::Silent;

@@ -105,11 +105,14 @@ TEST_F(FlowQuality, TrafficCountsAreStoredClampedButHandedOverAsAsked) {
 
 TEST_F(FlowQuality, AMissingOrFailingTrafficIsIgnored) {
     GamePorts().Traffic.SetMaxCountVehicles = [](int) { throw engine::Error("TrafficManager is not initialized"); };
-    GamePorts().Traffic.SetMaxCountPedestrians = nullptr;
+    GamePorts().Traffic.SetMaxCountPedestrians = [](int) { throw 7; };  // not even a std::exception
     EXPECT_NO_THROW(QualityManager::SetCountVehicles(6));
     EXPECT_NO_THROW(QualityManager::SetCountPedestrians(6));
     EXPECT_EQ(QualityManager::CountVehicles(), 6);
     EXPECT_EQ(QualityManager::CountPedestrians(), 6);
+    GamePorts().Traffic.SetMaxCountPedestrians = nullptr;
+    EXPECT_NO_THROW(QualityManager::SetCountPedestrians(4));
+    EXPECT_EQ(QualityManager::CountPedestrians(), 4);
 }
 
 TEST_F(FlowQuality, WithoutAManagerInstanceThrows) {
@@ -138,6 +141,38 @@ TEST_F(FlowQuality, TheWaitingPanelStaysTenFramesAndTheSwitchRunsTwoFramesLater)
     Frame();
     EXPECT_FALSE(waiting->PanelWaiting->ActiveSelf());
     EXPECT_EQ(waiting->timer, 0);
+}
+
+TEST_F(FlowQuality, AnInactiveWaitingPanelIsPassedOverAndWithoutOneOnlyTheEngineWaits) {
+    // First in the scene, but inactive: it could not run the deferred switch.
+    auto& hidden = world.CreateObject("HiddenCanvas");
+    hidden.SetActive(false);
+    auto& hiddenController = hidden.Add<WaitingPanelController>();
+    hiddenController.PanelWaiting = engine::Ref<engine::SceneObject>(hidden.AddChild("WaitingPanel"));
+    int raised = 0;
+    engine::Object listener;
+    QualityManager::UpdateQuality().Add(listener, [&] { ++raised; });
+
+    QualityManager::SetQuality(7, 250, true);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no waiting panel"), std::string::npos) << errors[0];
+    EXPECT_EQ(QualityManager::QualityLevel(), 7);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 250);
+    EXPECT_EQ(pedestrians.size(), 1u);
+    EXPECT_EQ(raised, 1);
+    Frames(3);
+    EXPECT_TRUE(farClips.empty());
+
+    // The registered controller is gone; the active one is found, not the inactive one before it.
+    auto& shown = world.CreateObject("Canvas").Add<WaitingPanelController>();
+    auto& last = world.CreateObject("LastCanvas").Add<WaitingPanelController>();
+    world.DestroyImmediate(last.Owner());
+    errors.clear();
+    QualityManager::SetQuality(8, 450, true);
+    Frames(3);
+    EXPECT_EQ(farClips, std::vector<float>{450});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(WaitingPanelController::Instance(), &shown);
 }
 
 TEST_F(FlowQuality, TheCameraClipSetsOnlyTheFarClipAndNoEvent) {
@@ -169,6 +204,7 @@ TEST_F(FlowQuality, TheButtonsAndTheSliderFollowTheStoredSettings) {
     auto& distance = world.CreateObject("Distance");
     auto& slider = distance.AddChild("Slider").Add<engine::Slider>();
     auto& far = distance.Add<QualitySlider>();
+    slider.OnValueChanged.Add(far, [&far](float value) { far.ChangeValue(value); });  // as the settings panel binds it
     EXPECT_FLOAT_EQ(slider.MinValue(), 100);
     EXPECT_FLOAT_EQ(slider.MaxValue(), 650);
 
@@ -186,9 +222,13 @@ TEST_F(FlowQuality, TheButtonsAndTheSliderFollowTheStoredSettings) {
     far.ApplyNow = true;
     EXPECT_THROW(far.ChangeValue(300), engine::Error);
 
-    // Gone controls are dropped from the event.
-    world.DestroyImmediate(row);
-    EXPECT_NO_THROW(QualityManager::ChangeQuality(QualityLvls::Low, false));
+    // A disabled button keeps listening (from creation to destruction), so it is right when shown
+    // again. The applying slider follows too without calling back into the missing manager.
+    buttons[1]->SetEnabled(false);
+    EXPECT_NO_THROW(QualityManager::ChangeQuality(QualityLvls::Mid, false));
+    EXPECT_TRUE(buttons[1]->OnStateObject->ActiveSelf());
+    EXPECT_FALSE(buttons[2]->OnStateObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(slider.Value(), 250);
 }
 
 TEST_F(FlowQuality, ASliderlessFarClipControlIsInert) {

@@ -70,10 +70,19 @@ TEST_F(FlowScene, TheGameManagerOpensTheStartOfferOnlyWhenThePublisherAnswersOne
         EXPECT_EQ(GameManager::Instance(), &manager);
         world.DestroyImmediate(object);
     }
-    // With the registered one gone, the next in the scene is found and registered.
     EXPECT_EQ(GameManager::Instance(), nullptr);
-    auto& later = world.CreateObject("Later").Add<GameManager>();
-    EXPECT_EQ(GameManager::Instance(), &later);
+
+    // With the registered one gone, the next active manager is found and registered; an inactive one
+    // before it is passed over.
+    auto& hidden = world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    hidden.Add<GameManager>();
+    auto& first = world.CreateObject("A").Add<GameManager>();
+    auto& second = world.CreateObject("B").Add<GameManager>();
+    world.DestroyImmediate(first.Owner());
+    EXPECT_EQ(GameManager::Instance(), &second);
+    world.CreateObject("C").Add<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), &second) << "the found manager stays registered";
 }
 
 TEST_F(FlowScene, ALoadWithoutALoaderSwitchesOnTheNextUpdateAndHandsOverTheMenuState) {
@@ -87,9 +96,18 @@ TEST_F(FlowScene, ALoadWithoutALoaderSwitchesOnTheNextUpdateAndHandsOverTheMenuS
     EXPECT_EQ(MApplication::MenuState(), Constants::MenuState::Levels);
     EXPECT_NE(world.Find("Step5"), nullptr);  // the whole scene, at once
     EXPECT_TRUE(calls.empty());
+
+    // A controller whose state is None leaves the state handed over before alone.
+    auto& back = world.CreateObject("BackLoader").Add<LoadSceneController>();
+    back.SceneToLoad = Constants::Scenes::Menu;
+    back.Load();
+    Frame();
+    EXPECT_EQ(world.ActiveScene(), "Menu");
+    EXPECT_EQ(MApplication::MenuState(), Constants::MenuState::Levels);
 }
 
 TEST_F(FlowScene, ALoadThroughTheLoadingScreenAsksForTheAdvertOnlyAfterTheFirstGame) {
+    engine::Time::SetTimeScale(0.5f);  // so that game time and frame time part
     for (int firstGame : {0, 1, 2}) {
         world.LoadScene("Menu");
         calls.clear();
@@ -109,22 +127,27 @@ TEST_F(FlowScene, ALoadThroughTheLoadingScreenAsksForTheAdvertOnlyAfterTheFirstG
         controller.Delay = 0.1f;
 
         controller.Load();
-        Frames(3);
-        EXPECT_TRUE(calls.empty()) << "the delay is game time";
-        Frames(4);
+        Frames(9);  // 0.15 s of frames, 0.075 s of game time
+        EXPECT_FALSE(loader.loading) << "the delay is game time";
+        EXPECT_TRUE(calls.empty());
+        for (int frame = 0; frame < 10 && !loader.loading; ++frame) Frame();
+        ASSERT_TRUE(loader.loading);
         EXPECT_EQ(calls, firstGame == 1 ? std::vector<std::string>{"Loading"} : std::vector<std::string>{});
-        EXPECT_TRUE(loader.loading);
 
-        // Half a second of game time before the load starts, then the bar follows it.
+        // Half a second of game time before the load starts: 0.45 s of it (0.9 s of frames) still
+        // show "0%"; then the bar follows the load.
         std::vector<std::string> shown;
+        for (int frame = 0; frame < 54; ++frame) {
+            Frame();
+            ASSERT_EQ(text.Content(), "0%") << frame;
+        }
         for (int frame = 0; frame < 60 && world.ActiveScene() == "Menu"; ++frame) {
             Frame();
             if (world.ActiveScene() == "Menu" && (shown.empty() || shown.back() != text.Content()))
                 shown.push_back(text.Content());
         }
         ASSERT_EQ(world.ActiveScene(), "Game");
-        EXPECT_GE(shown.size(), 3u);
-        EXPECT_EQ(shown.front(), "0%");
+        EXPECT_GE(shown.size(), 3u) << ::testing::PrintToString(shown);
         // The menu state stays with a controller that has a loader.
         EXPECT_EQ(MApplication::MenuState(), Constants::MenuState::None);
     }
@@ -193,10 +216,22 @@ protected:
 };
 
 TEST_F(FlowScreenshot, TheNameCarriesTheFactoredSizeAndTheTwelveHourClock) {
+    struct Case {
+        double later;  // seconds after 13:05:09
+        int superSize;
+        const char* path;
+    };
+    const Case cases[] = {{0, -3, "/data/screen-1280x720-240120-010509.png"},
+                          {0, 0, "/data/screen-1280x720-240120-010509.png"},
+                          {0, 2, "/data/screen-2560x1440-240120-010509.png"},
+                          {11 * 3600, 1, "/data/screen-1280x720-240121-120509.png"}};  // 00:05:09
     world.RunFrame(0);
-    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, -3), "/data/screen-1280x720-240120-010509.png");
-    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, 0), "/data/screen-1280x720-240120-010509.png");
-    EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, 2), "/data/screen-2560x1440-240120-010509.png");
+    double passed = 0;
+    for (const auto& [later, superSize, path] : cases) {
+        clock.Advance(later - passed);
+        passed = later;
+        EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1280, 720, superSize), path) << later;
+    }
 }
 
 TEST_F(FlowScreenshot, AFailedCaptureLogsAnErrorWithThePathAndNoSavedLine) {
