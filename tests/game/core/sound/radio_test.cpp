@@ -60,6 +60,8 @@ TEST_F(SoundRadio, MenuTracksPlayOnlyInTheMenuAfterTheBenchmarkAndNeverTwiceInAR
     Frames(2);
     EXPECT_FALSE(music.PlaysClips());  // the benchmark has not run
     EXPECT_FALSE(source->IsPlaying());
+    ASSERT_EQ(errors.size(), 1u);  // the save has no benchmark flag yet: the read names the entry
+    errors.clear();
 
     BaseProfile::StoreValue(true, "PerformanceDetected");
     world.LoadScene("Menu");
