@@ -1,7 +1,11 @@
 // One-shot sounds by kind, name and clip through the pool; the ambience areas fading with the
 // player's distance; the spoken tips on real time.
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -34,6 +38,19 @@ const engine::Template& SoundObject() {
     return made;
 }
 
+// Three sound objects of their own, so that a test sees which one a sound was lent from.
+const engine::Template& SoundObject3D() {
+    static const engine::Template made{
+        "TestPointSound3D", [](engine::SceneObject& root) { root.Add<engine::AudioSource>().Spatial = true; }};
+    return made;
+}
+
+const engine::Template& HornObject() {
+    static const engine::Template made{
+        "TestHornSound", [](engine::SceneObject& root) { root.Add<engine::AudioSource>().Spatial = true; }};
+    return made;
+}
+
 const engine::Template& AmbienceSource() {
     static const engine::Template made{"TestAmbienceSource", [](engine::SceneObject& root) {
                                            auto& source = root.Add<engine::AudioSource>();
@@ -54,7 +71,7 @@ protected:
         object.SetActive(false);
         auto& manager = object.Add<PointSoundManager>();
         manager.pointSound = &SoundObject();
-        manager.SamplePointSound3D = &SoundObject();
+        manager.SamplePointSound3D = &SoundObject3D();
         manager.Volume = 0.8f;
         manager.AudioClips = std::move(configs);
         object.SetActive(true);
@@ -66,6 +83,17 @@ protected:
         const int count = pool->GetItemInUse(std::span<engine::AudioSource*>(sources));
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) names.push_back(sources[static_cast<std::size_t>(i)]->Clip()->Name());
+        return names;
+    }
+    /// The template of every sound object lent now, in lending order.
+    std::vector<std::string> LentFrom() {
+        std::vector<engine::AudioSource*> sources(16);
+        const int count = pool->GetItemInUse(std::span<engine::AudioSource*>(sources));
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            const auto* prefab = pool->PrefabOf(&sources[static_cast<std::size_t>(i)]->Owner());
+            names.push_back(prefab ? prefab->Name() : "not lent");
+        }
         return names;
     }
     game::core::PoolManager* pool = nullptr;
@@ -99,6 +127,20 @@ TEST_F(SoundPoints, AKindPicksEachOfItsConfigsAndAMissingKindOrNameIsAnErrorLine
     errors.clear();
 }
 
+TEST_F(SoundPoints, EachWayOfPlayingBorrowsFromItsOwnSoundObject) {
+    const auto horn = Clip("horn", 1), door = Clip("door", 1);
+    auto& manager = MakeManager(
+        {{"", &HornObject(), horn, 1, TypeOfSound::Klaxon}, {"Door", nullptr, door, 1, TypeOfSound::OpenDoorSound}});
+    manager.PlaySoundAtPoint({0, 0, 0}, TypeOfSound::Klaxon, 0);  // the config's own object
+    manager.PlaySoundAtPoint({0, 0, 0}, "Door");                  // no object of its own: the default
+    manager.PlaySoundAtPoint({0, 0, 0}, door, 1);
+    manager.PlayCustomClipAtPoint({0, 0, 0}, door, &HornObject());
+    manager.PlayCustomClipAtPoint({0, 0, 0}, door, nullptr);
+    manager.Play3DSoundOnPoint({0, 0, 0}, door);
+    EXPECT_EQ(LentFrom(), (std::vector<std::string>{"TestHornSound", "TestPointSound", "TestPointSound",
+                                                    "TestHornSound", "TestPointSound", "TestPointSound3D"}));
+}
+
 TEST_F(SoundPoints, SoundObjectsGoBackAfterTheClipOrTheAskedDurationAndNoneIsMadeAfterWarmUp) {
     auto& manager = MakeManager({{"", nullptr, Clip("long", 8), 1, TypeOfSound::Explosion}});
     manager.PlaySoundAtPoint({0, 0, 0}, Clip("short", 1.0f), 1);
@@ -113,7 +155,8 @@ TEST_F(SoundPoints, SoundObjectsGoBackAfterTheClipOrTheAskedDurationAndNoneIsMad
     Seconds(0.2);  // cut off at 5 s though the clip lasts 8
     EXPECT_TRUE(Lent().empty());
 
-    Seconds(3);  // the pool has refilled
+    manager.Play3DSoundOnPoint({0, 0, 0}, Clip("warm-up", 0.05f));  // its pool is made at the first 3-D sound
+    Seconds(3);                                                     // the pools have refilled
     const std::size_t objects = world.ObjectCount();
     for (int i = 0; i < 20; ++i) {
         manager.Play3DSoundOnPoint({0, 0, 0}, Clip("again", 0.05f));
