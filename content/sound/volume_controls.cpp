@@ -75,10 +75,12 @@ void Row(engine::SceneObject& rows, const char* name, const char* label, std::sh
     slider.Fill = engine::Ref<engine::RectTransform>(fill.Get<engine::RectTransform>());
     slider.Handle = engine::Ref<engine::RectTransform>(handle.Get<engine::RectTransform>());
     sliderNode.Add<game::core::SoundSliderController>().SoundType = type;
-    slider.OnValueChanged.Add(sliderNode, [volumes, type](float value) {
+    // The menu's volume keeper lives on another object and may go first; the manager is enough then.
+    engine::Ref<game::core::LocalSoundManager> volumesRef(volumes);
+    slider.OnValueChanged.Add(sliderNode, [volumesRef, type](float value) {
         const bool music = type == SoundManager::SoundType::Music;
-        if (volumes)
-            music ? volumes->SetMusicVolume(value) : volumes->SetSoundVolume(value);
+        if (auto* keeper = volumesRef.Get())
+            music ? keeper->SetMusicVolume(value) : keeper->SetSoundVolume(value);
         else
             music ? SoundManager::Instance().SetMusicValue(value) : SoundManager::Instance().SetSoundValue(value);
     });

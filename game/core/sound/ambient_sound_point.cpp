@@ -23,9 +23,14 @@ void AmbientSoundPoint::OnStart() {
     sounds.GameSoundChanged.Add(*this, [this](float value) { currentVolume = value; });
 }
 
-void AmbientSoundPoint::Init() {
+engine::SceneObject* AmbientSoundPoint::FindPlayer() {
     const auto& body = GamePorts().Interface.PlayerBody;
     player = engine::Ref<engine::SceneObject>(body ? body() : nullptr);
+    return player.Get();
+}
+
+void AmbientSoundPoint::Init() {
+    FindPlayer();
     pointsParent = engine::Ref<engine::SceneObject>(Owner().Root().FindChild(PointsParetName));
     ambientSoundPoints.clear();
     for (auto* point : Owner().GetAllInChildren<AmbientSoundPoint>(true)) ambientSoundPoints.emplace_back(*point);
@@ -56,12 +61,41 @@ void AmbientSoundPoint::Init() {
         Owner().Add<ActivateOnZoneStayHack>();
         SwitchingDistance = (BoxRect.x + BoxRect.y + BoxRect.z) / 3;
     }
-    StartRoutine(Detect());
+    initialized = true;
+    // An area switched off meanwhile starts checking when it is enabled again.
+    if (IsActiveAndEnabled()) detecting = StartRoutine(Detect());
+}
+
+void AmbientSoundPoint::OnEnable() {
+    if (initialized && !detecting) detecting = StartRoutine(Detect());
+}
+
+void AmbientSoundPoint::OnDisable() {
+    // A disabled component's routines would run on, and the pooled loops sit elsewhere in the
+    // hierarchy, so neither ends by itself.
+    if (detecting) StopRoutine(detecting);
+    detecting = 0;
+    EndSoftStop();
+    StopSources();
+    IsPlaing = false;
+    muting = false;
+}
+
+void AmbientSoundPoint::OnDestroy() {
+    StopSources();
+    auto* pool = PoolManager::InstanceOrNull();
+    for (auto& point : AmbientPoints) {
+        auto* source = point.AudioSource.Get();
+        point.AudioSource = {};
+        // A source that is inactive is being destroyed with the scene (or already back): leave it.
+        if (pool && source && source->Owner().ActiveInHierarchy() && pool->Owner().ActiveInHierarchy())
+            pool->ReturnToPool(&source->Owner());
+    }
 }
 
 engine::Routine AmbientSoundPoint::Detect() {
     while (true) {
-        auto* body = player.Get();
+        auto* body = FindPlayer();
         if (!body) {
             muting = false;
             co_await engine::Seconds{DetectTimeOut};
@@ -91,6 +125,8 @@ bool AmbientSoundPoint::InnerAreaPlays() const {
 }
 
 void AmbientSoundPoint::OnTriggerEnter(engine::Collider&) {
+    // Back in before the fade-out ended: it must not go on muting, nor stop the loops later.
+    EndSoftStop();
     if (IsPlaing) return;
     PlaySources();
     IsPlaing = true;
@@ -99,7 +135,13 @@ void AmbientSoundPoint::OnTriggerEnter(engine::Collider&) {
 void AmbientSoundPoint::OnTriggerExit(engine::Collider&) {
     if (!IsPlaing) return;
     IsPlaing = false;
-    StartRoutine(SoftStop());
+    EndSoftStop();
+    softStopping = StartRoutine(SoftStop());
+}
+
+void AmbientSoundPoint::EndSoftStop() {
+    if (softStopping) StopRoutine(softStopping);
+    softStopping = 0;
 }
 
 void AmbientSoundPoint::OnFrame() {
@@ -122,12 +164,13 @@ bool AmbientSoundPoint::Mute(bool mute) {
 
 engine::Routine AmbientSoundPoint::SoftStop() {
     while (Mute(true)) co_await engine::NextFrame{};
+    softStopping = 0;
     StopSources();
 }
 
 void AmbientSoundPoint::PlaySources() {
     for (auto& point : AmbientPoints)
-        if (auto* source = point.AudioSource.Get()) source->Play();
+        if (auto* source = point.AudioSource.Get(); source && !source->IsPlaying()) source->Play();
 }
 
 void AmbientSoundPoint::StopSources() {

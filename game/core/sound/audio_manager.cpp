@@ -1,13 +1,13 @@
 #include "game/core/sound/audio_manager.h"
 
-#include "game/core/objects/registered_instance.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
+#include "game/core/objects/registered_instance.h"
 #include "game/core/timing/timer_scheduler.h"
 
 namespace game::core {

@@ -47,7 +47,7 @@ public:
 
     float CurrentVolume() const { return currentVolume; }
 
-    /// A random config of the kind; `duration` seconds, 0 for the clip's length.
+    /// A random config of the kind; `duration` seconds, 0 (or less) for the clip's length.
     void PlaySoundAtPoint(engine::Vec3 position, TypeOfSound type, float duration = 0);
     /// The last config of that name, for its clip's length.
     void PlaySoundAtPoint(engine::Vec3 position, const std::string& soundName);
@@ -58,7 +58,9 @@ public:
                                const engine::Template* specificPointSound);
     /// A clip at currentVolume on the 3-D sample sound object.
     void Play3DSoundOnPoint(engine::Vec3 position, std::shared_ptr<engine::AudioClip> clip);
-    /// The common worker: `volume` is the source's final volume. Nothing without a clip.
+    /// The common worker: `volume` is the source's final volume; the object goes back after
+    /// `PlayDuration` seconds, or after the clip's length when that is 0 or negative. Nothing
+    /// without a clip.
     void PlaySound(std::shared_ptr<engine::AudioClip> clip, engine::Vec3 position, float volume,
                    const engine::Template* specificPointSound, float PlayDuration);
 

@@ -50,6 +50,7 @@ void RadioManager::DisableRadio() {
 
 void RadioManager::EnableStation(int index) {
     RadioStation& station = Stations[static_cast<std::size_t>(index)];
+    trackMissing = false;
     if (auto* logo = RadioLogoImage.Get()) logo->SetSprite(station.LogoSprite);
     if (auto* name = RadioNameText.Get()) name->SetText(station.Name);
     if (const auto& log = GamePorts().Interface.RegisterNewMessage) log(RadioNameMessage, station.Name);
@@ -97,7 +98,12 @@ void RadioManager::TurnClipFromPlace(float timeOffset, bool isStop) {
     }
     RadioStation& station = Stations[static_cast<std::size_t>(currentRadioIndex)];
     const auto clip = station.GetAudioClip(station.CurrentClipIndex);
-    if (!clip) return;
+    if (!clip) {
+        // The source still holds the last station's track: silence it, or it would play on under
+        // this station's logo and name.
+        NoteMissingTrack(*source);
+        return;
+    }
     const float last = std::max(0.0f, clip->Length() - ClipOffset);
     const float position = timeOffset != 0 ? std::clamp(timeOffset, 0.0f, last) : engine::Random::Range(0.0f, last);
     source->SetClip(clip);
@@ -118,9 +124,16 @@ void RadioManager::PrevStation() {
     EnableStation(currentRadioIndex);
 }
 
+void RadioManager::NoteMissingTrack(engine::AudioSource& source) {
+    if (source.IsPlaying()) source.Stop();
+    trackMissing = true;
+}
+
 void RadioManager::OnFrame() {
     if (!isPlay) return;
-    // A switch on release of the control, once per press.
+    // A switch on release of the control, once per press. prevRadioInput is kept across switching
+    // off and on on purpose: a press that was down when the radio went off still ends in exactly
+    // one switch, in the first frame the radio is back on.
     const float input = engine::Input::GetAxis("Radio");
     if (input == 0 && prevRadioInput > 0) NextStation();
     if (input == 0 && prevRadioInput < 0) PrevStation();
@@ -131,10 +144,14 @@ void RadioManager::OnStep() {
     if (!isPlay) return;
     auto* source = Source();
     RadioStation& station = Stations[static_cast<std::size_t>(currentRadioIndex)];
-    if (!source || source->IsPlaying() || station.AudioClipNames.empty()) return;
+    // After a missing track, no new draw (and no look into the resources) until the station changes.
+    if (!source || source->IsPlaying() || station.AudioClipNames.empty() || trackMissing) return;
     station.CurrentClipIndex = DrawNewClip(station);
     const auto clip = station.GetAudioClip(station.CurrentClipIndex);
-    if (!clip) return;
+    if (!clip) {
+        NoteMissingTrack(*source);
+        return;
+    }
     source->SetClip(clip);
     source->SetTime(0);
     source->Play();

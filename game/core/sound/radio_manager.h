@@ -7,7 +7,9 @@
 // previous). A station left and come back to resumes roughly where it would be had it played on.
 //
 // Tracks load on demand from "NewMusic/Radio/" + name; a station keeps one track loaded and
-// unloads it for the next. The station list must not be empty.
+// unloads it for the next. A missing track leaves the station silent (still shown and announced)
+// and is not looked for again until the player changes station. The station list must not be
+// empty.
 
 #include <memory>
 #include <string>
@@ -81,11 +83,15 @@ private:
     /// A track index other than the current one when the station has several.
     int DrawNewClip(const RadioStation& station) const;
     engine::AudioSource* Source() const;
+    /// Stops the source and holds off further draws until the station changes.
+    void NoteMissingTrack(engine::AudioSource& source);
 
     int currentRadioIndex = 0;
     engine::Ref<engine::AudioSource> audioSource;
     bool isPlay = false;
     float prevRadioInput = 0;
+    /// The current station's track did not load; cleared by enabling a station.
+    bool trackMissing = false;
 };
 
 }  // namespace game::core

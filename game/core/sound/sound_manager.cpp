@@ -1,10 +1,9 @@
 #include "game/core/sound/sound_manager.h"
 
-#include "game/core/objects/registered_instance.h"
-
 #include "engine/audio/audio_system.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/world.h"
+#include "game/core/objects/registered_instance.h"
 #include "game/core/profile/base_profile.h"
 
 namespace game::core {

@@ -1,7 +1,11 @@
 // One-shot sounds by kind, name and clip through the pool; the ambience areas fading with the
 // player's distance; the spoken tips on real time.
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -34,6 +38,19 @@ const engine::Template& SoundObject() {
     return made;
 }
 
+// Three sound objects of their own, so that a test sees which one a sound was lent from.
+const engine::Template& SoundObject3D() {
+    static const engine::Template made{
+        "TestPointSound3D", [](engine::SceneObject& root) { root.Add<engine::AudioSource>().Spatial = true; }};
+    return made;
+}
+
+const engine::Template& HornObject() {
+    static const engine::Template made{
+        "TestHornSound", [](engine::SceneObject& root) { root.Add<engine::AudioSource>().Spatial = true; }};
+    return made;
+}
+
 const engine::Template& AmbienceSource() {
     static const engine::Template made{"TestAmbienceSource", [](engine::SceneObject& root) {
                                            auto& source = root.Add<engine::AudioSource>();
@@ -54,7 +71,7 @@ protected:
         object.SetActive(false);
         auto& manager = object.Add<PointSoundManager>();
         manager.pointSound = &SoundObject();
-        manager.SamplePointSound3D = &SoundObject();
+        manager.SamplePointSound3D = &SoundObject3D();
         manager.Volume = 0.8f;
         manager.AudioClips = std::move(configs);
         object.SetActive(true);
@@ -66,6 +83,17 @@ protected:
         const int count = pool->GetItemInUse(std::span<engine::AudioSource*>(sources));
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) names.push_back(sources[static_cast<std::size_t>(i)]->Clip()->Name());
+        return names;
+    }
+    /// The template of every sound object lent now, in lending order.
+    std::vector<std::string> LentFrom() {
+        std::vector<engine::AudioSource*> sources(16);
+        const int count = pool->GetItemInUse(std::span<engine::AudioSource*>(sources));
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            const auto* prefab = pool->PrefabOf(&sources[static_cast<std::size_t>(i)]->Owner());
+            names.push_back(prefab ? prefab->Name() : "not lent");
+        }
         return names;
     }
     game::core::PoolManager* pool = nullptr;
@@ -99,6 +127,20 @@ TEST_F(SoundPoints, AKindPicksEachOfItsConfigsAndAMissingKindOrNameIsAnErrorLine
     errors.clear();
 }
 
+TEST_F(SoundPoints, EachWayOfPlayingBorrowsFromItsOwnSoundObject) {
+    const auto horn = Clip("horn", 1), door = Clip("door", 1);
+    auto& manager = MakeManager(
+        {{"", &HornObject(), horn, 1, TypeOfSound::Klaxon}, {"Door", nullptr, door, 1, TypeOfSound::OpenDoorSound}});
+    manager.PlaySoundAtPoint({0, 0, 0}, TypeOfSound::Klaxon, 0);  // the config's own object
+    manager.PlaySoundAtPoint({0, 0, 0}, "Door");                  // no object of its own: the default
+    manager.PlaySoundAtPoint({0, 0, 0}, door, 1);
+    manager.PlayCustomClipAtPoint({0, 0, 0}, door, &HornObject());
+    manager.PlayCustomClipAtPoint({0, 0, 0}, door, nullptr);
+    manager.Play3DSoundOnPoint({0, 0, 0}, door);
+    EXPECT_EQ(LentFrom(), (std::vector<std::string>{"TestHornSound", "TestPointSound", "TestPointSound",
+                                                    "TestHornSound", "TestPointSound", "TestPointSound3D"}));
+}
+
 TEST_F(SoundPoints, SoundObjectsGoBackAfterTheClipOrTheAskedDurationAndNoneIsMadeAfterWarmUp) {
     auto& manager = MakeManager({{"", nullptr, Clip("long", 8), 1, TypeOfSound::Explosion}});
     manager.PlaySoundAtPoint({0, 0, 0}, Clip("short", 1.0f), 1);
@@ -113,7 +155,8 @@ TEST_F(SoundPoints, SoundObjectsGoBackAfterTheClipOrTheAskedDurationAndNoneIsMad
     Seconds(0.2);  // cut off at 5 s though the clip lasts 8
     EXPECT_TRUE(Lent().empty());
 
-    Seconds(3);  // the pool has refilled
+    manager.Play3DSoundOnPoint({0, 0, 0}, Clip("warm-up", 0.05f));  // its pool is made at the first 3-D sound
+    Seconds(3);                                                     // the pools have refilled
     const std::size_t objects = world.ObjectCount();
     for (int i = 0; i < 20; ++i) {
         manager.Play3DSoundOnPoint({0, 0, 0}, Clip("again", 0.05f));
@@ -166,7 +209,20 @@ protected:
         area.AmbientPoints = {point};
         return area;
     }
+    /// A box area the player's probe can enter.
+    AmbientSoundPoint& MakeBox(engine::SceneObject& parent, engine::Vec3 at, engine::Vec3 edges) {
+        if (!physics) {
+            physics = std::make_unique<engine::PhysicsWorld>(world);
+            player->Add<engine::Rigidbody>().SetKinematic(true);
+            player->SetLayer(engine::Layers::NameToLayer("PlayerProbe"));
+            player->Add<engine::SphereCollider>();
+        }
+        auto& area = MakeArea(parent, AmbientSoundPoint::ZoneType::Box, at);
+        area.BoxRect = edges;
+        return area;
+    }
     engine::AudioSource& SourceOf(AmbientSoundPoint& area) { return *area.AmbientPoints[0].AudioSource; }
+    std::unique_ptr<engine::PhysicsWorld> physics;
     engine::SceneObject* player = nullptr;
     engine::SceneObject* root = nullptr;
 };
@@ -198,37 +254,119 @@ TEST_F(SoundAmbience, ASphereStartsInsideItsRadiusStopsAtOnceOutsideAndIgnoresTh
     EXPECT_FALSE(source.IsPlaying());  // abruptly
 }
 
-TEST_F(SoundAmbience, ABoxFadesOutWhenThePlayerLeavesAndANestedAreaTakesOver) {
-    engine::PhysicsWorld physics(world);
-    auto& body = player->Add<engine::Rigidbody>();
-    body.SetKinematic(true);
-    player->SetLayer(engine::Layers::NameToLayer("PlayerProbe"));
-    player->Add<engine::SphereCollider>();
-    auto& outer = MakeArea(*root, AmbientSoundPoint::ZoneType::Box, {0, 0, 0});
-    auto& inner = MakeArea(outer.Owner(), AmbientSoundPoint::ZoneType::Sphere, {20, 0, 0});
+TEST_F(SoundAmbience, ABoxFadesOutWhenThePlayerLeavesAndComingBackDuringTheFadeKeepsItPlaying) {
+    auto& box = MakeBox(*root, {0, 0, 0}, {12, 6, 12});
     player->SetPosition({40, 0, 0});
     Seconds(1.2);
-    ASSERT_TRUE(outer.BoxTrigger);
-    EXPECT_FLOAT_EQ(outer.SwitchingDistance, 10);  // the mean of 12, 6 and 12
-    EXPECT_FALSE(outer.BoxTrigger->Enabled());     // beyond 10 + 20 m
+    ASSERT_TRUE(box.BoxTrigger);
+    EXPECT_FLOAT_EQ(box.SwitchingDistance, 10);  // the mean of 12, 6 and 12
+    EXPECT_FALSE(box.BoxTrigger->Enabled());     // beyond 10 + 20 m
 
     player->SetPosition({1, 0, 1});
     Seconds(1.5);
-    EXPECT_TRUE(outer.IsPlaing);
-    auto& source = SourceOf(outer);
+    EXPECT_TRUE(box.IsPlaing);
+    auto& source = SourceOf(box);
     EXPECT_TRUE(source.IsPlaying());
     Seconds(6);
     const float loud = source.Volume;
     EXPECT_GT(loud, 0.2f);
 
-    player->SetPosition({20, 0, 2});  // into the nested sphere, out of the box
-    Seconds(1.5);
-    EXPECT_TRUE(inner.IsPlaing);
-    EXPECT_FALSE(outer.IsPlaing);
+    player->SetPosition({9, 0, 1});  // out of the box, still near
+    Seconds(1);
+    EXPECT_FALSE(box.IsPlaing);
     EXPECT_TRUE(source.IsPlaying());  // a soft stop: still fading
     EXPECT_LT(source.Volume, loud);
+
+    player->SetPosition({1, 0, 1});  // back in before the fade has ended
+    Seconds(20);
+    EXPECT_TRUE(box.IsPlaing);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(source.Volume, loud);  // faded up again, and no old fade-out pulls it down
+
+    player->SetPosition({9, 0, 1});
     Seconds(20);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// The outer box is so large that the player stays well inside it: only the inner area playing
+// can make it fade down.
+TEST_F(SoundAmbience, ANestedAreaTakesOverWhileItPlays) {
+    auto& outer = MakeBox(*root, {0, 0, 0}, {60, 6, 60});
+    auto& inner = MakeArea(outer.Owner(), AmbientSoundPoint::ZoneType::Sphere, {20, 0, 0});
+    player->SetPosition({1, 0, 1});
+    Seconds(8);
+    ASSERT_TRUE(outer.IsPlaing);
+    auto& source = SourceOf(outer);
+    const float loud = source.Volume;
+    EXPECT_FALSE(outer.muting);
+
+    player->SetPosition({20, 0, 2});  // into the nested sphere, 20 m from a box edge
+    Seconds(1.5);
+    EXPECT_TRUE(inner.IsPlaing);
+    EXPECT_TRUE(outer.IsPlaing);
+    EXPECT_TRUE(outer.muting);
+    Seconds(10);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_LT(source.Volume, loud / 2);
+
+    player->SetPosition({1, 0, 1});
+    Seconds(1.5);
+    EXPECT_FALSE(inner.IsPlaing);
+    EXPECT_FALSE(outer.muting);
+}
+
+// Nothing fills the port at first; a body that appears later, or replaces one that is gone, is
+// followed.
+TEST_F(SoundAmbience, AnAreaFollowsAPlayerBodyThatComesLate) {
+    game::core::GamePorts().Interface.PlayerBody = nullptr;
+    auto& area = MakeArea(*root, AmbientSoundPoint::ZoneType::Sphere, {0, 0, 0});
+    player->SetPosition({0, 0, 3});
+    Seconds(2);
+    ASSERT_TRUE(area.AmbientPoints[0].AudioSource);
+    EXPECT_FALSE(area.IsPlaing);
+
+    game::core::GamePorts().Interface.PlayerBody = [this] { return player; };
+    Seconds(0.6);
+    EXPECT_TRUE(area.IsPlaing);
+
+    player->Destroy();
+    auto& next = world.CreateObject("Player again");
+    next.SetPosition({0, 0, 50});
+    player = &next;
+    Seconds(0.6);
+    EXPECT_FALSE(area.IsPlaing);
+}
+
+// The pooled loops hang elsewhere in the hierarchy, so the area itself must silence them.
+TEST_F(SoundAmbience, SwitchingAnAreaOffStopsItsLoopsAndDestroyingItGivesThemBack) {
+    auto& area = MakeArea(*root, AmbientSoundPoint::ZoneType::Sphere, {0, 0, 0});
+    player->SetPosition({0, 0, 3});
+    Seconds(1.2);
+    auto& source = SourceOf(area);
+    ASSERT_TRUE(source.IsPlaying());
+
+    area.Owner().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    Seconds(1);
+    EXPECT_FALSE(source.IsPlaying());
+    area.Owner().SetActive(true);  // checking again: the player is still inside
+    Seconds(0.6);
+    EXPECT_TRUE(source.IsPlaying());
+
+    area.SetEnabled(false);
+    EXPECT_FALSE(source.IsPlaying());
+    Seconds(1);
+    EXPECT_FALSE(source.IsPlaying());
+    area.SetEnabled(true);
+    Seconds(0.6);
+    EXPECT_TRUE(source.IsPlaying());
+
+    EXPECT_EQ(pool->ItemInUseCount, 1);
+    area.Owner().Destroy();
+    Frames(1);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(pool->ItemInUseCount, 0);
+    EXPECT_EQ(pool->PrefabOf(&source.Owner()), nullptr);
 }
 
 // The area's volume is the notified in-game value, so raising the effects from 0 brings it back.

@@ -1,6 +1,12 @@
 // The persistent music player and the car radio that plays through it: menu tracks, the timed
 // quest's loop, station switching by the radio control and resuming a station where it would be.
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "game/core/ports.h"
@@ -60,6 +66,8 @@ TEST_F(SoundRadio, MenuTracksPlayOnlyInTheMenuAfterTheBenchmarkAndNeverTwiceInAR
     Frames(2);
     EXPECT_FALSE(music.PlaysClips());  // the benchmark has not run
     EXPECT_FALSE(source->IsPlaying());
+    ASSERT_EQ(errors.size(), 1u);  // the save has no benchmark flag yet: the read names the entry
+    errors.clear();
 
     BaseProfile::StoreValue(true, "PerformanceDetected");
     world.LoadScene("Menu");
@@ -153,7 +161,14 @@ TEST_F(SoundRadio, StationsSwitchOnReleaseOfTheControlAndAnnounceThemselves) {
     Frames(3);
     EXPECT_EQ(radio.CurrentStation(), (first + 1) % 3);
     EXPECT_EQ(announced.size(), 2u);
-    radio.PrevStation();
+    // The control on screen writes the axis: negative goes back a station, again on release.
+    const auto axis = input->Virtual().RegisterAxis("Radio");
+    axis->Update(-1);
+    Frames(10);
+    EXPECT_EQ(radio.CurrentStation(), (first + 1) % 3);
+    axis->Update(0);
+    Frames(2);
+    EXPECT_EQ(radio.CurrentStation(), first);
     radio.PrevStation();
     EXPECT_EQ(radio.CurrentStation(), (first + 2) % 3);
 
@@ -224,6 +239,98 @@ TEST_F(SoundRadio, AFirstVisitStartsANewTrackAtThePhysicsClockAndASingleTrackRep
     EXPECT_LT(source->Time(), 1.0f);  // from the start again
 }
 
+// Whether a station left and come back to resumes its track: it does while that track would still
+// play for more than 1.5 s. The same track resumes where it would be; otherwise another track.
+TEST_F(SoundRadio, AStationResumesOnlyWhileMoreThanTheMarginOfItsTrackWouldBeLeft) {
+    MakeMusic();
+    auto& radio = MakeRadio({Rock(), Station("Quiet", {})});
+    radio.EnableRadio();
+    if (radio.CurrentStation() != 0) radio.NextStation();
+    ASSERT_TRUE(source->Clip()) << "the baked radio tracks";
+    struct Case {
+        float leftAt, away;  // seconds into the track when left, seconds away
+        bool resumes;
+    };
+    auto& rock = radio.Stations[0];
+    for (const float margin : {0.6f, 0.1f, -0.1f, -0.6f}) {
+        const auto track = source->Clip();
+        const float length = track->Length();
+        const Case c{20, length - 20 - RadioManager::ClipOffset - margin, margin > 0};
+        radio.NextStation();
+        // As though the player had left c.away seconds ago, c.leftAt into the track.
+        rock.LastClipTime = c.leftAt;
+        rock.LastTime = static_cast<float>(engine::Time::FixedTime()) - c.away;
+        radio.PrevStation();
+        ASSERT_TRUE(source->Clip()) << "margin " << margin;
+        if (c.resumes) {
+            EXPECT_EQ(source->Clip(), track) << "margin " << margin;
+            EXPECT_NEAR(source->Time(), c.leftAt + c.away, 0.05f) << "margin " << margin;
+        } else {
+            EXPECT_NE(source->Clip()->Name(), track->Name()) << "margin " << margin;
+            EXPECT_LE(source->Time(), source->Clip()->Length() - RadioManager::ClipOffset) << "margin " << margin;
+        }
+    }
+}
+
+TEST_F(SoundRadio, AFirstVisitPastTheNewTracksEndStartsItJustBeforeItsEnd) {
+    // Two tracks, the longer one held first, so the draw must give the shorter.
+    std::vector<std::pair<float, std::string>> tracks;
+    for (const char* name : {"RockDockside", "RockNightShift", "RockHighTide", "LoungeLantern", "NeonRing"}) {
+        const auto clip = engine::AudioClip::Load(std::string(RadioManager::ClipFolder) + name);
+        ASSERT_TRUE(clip) << name;
+        tracks.emplace_back(clip->Length(), name);
+    }
+    std::sort(tracks.begin(), tracks.end());
+    const auto& [shortest, shortName] = tracks.front();
+    const auto& [longest, longName] = tracks.back();
+    ASSERT_GT(longest - shortest, 2 * RadioManager::ClipOffset);
+    MakeMusic();
+    auto& radio = MakeRadio({Station("Mixed", {longName, shortName})});
+    Seconds(shortest);  // the offset, the physics clock, is now past the short track's last start
+    radio.EnableRadio();
+    ASSERT_TRUE(source->Clip());
+    EXPECT_EQ(source->Clip()->Name(), shortName);
+    EXPECT_NEAR(source->Time(), shortest - RadioManager::ClipOffset, 0.01f);
+}
+
+TEST_F(SoundRadio, TwentyTrackEndsInARowNeverRepeatATrack) {
+    MakeMusic();
+    auto& radio = MakeRadio({Rock()});
+    radio.EnableRadio();
+    ASSERT_TRUE(source->Clip()) << "the baked radio tracks";
+    std::vector<std::string> played{source->Clip()->Name()};
+    for (int i = 0; i < 20; ++i) {
+        source->SetTime(source->Clip()->Length() - 0.1f);
+        Frames(15);
+        ASSERT_TRUE(source->IsPlaying());
+        played.push_back(source->Clip()->Name());
+    }
+    for (std::size_t i = 1; i < played.size(); ++i) EXPECT_NE(played[i], played[i - 1]) << "track " << i;
+}
+
+// A track that is not in the resources: the station is silent, not the last station's track under
+// its name, and it is not looked for again every step.
+TEST_F(SoundRadio, AMissingTrackSilencesTheStationUntilTheStationChanges) {
+    MakeMusic();
+    auto& radio = MakeRadio({Rock(), Station("Lost", {"NoSuchTrackA", "NoSuchTrackB", "NoSuchTrackC"})});
+    radio.EnableRadio();
+    if (radio.CurrentStation() != 0) radio.NextStation();
+    ASSERT_TRUE(source->IsPlaying()) << "the baked radio tracks";
+    const auto rockTrack = source->Clip();
+    source->SetTime(10);
+
+    radio.NextStation();
+    EXPECT_FALSE(source->IsPlaying());
+    const int drawn = radio.Stations[1].CurrentClipIndex;
+    Seconds(1);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(radio.Stations[1].CurrentClipIndex, drawn);  // no new draw after the failed load
+
+    radio.PrevStation();  // the rock station kept its own place
+    EXPECT_EQ(source->Clip(), rockTrack);
+    EXPECT_NEAR(source->Time(), 11, 0.1f);
+}
+
 TEST_F(SoundRadio, ARadioWithoutTheMusicPlayerOrTracksIsShownButSilent) {
     auto& radio = MakeRadio({Station("Quiet", {})});
     radio.EnableRadio();
@@ -231,6 +338,15 @@ TEST_F(SoundRadio, ARadioWithoutTheMusicPlayerOrTracksIsShownButSilent) {
     Frames(3);
     radio.DisableRadio();
     EXPECT_FALSE(panel->ActiveSelf());
+
+    MakeMusic();
+    source->SetClip(Clip("menu tune", 30));
+    source->Play();
+    radio.EnableRadio();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(source->IsPlaying());
+    Frames(3);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace

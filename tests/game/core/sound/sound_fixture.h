@@ -1,6 +1,7 @@
 #pragma once
 // A small world for the sound services: a fresh save, a silent mixer that keeps time, the desktop
-// input with an injector, and clips made in code of any length.
+// input with an injector, and clips made in code of any length. Every error line a test does not
+// clear fails it.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,9 @@ protected:
         engine::ResetProcessState();
         engine::log::SetConsole(true);
         std::filesystem::remove(file);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(errors.empty()) << "unexpected error lines, the first: " << (errors.empty() ? "" : errors[0]);
     }
     void OpenStore() {
         store = std::make_unique<engine::KeyValueStore>(file);

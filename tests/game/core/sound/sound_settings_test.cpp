@@ -115,6 +115,13 @@ TEST_F(SoundSettings, ToggleAndSliderFollowTheVolumeAndTurningOnFromZeroGivesAHa
     toggle.SetIsOn(true);  // the stored value is 0 again, so a half
     EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
 
+    slider.SetValue(0.7f);
+    EXPECT_TRUE(toggle.IsOn());
+    sound.ToggleAction(true);  // on with a value above 0: that value stays
+    EXPECT_FLOAT_EQ(SoundManager::Instance().GetMusicValue(), 0.7f);
+    EXPECT_FLOAT_EQ(BaseProfile::MusicVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.7f);
+
     SoundManager::Instance().SetMusicValue(0);  // from elsewhere: the toggle shows it
     EXPECT_FALSE(toggle.IsOn());
 }
@@ -212,6 +219,7 @@ TEST_F(SoundSettings, MenuMusicTakesTheNotifiedValueAndTheShopTakesTurnsWithIt) 
 }
 
 TEST_F(SoundSettings, AMenuClipThatDoesNotLoadLeavesTheMenuSilent) {
+    BaseProfile::SetMusicVolume(0.5f);  // unlike 1, a source's own volume, this shows
     auto& object = world.CreateObject("menu music");
     object.SetActive(false);
     auto& source = object.Add<engine::AudioSource>();
@@ -221,8 +229,7 @@ TEST_F(SoundSettings, AMenuClipThatDoesNotLoadLeavesTheMenuSilent) {
     object.SetActive(true);
     EXPECT_FALSE(source.IsPlaying());
     SoundManager::Instance().SetMusicValue(0.3f);
-    EXPECT_FLOAT_EQ(source.Volume, 1.0f);  // not subscribed
-    errors.clear();                        // the engine names the missing resource
+    EXPECT_FLOAT_EQ(source.Volume, 0.5f);  // the music value at creation, and not subscribed
 }
 
 }  // namespace
