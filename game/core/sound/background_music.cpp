@@ -36,8 +36,7 @@ void BackgroundMusic::OnCreate() {
 
 bool BackgroundMusic::HasPlayClips() {
     playClips = TheWorld().ActiveScene() == Scenes::Menu &&
-                BaseProfile::ResolveValueWitoutDefault<bool>(engine::EnumName(SystemSettingsList::PerformanceDetected))
-                    .value_or(false);
+                BaseProfile::ResolveValue<bool>(engine::EnumName(SystemSettingsList::PerformanceDetected), false);
     return playClips;
 }
 

@@ -66,8 +66,7 @@ TEST_F(SoundRadio, MenuTracksPlayOnlyInTheMenuAfterTheBenchmarkAndNeverTwiceInAR
     Frames(2);
     EXPECT_FALSE(music.PlaysClips());  // the benchmark has not run
     EXPECT_FALSE(source->IsPlaying());
-    ASSERT_EQ(errors.size(), 1u);  // the save has no benchmark flag yet: the read names the entry
-    errors.clear();
+    EXPECT_EQ(store->GetString("v1_3_PerformanceDetected"), R"({"$content":false,"$type":"System.Boolean"})");
 
     BaseProfile::StoreValue(true, "PerformanceDetected");
     world.LoadScene("Menu");
