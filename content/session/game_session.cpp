@@ -82,8 +82,10 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
             -2000);
     }
 
+    // The bridge and the stand-in's screen come before the first scene: that scene's objects reach
+    // the plugin as they are made.
+    game::publisher::InstallPublisher(*world, options.Publisher, options.Development);
     world->LoadScene(first);
-    game::publisher::InstallPublisher(*world, options.Publisher);
     if (simulated)
         headless = std::make_unique<engine::HeadlessLoop>(*world, *simulated);
     else

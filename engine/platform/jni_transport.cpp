@@ -17,28 +17,44 @@ JavaVM* processMachine = nullptr;
 std::mutex receiverLock;
 JniTransport* receiver = nullptr;
 
+constexpr char32_t Replacement = 0xFFFD;
+
+bool IsSurrogate(char32_t code) { return code >= 0xD800 && code < 0xE000; }
+
+// One code point of UTF-8 at `at`, advancing past it. Anything not well formed (a stray or missing
+// continuation byte, an overlong form, an encoded surrogate, a value past U+10FFFF) reads as one
+// U+FFFD and skips only the bytes that belonged to the broken sequence.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    std::size_t extra = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if ((lead >> 5) == 0x6) {
+        extra = 1, code = lead & 0x1Fu, smallest = 0x80;
+    } else if ((lead >> 4) == 0xE) {
+        extra = 2, code = lead & 0x0Fu, smallest = 0x800;
+    } else if ((lead >> 3) == 0x1E) {
+        extra = 3, code = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return Replacement;  // a continuation byte without a lead, or 0xF8..0xFF
+    }
+    for (std::size_t k = 0; k < extra; ++k) {
+        if (at >= text.size()) return Replacement;
+        const auto next = static_cast<unsigned char>(text[at]);
+        if ((next >> 6) != 0x2) return Replacement;  // the next byte starts a sequence of its own
+        code = (code << 6) | (next & 0x3Fu);
+        ++at;
+    }
+    if (code < smallest || code > 0x10FFFF || IsSurrogate(code)) return Replacement;
+    return code;
+}
+
 std::u16string Utf16(std::string_view text) {
     std::u16string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        char32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c >> 5) == 0x6 && i + 1 < text.size()) {
-            code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            length = 2;
-        } else if ((c >> 4) == 0xE && i + 2 < text.size()) {
-            code = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            length = 3;
-        } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
-            code = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 12) |
-                   ((static_cast<unsigned char>(text[i + 2]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(text[i + 3]) & 0x3Fu);
-            length = 4;
-        }
-        i += length;
+        char32_t code = NextCodePoint(text, i);
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
@@ -52,11 +68,14 @@ std::u16string Utf16(std::string_view text) {
 
 std::string Utf8(std::u16string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
+        } else if (IsSurrogate(code)) {
+            code = Replacement;  // half a pair has no UTF-8 form
         }
         if (code < 0x80) {
             out.push_back(static_cast<char>(code));
@@ -86,7 +105,12 @@ std::string ReadText(JNIEnv* env, jstring text) {
     if (!text) return {};
     const jsize length = env->GetStringLength(text);
     const jchar* chars = env->GetStringChars(text, nullptr);
-    if (!chars) return {};
+    if (!chars) {
+        // Out of memory: the machine left an OutOfMemoryError pending, which must not reach the
+        // next call.
+        env->ExceptionClear();
+        return {};
+    }
     std::string out =
         Utf8(std::u16string_view(reinterpret_cast<const char16_t*>(chars), static_cast<std::size_t>(length)));
     env->ReleaseStringChars(text, chars);
@@ -94,13 +118,20 @@ std::string ReadText(JNIEnv* env, jstring text) {
 }
 
 // Clears a pending Java exception and gives its text ("java.lang.IllegalStateException: boom").
+// Runs in a local frame of its own: it is called on every failed lookup, on threads that may never
+// return to Java, so its references would otherwise pile up until the frame's capacity runs out.
 std::string TakeException(JNIEnv* env) {
     jthrowable thrown = env->ExceptionOccurred();
     env->ExceptionClear();
     if (!thrown) return "unknown Java error";
     std::string text = "Java error";
+    if (env->PushLocalFrame(4) != 0) {
+        env->ExceptionClear();
+        env->DeleteLocalRef(thrown);
+        return text;
+    }
     jclass kind = env->GetObjectClass(thrown);
-    jmethodID toString = env->GetMethodID(kind, "toString", "()Ljava/lang/String;");
+    jmethodID toString = kind ? env->GetMethodID(kind, "toString", "()Ljava/lang/String;") : nullptr;
     if (toString) {
         auto described = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
         if (env->ExceptionCheck())
@@ -110,6 +141,8 @@ std::string TakeException(JNIEnv* env) {
     } else {
         env->ExceptionClear();
     }
+    env->PopLocalFrame(nullptr);
+    env->DeleteLocalRef(thrown);
     return text;
 }
 
@@ -125,6 +158,16 @@ std::string Signature(std::size_t arguments, bool returnsText) {
     signature += returnsText ? ")Ljava/lang/String;" : ")V";
     return signature;
 }
+
+// Detaches, when the thread ends, a thread that the transport attached itself. The thread that
+// started the machine, and threads Java itself runs, are never attached here, so never detached.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedHere;
 }  // namespace
 
 struct JniTransport::Machine {
@@ -135,10 +178,13 @@ struct JniTransport::Machine {
     JNIEnv* Env() {
         JNIEnv* env = nullptr;
         const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-        if (state == JNI_EDETACHED && vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
+        if (state == JNI_OK && env) return env;
+        if (state == JNI_EDETACHED && vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK &&
+            env) {
+            attachedHere.vm = vm;
             return env;
-        if (state != JNI_OK || !env) throw Error("this thread cannot reach the Java machine");
-        return env;
+        }
+        throw Error("this thread cannot reach the Java machine");
     }
 
     // Runs one static call inside its own local frame; Java errors become engine::Error.
@@ -210,15 +256,29 @@ bool JniTransport::FindClass(std::string_view dottedName) {
     std::string slashed(dottedName);
     for (char& c : slashed)
         if (c == '.') c = '/';
+    // Every local reference of a lookup goes with its frame: the bridge asks again on each call
+    // while the class is missing, from a thread that may never return to Java.
+    if (env->PushLocalFrame(8) != 0) {
+        log::Warn("Java class {}: no room for a local frame: {}", dottedName, TakeException(env));
+        return false;
+    }
+    struct Frame {
+        JNIEnv* env;
+        ~Frame() { env->PopLocalFrame(nullptr); }
+    } frame{env};
     jclass local = env->FindClass(slashed.c_str());
     if (!local) {
         log::Info("Java class {} not found: {}", dottedName, TakeException(env));
         return false;
     }
+    auto global = static_cast<jclass>(env->NewGlobalRef(local));
+    if (!global) {
+        log::Warn("Java class {}: no global reference could be had: {}", dottedName, TakeException(env));
+        return false;
+    }
     if (machine->pluginClass) env->DeleteGlobalRef(machine->pluginClass);
-    machine->pluginClass = static_cast<jclass>(env->NewGlobalRef(local));
+    machine->pluginClass = global;
     machine->className = std::string(dottedName);
-    env->DeleteLocalRef(local);
 
     static const JNINativeMethod natives[] = {
         {const_cast<char*>("SendMessage"),

@@ -11,6 +11,20 @@
 // which the transport binds when it finds the class. Java may call it from any thread; messages
 // are queued under a lock and taken on the main thread with TakeMessages, oldest first.
 //
+// Threads: any thread may call. One the machine did not know yet is attached on its first call and
+// detached again when it ends; the thread that started the machine stays as it is.
+//
+// Which class loader: FindClass resolves through the loader of the Java code on the calling
+// thread's stack. A thread Java called into (JNI_OnLoad, a native method) sees the app's own
+// classes; a thread attached from native code sees only the system loader, so on a phone it would
+// never find the plugin's class. Resolve the class once at start, on the machine's own thread
+// where the transport is created (or through the app's class loader), and keep it: the global
+// reference is kept for the transport's life, and later calls from any thread use it.
+//
+// Text: invalid UTF-8 going out (stray or missing continuation bytes, overlong forms, encoded
+// surrogates, values past U+10FFFF) and unpaired surrogates coming back become U+FFFD, one per
+// broken sequence.
+//
 // Failure: the constructor throws engine::Error when no Java machine can be had. FindClass is false
 // for a class that is not there. A call throws engine::Error naming the Java exception (a missing
 // method is a NoSuchMethodError); every pending Java exception is cleared before returning.

@@ -17,11 +17,16 @@ class JavaPlugin final : public PluginTransport {
 public:
     explicit JavaPlugin(std::shared_ptr<engine::JniTransport> java) : java(std::move(java)) {}
 
-    bool FindClass(std::string_view classPath) override { return java->FindClass(classPath); }
+    bool FindClass(std::string_view classPath) override {
+        found = java->FindClass(classPath);
+        return found;
+    }
     void CallStatic(std::string_view method, std::span<const std::string> args) override {
+        if (!found) throw PluginClassMissing("the plugin's Java class was not found");
         java->CallStaticVoid(method, args);
     }
     std::string CallStaticString(std::string_view method, std::span<const std::string> args) override {
+        if (!found) throw PluginClassMissing("the plugin's Java class was not found");
         return java->CallStaticString(method, args);
     }
     void TakeMessages(std::vector<PluginMessage>& into) override {
@@ -33,6 +38,7 @@ public:
 
 private:
     std::shared_ptr<engine::JniTransport> java;
+    bool found = false;
 };
 
 }  // namespace game::publisher

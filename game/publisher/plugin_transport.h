@@ -3,8 +3,10 @@
 // the desktop stand-in (stand_in_plugin.h) and the device's Java plugin (java_plugin.h).
 //
 // Outgoing calls are static methods of the plugin's class, every argument and result text. A call
-// that fails throws (PluginClassMissing when the class cannot be had, any std::exception for a
-// missing method or an error raised inside the plugin); the bridge catches and logs.
+// that fails throws: PluginClassMissing when the class cannot be had (the stand-in's "absent" mode,
+// the Java form before its class was found; the bridge itself raises it when FindClass is false),
+// any other std::exception for a missing method or an error raised inside the plugin. The bridge
+// catches and logs.
 //
 // Incoming messages are queued by the transport and taken by the bridge on the main thread, once a
 // frame. A transport never delivers inside a call.

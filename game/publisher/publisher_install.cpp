@@ -29,6 +29,12 @@ void FillPublisherPort() {
 }
 
 QuendaCallSDK& InstallPublisher(engine::World& world, std::shared_ptr<PluginTransport> transport) {
+    // One bridge a process: a second install would make a bridge that removes itself at once and
+    // send the handshake again, so it keeps the bridge and transport already there.
+    if (auto* existing = QuendaCallSDK::Instance()) {
+        engine::log::Warn("the publisher bridge is already installed; the new transport is not used");
+        return *existing;
+    }
     QuendaCallSDK::SetTransport(std::move(transport));
     FillPublisherPort();
     auto& bridge = world.CreateObject(std::string(BridgeObjectName)).Add<QuendaCallSDK>();
@@ -40,7 +46,8 @@ QuendaCallSDK& InstallPublisher(engine::World& world, std::shared_ptr<PluginTran
     return bridge;
 }
 
-QuendaCallSDK& InstallPublisher(engine::World& world, std::string_view mode) {
+QuendaCallSDK& InstallPublisher(engine::World& world, std::string_view mode, bool developerKeys) {
+    if (QuendaCallSDK::Instance()) return InstallPublisher(world, std::shared_ptr<PluginTransport>());
     const auto parsed = ParseStandInMode(mode);
     if (!parsed) throw engine::Error(fmt::format("unknown publisher mode {} (quiet, full or absent)", mode));
     engine::log::Info("publisher stand-in in {} mode", NameOf(*parsed));
@@ -49,7 +56,9 @@ QuendaCallSDK& InstallPublisher(engine::World& world, std::string_view mode) {
         auto& screen = world.CreateObject("PublisherStandIn");
         screen.Add<engine::RectTransform>();
         screen.Add<engine::Canvas>().SortOrder = StandInScreen::SortOrder;
-        screen.Add<StandInScreen>().Show(plugin);
+        auto& shown = screen.Add<StandInScreen>();
+        shown.Show(plugin);
+        shown.DeveloperKeys = developerKeys;
         world.KeepAcrossLoads(screen);
     }
     return InstallPublisher(world, std::move(plugin));

@@ -168,7 +168,8 @@ public:
     Action FreeWeaponAction, m_DoubleExpAction, m_DoubleCrashAction, m_VIPActtion, m_GunAction, m_InvincibleAction,
         m_FreeCrashAction, m_Qiadao15Action, m_FreeCarAction, m_FreeTankAction;
 
-    std::vector<std::string> m_adsIds{"203", "201", "202", "200"};
+    std::vector<std::string> m_adsIds{std::string(ADsID::ImageAd_DialogPage), std::string(ADsID::ImageAd_GunGift),
+                                      std::string(ADsID::ImageAd_InvincibleGift), std::string(ADsID::ImageAd_VipGift)};
     int m_adsIndex = 0;
     std::string m_adsId;
     int callAdsCount = 0;

@@ -8,6 +8,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/publisher/plugin_transport.h"
 #include "game/publisher/quenda_call_sdk.h"
+#include "game/publisher/split_text.h"
 
 namespace game::publisher {
 namespace {
@@ -22,19 +23,6 @@ std::array<std::string, 2> PluginArguments(const std::vector<std::string>& args)
 constexpr const char* ClassMissing = "not find java classcom.velkorine.sdk.QndPlugin";
 void LogClassMissing() { engine::log::Info(ClassMissing); }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        fields.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return fields;
-        start = at + 1;
-    }
-}
-
-// A built-in channel record for a plugin that cannot say its own.
-constexpr const char* FallbackAppConfig = R"({"CPID":"3817","APPID":"5204","OAID":"9f3c27a1d04be685"})";
 }  // namespace
 
 bool QuendaCallSDK::Available(const std::vector<std::string>& answer) {
@@ -68,7 +56,10 @@ std::vector<std::string> QuendaCallSDK::QndCallSDKReturnString(std::string_view 
         if (!plugin) throw PluginClassMissing("no plugin class");
         const auto pair = PluginArguments(args);
         const std::array<std::string, 3> sent{std::string(code), pair[0], pair[1]};
-        return Split(plugin->CallStaticString("QndCallIOSBackString", sent), ',');
+        const std::string answer = plugin->CallStaticString("QndCallIOSBackString", sent);
+        std::vector<std::string> fields;
+        for (const auto field : SplitText(answer, ',')) fields.emplace_back(field);
+        return fields;
     } catch (const std::exception&) {
         engine::log::Info("not find func");
         return {"0"};
@@ -137,7 +128,7 @@ std::string QuendaCallSDK::QndCallIOSBackAppIdCpId() {
         return plugin->CallStaticString("QndCallIOSBackAppIdCpId", {});
     } catch (const std::exception& error) {
         engine::log::Error("{}", error.what());
-        return FallbackAppConfig;
+        return BuiltInAppConfig().ToJson();
     }
 }
 

@@ -9,20 +9,10 @@
 #include "game/publisher/mask_mgr.h"
 #include "game/publisher/plugin_transport.h"
 #include "game/publisher/quenda_call_sdk.h"
+#include "game/publisher/split_text.h"
 
 namespace game::publisher {
 namespace {
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        fields.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return fields;
-        start = at + 1;
-    }
-}
-
 void ResumeTime() { engine::Time::SetTimeScale(1); }
 }  // namespace
 
@@ -67,7 +57,7 @@ void QuendaCallSDK::RunRewardAction(std::string_view code) {
 void QuendaCallSDK::SDKCallQND(std::string_view s) {
     engine::log::Info("ABCDE  收到消息：{}", s);
     if (s.empty()) return;
-    const auto fields = Split(s, '|');
+    const auto fields = SplitText(s, '|');
     const std::string_view code = fields[0];
     engine::log::Info("{}", code);
     using core::GameEvent;
@@ -108,7 +98,8 @@ void QuendaCallSDK::SDKCallQND(std::string_view s) {
         Messager::Broadcast(GameEvent::GetReward);
     } else if (code == "59") {
         Messager::Broadcast(GameEvent::QianDao);
-    } else if (code.size() == 2 && code >= "64" && code <= "72") {
+    } else if (code == "64" || code == "65" || code == "66" || code == "67" || code == "68" || code == "69" ||
+               code == "70" || code == "71" || code == "72") {
         RunRewardAction(code);
     } else if (code == "105" || code == "120" || code == "121" || code == "122" || code == "123" || code == "124" ||
                code == "125" || code == "127" || code == "128" || code == "129") {
@@ -136,7 +127,7 @@ void QuendaCallSDK::SDKCallQND(std::string_view s) {
 void QuendaCallSDK::SDKCallQNDNew(std::string_view s) {
     engine::log::Info("{}", s);
     if (s.empty()) return;
-    const auto fields = Split(s, '_');
+    const auto fields = SplitText(s, '_');
     if (fields.size() < 3 || fields[0] != "106" || fields[1] != "203") return;
     if (fields[2] == "1") {
         engine::Time::SetTimeScale(0);
@@ -156,7 +147,13 @@ void QuendaCallSDK::ThreadGetState(std::string_view s) {
     }
     auto& waiting = listEvent();
     const auto found = waiting.find(dataMessage.id);
-    if (found == waiting.end() || !found->second) {
+    if (found == waiting.end()) {
+        engine::log::Error("异步查询状态 出错");
+        return;
+    }
+    if (!found->second) {
+        // An empty callback still answers its query: the entry goes, so it cannot fail again.
+        waiting.erase(found);
         engine::log::Error("异步查询状态 出错");
         return;
     }

@@ -78,6 +78,14 @@ AppConfig AppConfig::Parse(std::string_view text) {
     return config;
 }
 
+AppConfig BuiltInAppConfig() {
+    AppConfig config;
+    config.CPID = "3817";
+    config.APPID = "5204";
+    config.OAID = "9f3c27a1d04be685";
+    return config;
+}
+
 std::string AppConfig::ToJson() const {
     Value out = Value::MakeObject();
     const std::pair<const char*, const std::string*> fields[] = {

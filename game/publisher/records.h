@@ -69,6 +69,10 @@ struct AppConfig {
     std::string ToJson() const;
 };
 
+/// The channel record built into the game, for a plugin that cannot say its own: CPID and APPID
+/// (four digits each) and OAID (sixteen hexadecimal characters); the other fields empty.
+AppConfig BuiltInAppConfig();
+
 // An advertisement configuration that the game neither fills nor reads; kept as a record type
 // for the plugin's side of the exchange.
 struct IDSItem {

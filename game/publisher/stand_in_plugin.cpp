@@ -45,6 +45,23 @@ std::optional<engine::Vec4> NativeRect(std::string_view json, float& alpha) {
         return std::nullopt;
     }
 }
+
+// The native advert's information button, as ButtonPosJson gives it: pixels from the top left.
+std::optional<engine::Vec4> InfoButtonRect(std::string_view json) {
+    try {
+        const engine::json::Value document = engine::json::Parse(json, "information button");
+        if (!document.IsObject()) return std::nullopt;
+        auto number = [&](const char* key) {
+            const auto* member = document.Find(key);
+            return member && member->IsNumber() ? static_cast<float>(member->AsDouble()) : 0.0f;
+        };
+        const engine::Vec4 rect(number("btn_x"), number("btn_y"), number("btn_width"), number("btn_height"));
+        if (rect.z <= 0 || rect.w <= 0) return std::nullopt;
+        return rect;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 }  // namespace
 
 std::optional<StandInMode> ParseStandInMode(std::string_view text) {
@@ -104,10 +121,7 @@ std::string StandInPlugin::CallStaticString(std::string_view method, std::span<c
         return {};
     }
     if (method == "QndCallIOSBackAppIdCpId") {
-        AppConfig config;
-        config.CPID = "3817";
-        config.APPID = "5204";
-        config.OAID = "9f3c27a1d04be685";
+        AppConfig config = BuiltInAppConfig();
         config.AGEURL = "bundle:publisher/age.json";
         config.GAMENAME = "红隼湾";
         config.LOGOURL = "bundle:publisher/logo.png";
@@ -126,6 +140,8 @@ std::string StandInPlugin::Query(std::string_view code) const {
     const int n = CodeNumber(code);
     if (IsRewardedVideo(n) || n == 306 || n == 400 || n == 100) return "1";
     if (mode != StandInMode::Full) return "0";
+    // The splash and its follow-up show once a run: by the menu's second init answer they are spent.
+    if ((n == 103 || n == 160) && sawMenu) return "0";
     if (n == 205) return "1,20,0";
     const bool shown = n == 103 || n == 160 || n == 132 || n == 105 || n == 113 || (n >= 120 && n <= 125) || n == 127 ||
                        n == 128 || n == 129 || n == 135 || n == 161 || (n >= 200 && n <= 204) || n == 300 || n == 305 ||
@@ -191,7 +207,7 @@ void StandInPlugin::Command(std::string_view code, std::string_view a1, std::str
         if (!rect) return;
         RemoveCards(StandInCardKind::Native);
         ShowCard(StandInCardKind::Native, std::string(code), "原生广告", rect, alpha);
-        (void)a2;  // the information button is drawn inside the native card
+        if (a2 != "strNull" && !a2.empty()) cards.back().InfoButton = InfoButtonRect(a2);
     } else if (n == 204) {
         if (full) ShowCard(StandInCardKind::Icon, std::string(code), "图标广告");
     } else if (n == 906) {

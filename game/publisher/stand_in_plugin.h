@@ -47,6 +47,8 @@ struct StandInCard {
     std::string Label;
     /// Pixels from the screen's top left (native adverts); none: the card's own place.
     std::optional<engine::Vec4> Rect;  ///< x, y, width, height
+    /// A native advert's information button, in the same pixels; none when the game sent none.
+    std::optional<engine::Vec4> InfoButton;
     float Alpha = 1;
 };
 
@@ -64,7 +66,7 @@ public:
 
     StandInMode Mode() const { return mode; }
     const std::vector<StandInCall>& Calls() const { return calls; }
-    /// Answer "800" with "802|0" instead of "801|0".
+    /// Answer "800" with "802|0" instead of "801|0". A developer key turns it over.
     bool FailInit = false;
     /// Seconds of real time between a command and its answer.
     double AnswerDelay = 0.25;

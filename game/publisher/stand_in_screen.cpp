@@ -1,10 +1,15 @@
 #include "game/publisher/stand_in_screen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/keys.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/draw/ui_color.h"
@@ -113,9 +118,26 @@ void StandInScreen::Show(std::shared_ptr<StandInPlugin> shown) {
 }
 
 void StandInScreen::OnFrame() {
-    if (!plugin || plugin->CardsVersion() == shownVersion) return;
+    if (!plugin) return;
+    if (DeveloperKeys) ReadDeveloperKeys();
+    if (plugin->CardsVersion() == shownVersion) return;
     shownVersion = plugin->CardsVersion();
     Rebuild();
+}
+
+void StandInScreen::ReadDeveloperKeys() {
+    auto* input = TheWorld().Service<engine::InputSystem>();
+    if (!input) return;
+    static const engine::Scancode f5 = engine::ScancodeFromName("F5"), f6 = engine::ScancodeFromName("F6"),
+                                  f7 = engine::ScancodeFromName("F7"), f8 = engine::ScancodeFromName("F8");
+    const auto& keys = input->Raw();
+    if (keys.KeyDown(f5)) plugin->SendUnasked("SDKCallQND", "153|0");
+    if (keys.KeyDown(f6)) plugin->SendUnasked("SDKCallQND", "902|0");
+    if (keys.KeyDown(f7)) plugin->SendUnasked("LoadSuccessed");
+    if (keys.KeyDown(f8)) {
+        plugin->FailInit = !plugin->FailInit;
+        engine::log::Info("stand-in: the next \"800\" is answered with {}", plugin->FailInit ? "802|0" : "801|0");
+    }
 }
 
 void StandInScreen::Rebuild() {
@@ -164,6 +186,14 @@ void StandInScreen::Rebuild() {
                 auto& box = Node(root, "Native", {0, 1}, {0, 1}, {0, 1}, {r.x, -r.y}, {r.z, r.w});
                 Panel(box, Box("stand-in card", card, edge, 16, 2), shown.Alpha);
                 Words(box, "Label", title, "body", 28, Cream, {0, 0}, {r.z, r.w});
+                if (shown.InfoButton) {
+                    // The information button: the game measured it apart, in the same pixels.
+                    const Vec4 b = *shown.InfoButton / (scale > 0 ? scale : 1.0f);
+                    auto& info = Node(root, "Info", {0, 1}, {0, 1}, {0, 1}, {b.x, -b.y}, {b.z, b.w});
+                    Panel(info, Box("stand-in info", HexColor("#3B5068"), WithAlpha(Cream, 0.5f), 8, 2));
+                    Words(info, "Label", "详情", "body", std::max(12.0f, std::min(24.0f, b.w * 0.5f)), Cream, {0, 0},
+                          {b.z, b.w});
+                }
                 break;
             }
             case StandInCardKind::Video: {

@@ -1,16 +1,22 @@
 // The bridge's calls, its dispatch of the plugin's messages and its failures, through a recording
 // plugin and the real message path (the transport's queue, taken in the bridge's frame).
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/input/input_injector.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/download.h"
 #include "engine/scene/time.h"
 #include "engine/store/json_value.h"
 #include "engine/ui/draw/image.h"
+#include "engine/ui/draw/sprite.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/events/messager.h"
 #include "game/core/ports.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/core/timing/timer_scheduler.h"
 #include "game/publisher/mask_mgr.h"
 #include "tests/game/publisher/publisher_fixture.h"
@@ -323,4 +329,199 @@ TEST_F(PublisherBridge, ANativeAdvertIsPlacedInPixelsFromTheTopLeft) {
     }
     EXPECT_EQ(engine::json::Parse(sent[0][1]).Find("scene_name")->AsString(), "DialogPage");
     EXPECT_NEAR(engine::json::Parse(sent[0][1]).Find("alpha")->AsDouble(), 0.8, 1e-6);
+}
+
+namespace {
+// The calls of the plugin as "method code" lines, for order checks.
+Strings Heard(const FakePlugin& plugin) {
+    Strings heard;
+    for (const auto& call : plugin.Calls) heard.push_back(call[0] + " " + (call.size() > 1 ? call[1] : ""));
+    return heard;
+}
+}  // namespace
+
+TEST_F(PublisherBridge, TheInitAnswerRunsTheSplashTheActionAndThenTheAfterSplashAdvert) {
+    auto& ear = world.CreateObject("Ear").Add<Ear>();
+    game::core::Messager::AddListener(game::core::GameEvent::InitSucceed, ear, &Ear::Hear);
+    std::vector<std::size_t> callsWhenActionRan;
+    bridge->InitAndroidAction = [&] { callsWhenActionRan.push_back(plugin->Calls.size()); };
+
+    // No after-splash advert: "500" at once.
+    plugin->Answers = {{"103", "1"}, {"160", "0"}};
+    plugin->Send("SDKCallQND", "801|0");
+    Frames();
+    EXPECT_EQ(Heard(*plugin), (Strings{"QndCallIOSBackString 103", "QndCallIOS 103", "getGameProgress KaiPingNum",
+                                       "getGameProgress KaiPingTimes", "QndCallIOSBackString 160", "QndCallIOS 500"}));
+    EXPECT_EQ(callsWhenActionRan, std::vector<std::size_t>{4}) << "the action runs after the splash, before \"160\"";
+    EXPECT_EQ(ear.Heard, 1);
+    EXPECT_FALSE(bridge->startTime);
+    EXPECT_TRUE(bridge->isInitSucced);
+
+    // With one: "160" 3000 ms after the answer, "500" 2000 ms after that, on real time.
+    plugin->Calls.clear();
+    plugin->Answers = {{"160", "1"}};
+    engine::Time::SetTimeScale(0);
+    plugin->Send("SDKCallQND", "801|0");
+    Frames();
+    EXPECT_EQ(Heard(*plugin), (Strings{"QndCallIOSBackString 103", "QndCallIOSBackString 160"}));
+    EXPECT_EQ(store.GetInt("KaiPingNum"), 1) << "the splash's first-time flag from the first answer";
+    auto commands = [&] { return plugin->Of("QndCallIOS"); };
+    Frames(29, 0.1);  // 2.9 s
+    EXPECT_TRUE(commands().empty());
+    Frames(2, 0.1);
+    EXPECT_EQ(commands(), (std::vector<Strings>{{"160", "strNull", "strNull"}}));
+    Frames(19, 0.1);
+    EXPECT_EQ(commands().size(), 1u);
+    Frames(2, 0.1);
+    EXPECT_EQ(commands().back(), (Strings{"500", "strNull", "strNull"}));
+    EXPECT_EQ(ear.Heard, 2);
+}
+
+TEST_F(PublisherBridge, EveryCloseAnswerHidesTheMaskAndTheTimedOnesResumeTheGame) {
+    auto& maskOwner = world.CreateObject("Mask").Add<MaskMgr>();
+    auto& blocker = world.CreateObject("Blocker");
+    maskOwner.mask = engine::Ref<engine::SceneObject>(blocker);
+    Frames();
+    int loaded = 0;
+    bridge->LoadingSuccess = [&] { ++loaded; };
+    struct Case {
+        const char* Answer;
+        bool Resumes;  ///< the game clock and the timed advert clock
+    };
+    const std::vector<Case> cases = {{"105|0", false}, {"120|0", false}, {"121|0", false}, {"122|0", false},
+                                     {"123|0", false}, {"124|0", false}, {"125|0", false}, {"127|0", false},
+                                     {"128|0", false}, {"129|0", false}, {"106|0", true},  {"113", true}};
+    for (const auto& c : cases) {
+        maskOwner.Show();
+        engine::Time::SetTimeScale(0);
+        bridge->startTime = true;
+        plugin->Send("SDKCallQND", c.Answer);
+        Frames();
+        EXPECT_FALSE(blocker.ActiveSelf()) << c.Answer;
+        EXPECT_EQ(engine::Time::TimeScale(), c.Resumes ? 1.0f : 0.0f) << c.Answer;
+        EXPECT_EQ(bridge->startTime, !c.Resumes) << c.Answer;
+    }
+    EXPECT_EQ(loaded, 1) << "only the loading advert's answer runs the follow-up";
+}
+
+TEST_F(PublisherBridge, TheSmallAnswersResumeShowTheBoardAndGrantGems) {
+    auto& counters = world.CreateObject("Counters").Add<game::core::PlayerInfoManager>();
+    Strings toasts;
+    QuendaCallSDK::Hooks().Toast = [&](const std::string& text) { toasts.push_back(text); };
+    Frames();
+
+    engine::Time::SetTimeScale(0.5f);
+    plugin->Send("SDKCallQND", "153|0");
+    Frames();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    plugin->Answers["132"] = "1";
+    bridge->isBoardAds = false;
+    plugin->Send("SDKCallQND", "151|0");
+    Frames();
+    EXPECT_TRUE(plugin->Calls.empty()) << "no board asked for: not even a query";
+    bridge->isBoardAds = true;
+    plugin->Send("SDKCallQND", "151|0");
+    Frames();
+    EXPECT_EQ(Heard(*plugin), (Strings{"QndCallIOSBackString 132", "QndCallIOS 132"}));
+
+    const int gems = counters.GetInfoValue(game::core::PlayerInfoType::Gems);
+    plugin->Send("SDKCallQND", "50|0");
+    Frames();
+    EXPECT_EQ(counters.GetInfoValue(game::core::PlayerInfoType::Gems), gems + 200);
+    EXPECT_EQ(toasts, Strings{"观看成功，奖励已下发"});
+}
+
+TEST_F(PublisherBridge, AnEmptyStoredCallbackIsForgottenWhenItsAnswerComes) {
+    QuendaCallSDK::SendQueryStateID("126", nullptr);
+    plugin->Send("ThreadGetState", R"({"id":"126","state":"1"})");
+    Frames();
+    EXPECT_EQ(errors, Strings{"异步查询状态 出错"});
+    EXPECT_EQ(QuendaCallSDK::listEvent().count("126"), 0u);
+}
+
+TEST_F(PublisherBridge, ASecondInstallKeepsTheBridgeAndSendsNoSecondHandshake) {
+    auto other = std::make_shared<FakePlugin>();
+    QuendaCallSDK& again = Install(other);
+    Frames(2);
+    EXPECT_EQ(&again, bridge);
+    EXPECT_EQ(QuendaCallSDK::Instance(), bridge);
+    EXPECT_EQ(QuendaCallSDK::Transport(), plugin.get());
+    EXPECT_TRUE(plugin->Calls.empty());
+    EXPECT_TRUE(other->Calls.empty());
+    EXPECT_NE(world.Find(std::string(BridgeObjectName)), nullptr);
+}
+
+TEST_F(PublisherBridge, TheDeveloperKeysFakeTheirPluginMessages) {
+    engine::InputSystem input(world);
+    engine::InputInjector keys(input);
+    input.SetBindings(engine::LoadDesktopBindings());
+    const std::vector<std::pair<const char*, const char*>> cases = {{"X", "801|0"}, {"L", "104|0"}, {"K", "55|0"},
+                                                                    {"P", "113|0"}, {"7", "57|0"},  {"B", "50|0"}};
+    for (const auto& [key, message] : cases) {
+        lines.clear();
+        keys.PressKey(key);
+        Frames();
+        keys.ReleaseKey(key);
+        Frames();
+        EXPECT_TRUE(Logged(std::string("ABCDE  收到消息：") + message)) << key;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.starts_with("ABCDE  收到消息："); }),
+                  1)
+            << key;
+    }
+}
+
+TEST_F(PublisherBridge, AnInformationButtonGoesOutAsTheSecondArgument) {
+    engine::UiSystem ui(world);
+    ui.SetScreenSize({1920, 1080});
+    auto& overlay = world.CreateObject("Overlay");
+    overlay.Add<engine::Canvas>();
+    auto& picture = overlay.AddChild("Picture");
+    picture.Add<engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200});
+    auto& image = picture.Add<engine::Image>();
+    auto& button = overlay.AddChild("Info");
+    button.Add<engine::RectTransform>().Place({0, 1}, {0, 1}, {0, 1}, {20, -30}, {64, 32});
+    auto& buttonImage = button.Add<engine::Image>();
+    buttonImage.SetSprite(engine::Sprite::FromPixels("ad_info", 1, 1, {255, 255, 255, 255}));
+    Frames();
+
+    plugin->Answers["200"] = "1";
+    bridge->ShowAds("200", image, &buttonImage, "VipGift", 1, true);
+    bridge->ShowAds("200", image, &buttonImage, "VipGift", 1, false);  // the button not wanted
+    const auto sent = plugin->Of("QndCallIOS");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(engine::json::Parse(sent[0][1]).Find("x")->AsDouble(), 810);
+    const auto info = engine::json::Parse(sent[0][2]);
+    EXPECT_EQ(info.Find("btn_x")->AsDouble(), 20);
+    EXPECT_EQ(info.Find("btn_y")->AsDouble(), 30);
+    EXPECT_EQ(info.Find("btn_width")->AsDouble(), 64);
+    EXPECT_EQ(info.Find("btn_height")->AsDouble(), 32);
+    EXPECT_EQ(info.Find("btn_alpha")->AsDouble(), 1);
+    EXPECT_EQ(info.Find("btn_name")->AsString(), "ad_info");
+    EXPECT_EQ(info.Find("scene_name")->AsString(), "");
+    EXPECT_EQ(sent[1][2], "strNull");
+}
+
+TEST_F(PublisherBridge, ADownloadedPictureBecomesTheAdvertSpriteWithItsPivotAtTheCorner) {
+    std::vector<std::string> asked;
+    engine::Downloads downloads(world, {}, [&](std::string_view path) -> std::optional<std::vector<std::byte>> {
+        asked.emplace_back(path);
+        return std::vector<std::byte>{std::byte{1}, std::byte{2}};
+    });
+    std::size_t decodedBytes = 0;
+    QuendaCallSDK::Hooks().DecodePicture = [&](const std::vector<std::byte>& bytes) {
+        decodedBytes = bytes.size();
+        return engine::Sprite::FromPixels("advert", 2, 1, std::vector<std::uint8_t>(8, 255));
+    };
+    bridge->callAdsCount = 2;
+    bridge->GetImageBytes(R"({"id":"203","title":"礼包","image":"  bundle:publisher/advert.png \n"})");
+    EXPECT_EQ(bridge->callAdsCount, 0);
+    for (int i = 0; i < 20 && !bridge->ShowAds(); ++i) Frames();
+    ASSERT_NE(bridge->ShowAds(), nullptr);
+    EXPECT_EQ(asked, Strings{"publisher/advert.png"});
+    EXPECT_EQ(decodedBytes, 2u);
+    EXPECT_EQ(bridge->ShowAds()->Pivot, engine::Vec2(0, 0));
+    EXPECT_EQ(bridge->ShowAds()->Width, 2);
+    EXPECT_EQ(bridge->imageJosn.title, "礼包");
 }

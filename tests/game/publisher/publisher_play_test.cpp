@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include "content/session/game_session.h"
 #include "engine/base/log.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/events/messager.h"
 #include "game/publisher/quenda_call_sdk.h"
+#include "game/publisher/stand_in_plugin.h"
 #include "play/playtest.h"
 
 using namespace game::publisher;
@@ -78,6 +81,124 @@ TEST_F(PublisherPlay, TheQuietVideoCardTakesATouchWhileTheGameIsPaused) {
     for (std::string line; std::getline(log, line);)
         if (line.find("stand-in") != std::string::npos || line.find("收到消息") != std::string::npos)
             calls << line << '\n';
+}
+
+namespace {
+content::SessionOptions QuietGame(const char* folderName) {
+    const auto folder = std::filesystem::temp_directory_path() / folderName;
+    std::filesystem::remove_all(folder);
+    content::SessionOptions options;
+    options.DataDir = folder;
+    options.SimulatedTime = true;
+    options.Sound = false;
+    options.Console = false;
+    options.Publisher = "quiet";
+    return options;
+}
+
+StandInPlugin& StandIn() {
+    auto* plugin = dynamic_cast<StandInPlugin*>(QuendaCallSDK::Transport());
+    if (!plugin) throw std::runtime_error("the game runs without the stand-in");
+    return *plugin;
+}
+
+bool CommandSent(const StandInPlugin& plugin, std::string_view method, std::string_view code) {
+    for (const auto& call : plugin.Calls())
+        if (call.Method == method && !call.Args.empty() && call.Args[0] == code) return true;
+    return false;
+}
+
+class HeardLines {
+public:
+    HeardLines() {
+        listener =
+            engine::log::AddListener([this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    }
+    ~HeardLines() { engine::log::RemoveListener(listener); }
+    bool Has(std::string_view part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int listener = 0;
+};
+}  // namespace
+
+TEST(PublisherGame, AGameStartedInTheGameSceneReachesThePluginFromItsFirstObjects) {
+    auto options = QuietGame("kestrel-publisher-game-scene");
+    options.Scene = "Game";
+    content::GameSession game(options);
+    EXPECT_TRUE(game.RunFrames(2));
+    EXPECT_TRUE(CommandSent(StandIn(), "QndCallIOS", "905"));
+    EXPECT_TRUE(CommandSent(StandIn(), "QndCallIOSBackString", "309"));
+    EXPECT_TRUE(CommandSent(StandIn(), "QndCallIOS", "800"));
+
+    // A player's run: the stand-in's developer keys are not there.
+    HeardLines heard;
+    game.Injector().PressKey("F6");
+    game.RunFrames(1);
+    game.Injector().ReleaseKey("F6");
+    game.RunFrames(2);
+    EXPECT_FALSE(heard.Has("收到消息：902|0"));
+}
+
+TEST(PublisherGame, TheStandInsDeveloperKeysSendTheirMessagesInADevelopmentRun) {
+    auto options = QuietGame("kestrel-publisher-developer-keys");
+    options.Development = true;
+    content::GameSession game(options);
+    EXPECT_TRUE(game.RunFrames(60));
+    auto* bridge = QuendaCallSDK::Instance();
+    ASSERT_NE(bridge, nullptr);
+    int loaded = 0;
+    bridge->LoadingSuccess = [&] { ++loaded; };
+    HeardLines heard;
+    struct Case {
+        const char* Key;
+        std::function<bool()> Happened;
+    };
+    const std::vector<Case> cases = {
+        {"F5", [&] { return heard.Has("收到消息：153|0"); }},
+        {"F6", [&] { return heard.Has("收到消息：902|0"); }},
+        {"F7", [&] { return loaded == 1; }},
+        {"F8", [&] { return StandIn().FailInit; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.Happened()) << c.Key;
+        game.Injector().PressKey(c.Key);
+        game.RunFrames(1);
+        game.Injector().ReleaseKey(c.Key);
+        game.RunFrames(2);
+        EXPECT_TRUE(c.Happened()) << c.Key;
+    }
+    // The failed handshake the last key arms answers the next "800".
+    QuendaCallSDK::QndCallSDK("800");
+    for (int i = 0; i < 60 && !heard.Has("收到消息：802|0"); ++i) game.RunFrames(1);
+    EXPECT_TRUE(heard.Has("收到消息：802|0"));
+}
+
+TEST(PublisherGame, TheFullStandInDrawsANativeAdvertWithItsInformationButton) {
+    auto options = QuietGame("kestrel-publisher-native");
+    options.Publisher = "full";
+    options.Window = true;
+    content::GameSession game(options);
+    EXPECT_TRUE(game.RunFrames(30));
+    // The start's splash covers everything; it goes first.
+    std::vector<int> splashes;
+    for (const auto& card : StandIn().Cards())
+        if (card.Kind == StandInCardKind::Splash) splashes.push_back(card.Id);
+    for (const int id : splashes) StandIn().Press(id, StandInButton::Close);
+    // Screen pixels from the top left, as ShowAds measures them.
+    QuendaCallSDK::QndCallSDK("203", {R"({"width":420.0,"height":240.0,"x":430.0,"y":200.0,"alpha":1.0})",
+                                      R"({"btn_width":84.0,"btn_height":34.0,"btn_x":756.0,"btn_y":206.0})"});
+    game.RunFrames(2);
+    EXPECT_NE(game.World().Find("PublisherStandIn/Card/Native"), nullptr);
+    EXPECT_NE(game.World().Find("PublisherStandIn/Card/Info"), nullptr);
+    std::filesystem::create_directories(PictureFolder());
+    EXPECT_TRUE(
+        game.World().Service<engine::Renderer>()->Capture((PictureFolder() / "publisher-native-info.png").string()));
 }
 
 TEST(PublisherAbsent, TheGameStillStartsAndRuns) {

@@ -44,11 +44,45 @@ TEST_F(PublisherStandIn, QueriesAnswerByModeAndOnlyOneOrZero) {
         const char* Quiet;
         const char* Full;
     };
-    const std::vector<Case> cases = {{"55", "1", "1"},  {"63", "1", "1"},  {"72", "1", "1"},       {"50", "1", "1"},
-                                     {"103", "0", "1"}, {"160", "0", "1"}, {"113", "0", "1"},      {"124", "0", "1"},
-                                     {"126", "0", "0"}, {"204", "0", "1"}, {"205", "0", "1,20,0"}, {"305", "0", "1"},
-                                     {"306", "1", "1"}, {"309", "0", "1"}, {"400", "1", "1"},      {"902", "0", "1"},
-                                     {"100", "1", "1"}, {"999", "0", "0"}, {"", "0", "0"},         {"5x", "0", "0"}};
+    const std::vector<Case> cases = {{"55", "1", "1"},
+                                     {"63", "1", "1"},
+                                     {"72", "1", "1"},
+                                     {"50", "1", "1"},
+                                     {"103", "0", "1"},
+                                     {"160", "0", "1"},
+                                     {"113", "0", "1"},
+                                     {"124", "0", "1"},
+                                     {"126", "0", "0"},
+                                     {"204", "0", "1"},
+                                     {"205", "0", "1,20,0"},
+                                     {"305", "0", "1"},
+                                     {"306", "1", "1"},
+                                     {"309", "0", "1"},
+                                     {"400", "1", "1"},
+                                     {"902", "0", "1"},
+                                     {"100", "1", "1"},
+                                     {"999", "0", "0"},
+                                     {"", "0", "0"},
+                                     {"5x", "0", "0"},
+                                     // The placements of the full mode, each shown.
+                                     {"105", "0", "1"},
+                                     {"120", "0", "1"},
+                                     {"121", "0", "1"},
+                                     {"122", "0", "1"},
+                                     {"123", "0", "1"},
+                                     {"125", "0", "1"},
+                                     {"127", "0", "1"},
+                                     {"128", "0", "1"},
+                                     {"129", "0", "1"},
+                                     {"132", "0", "1"},
+                                     {"135", "0", "1"},
+                                     {"161", "0", "1"},
+                                     {"200", "0", "1"},
+                                     {"201", "0", "1"},
+                                     {"202", "0", "1"},
+                                     {"203", "0", "1"},
+                                     {"300", "0", "1"},
+                                     {"310", "0", "1"}};
     for (const auto mode : {StandInMode::Quiet, StandInMode::Full}) {
         StandInPlugin stand(mode, "Bridge");
         for (const auto& c : cases) {
@@ -194,4 +228,63 @@ TEST_F(PublisherStandIn, TheCorePortReachesThePlugin) {
     plugin->Press(Card(StandInCardKind::Interstitial)->Id, StandInButton::Close);
     Frames(30);
     EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(PublisherStandIn, TheMenusSecondInitAnswerShowsNoSecondSplash) {
+    auto& made = Start(StandInMode::Full);
+    int inits = 0;
+    made.InitAndroidAction = [&] { ++inits; };
+    Frames(30);
+    const auto splashes = [&] {
+        return std::count_if(plugin->Cards().begin(), plugin->Cards().end(),
+                             [](const StandInCard& c) { return c.Kind == StandInCardKind::Splash; });
+    };
+    ASSERT_EQ(splashes(), 1);
+    plugin->Press(Card(StandInCardKind::Splash)->Id, StandInButton::Close);
+    QuendaCallSDK::QndCallSDK("904");
+    Frames(30);
+    EXPECT_EQ(inits, 2) << "the second init answer arrived";
+    EXPECT_EQ(splashes(), 0);
+    for (const char* code : {"103", "160"}) EXPECT_EQ(QuendaCallSDK::QndCallSDKReturnString(code), Strings{"0"});
+    Frames(60, 0.1);  // past the first answer's after-splash advert and its "500"
+    const auto commanded = [&](const char* code) {
+        return std::count_if(plugin->Calls().begin(), plugin->Calls().end(),
+                             [code](const StandInCall& c) { return c.Method == "QndCallIOS" && c.Args[0] == code; });
+    };
+    EXPECT_EQ(commanded("103"), 1);
+    EXPECT_EQ(commanded("160"), 1);
+    EXPECT_EQ(commanded("500"), 2) << "\"500\" goes out again";
+}
+
+TEST_F(PublisherStandIn, AMessageQueuedInsideTheBridgesFrameWaitsForTheNextFrame) {
+    auto& made = Start(StandInMode::Quiet);
+    std::vector<PluginMessage> seenInTheSameFrame;
+    bool ran = false;
+    // Runs inside the bridge's frame, while it delivers "801"; the menu's "904" answers with delay 0.
+    made.InitAndroidAction = [&] {
+        if (ran) return;
+        ran = true;
+        QuendaCallSDK::QndCallSDK("904");
+        plugin->TakeMessages(seenInTheSameFrame);
+    };
+    Frames(30);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(seenInTheSameFrame.empty());
+    EXPECT_EQ(plugin->Pending(), 0u) << "handed out in a later frame";
+}
+
+TEST_F(PublisherStandIn, ANativeAdvertsInformationButtonIsKeptForItsPlaceholder) {
+    Start(StandInMode::Full);
+    const std::string rect = R"({"width":300.0,"height":200.0,"x":40.0,"y":60.0,"alpha":1.0})";
+    QuendaCallSDK::QndCallSDK("201", {rect, R"({"btn_width":64.0,"btn_height":32.0,"btn_x":250.0,"btn_y":70.0})"});
+    ASSERT_NE(Card(StandInCardKind::Native), nullptr);
+    ASSERT_TRUE(Card(StandInCardKind::Native)->InfoButton.has_value());
+    EXPECT_EQ(*Card(StandInCardKind::Native)->InfoButton, engine::Vec4(250, 70, 64, 32));
+    for (const std::string& button : {std::string("strNull"), std::string("not json"), std::string("{}")}) {
+        QuendaCallSDK::QndCallSDK("201", {rect, button});
+        ASSERT_NE(Card(StandInCardKind::Native), nullptr) << button;
+        EXPECT_FALSE(Card(StandInCardKind::Native)->InfoButton.has_value()) << button;
+    }
+    QuendaCallSDK::QndCallSDK("201", {rect});
+    EXPECT_FALSE(Card(StandInCardKind::Native)->InfoButton.has_value());
 }

@@ -65,6 +65,36 @@ public final class QndPlugin {
         return "{\"CPID\":\"1024\",\"APPID\":\"2048\",\"OAID\":\"00112233aabbccdd\"}";
     }
 
+    // For the text test: the UTF-16 units of what arrived, as hex, and a text with unpaired halves.
+    public static String Units(String text) {
+        StringBuilder out = new StringBuilder();
+        for (int i = 0; i < text.length(); ++i) {
+            if (i > 0) out.append(' ');
+            out.append(Integer.toHexString(text.charAt(i)));
+        }
+        return out.toString();
+    }
+
+    public static String Echo(String text) {
+        return text;
+    }
+
+    public static String Halves() {
+        return "a\uD800b\uDC00c\uD83D";
+    }
+
+    // For the thread test: the caller's thread is remembered, and asked about later.
+    private static Thread remembered;
+
+    public static synchronized String Remember() {
+        remembered = Thread.currentThread();
+        return "";
+    }
+
+    public static synchronized String RememberedAlive() {
+        return remembered != null && remembered.isAlive() ? "1" : "0";
+    }
+
     // For the test: everything heard so far, one call a line.
     public static synchronized String Calls() {
         return String.join("\n", calls);

@@ -12,8 +12,13 @@ TEST(PublisherJni, NeedsAJdk) {
 
 #else
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -134,6 +139,96 @@ TEST_F(PublisherJni, JavaFailuresAreLoggedAndQueriesReadUnavailable) {
 
     EXPECT_FALSE(Java()->FindClass("com.velkorine.sdk.Nowhere"));
     EXPECT_TRUE(Java()->FindClass(SDK_JAVA_CLASS));
+}
+
+// The machine's checker writes its warnings straight to the standard streams; this catches them.
+class CapturedOutput {
+public:
+    CapturedOutput() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        savedOut = dup(1);
+        savedErr = dup(2);
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        dup2(fileno(file), 1);
+        dup2(fileno(file), 2);
+        std::fclose(file);
+    }
+    std::string Finish() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut, 1);
+        dup2(savedErr, 2);
+        close(savedOut);
+        close(savedErr);
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::filesystem::remove(path);
+        return text.str();
+    }
+
+private:
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "kestrel-jni-output.txt";
+    int savedOut = -1;
+    int savedErr = -1;
+};
+
+TEST_F(PublisherJni, MissingClassLookupsLeaveNoLocalReferencesBehind) {
+    CapturedOutput output;
+    bool foundAny = false;
+    // The bridge asks again on every call while the class is missing.
+    for (int i = 0; i < 200; ++i) foundAny = Java()->FindClass("com.velkorine.sdk.Nowhere") || foundAny;
+    const std::string said = output.Finish();
+    EXPECT_FALSE(foundAny);
+    EXPECT_EQ(said.find("exceeds capacity"), std::string::npos) << said.substr(0, 400);
+    EXPECT_TRUE(Java()->FindClass(SDK_JAVA_CLASS));
+}
+
+TEST_F(PublisherJni, TextCrossesAsUtf16AndBrokenTextBecomesReplacementCharacters) {
+    auto units = [](std::string text) { return Java()->CallStaticString("Units", std::vector<std::string>{text}); };
+    auto echo = [](std::string text) { return Java()->CallStaticString("Echo", std::vector<std::string>{text}); };
+    // A character past the basic plane goes as a surrogate pair and comes back whole.
+    EXPECT_EQ(units("a\U0001F600"), "61 d83d de00");
+    EXPECT_EQ(echo("红隼\U0001F600湾"), "红隼\U0001F600湾");
+    struct Case {
+        const char* Name;
+        std::string Sent;
+        const char* Heard;
+    };
+    const std::vector<Case> cases = {
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "61 fffd 62"},
+        {"lead without its continuation",
+         "a\xC3"
+         "b",
+         "61 fffd 62"},
+        {"cut off at the end", "a\xE7\xBA", "61 fffd"},
+        {"overlong slash", "\xC0\xAF", "fffd"},
+        {"overlong three bytes", "\xE0\x80\xAF", "fffd"},
+        {"encoded surrogate", "\xED\xA0\x80", "fffd"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "fffd"},
+        {"no such lead", "\xFF", "fffd"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(units(c.Sent), c.Heard) << c.Name;
+    // Unpaired halves coming back.
+    EXPECT_EQ(Java()->CallStaticString("Halves", {}), "a\uFFFDb\uFFFDc\uFFFD");
+}
+
+TEST_F(PublisherJni, AThreadTheTransportAttachedIsDetachedWhenItEnds) {
+    std::string during;
+    std::thread worker([&] {
+        Java()->CallStaticString("Remember", {});
+        during = Java()->CallStaticString("RememberedAlive", {});
+    });
+    worker.join();
+    EXPECT_EQ(during, "1");
+    // Detaching ends the Java side of the thread; the machine's own thread is never detached.
+    EXPECT_EQ(Java()->CallStaticString("RememberedAlive", {}), "0");
+    Java()->CallStaticString("Remember", {});
+    EXPECT_EQ(Java()->CallStaticString("RememberedAlive", {}), "1");
 }
 
 #endif
