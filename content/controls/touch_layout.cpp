@@ -57,7 +57,7 @@ TouchLayout DefaultTouchLayout() {
 }
 
 TouchLayout ParseTouchLayout(std::string_view text, std::string_view fileName) {
-    const TouchLayout defaults = DefaultTouchLayout();
+    TouchLayout defaults = DefaultTouchLayout();
     try {
         const engine::json::Value document = engine::json::Parse(text, fileName);
         if (!document.IsObject()) throw engine::Error("the layout must be an object of controls");

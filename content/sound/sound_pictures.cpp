@@ -39,7 +39,8 @@ public:
 
 private:
     void Blend(int x, int y, Vec4 color, float coverage) {
-        auto* pixel = &rgba[static_cast<std::size_t>((y * size + x) * 4)];
+        auto* pixel =
+            &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
         const float a = color.w * coverage, below = pixel[3] / 255.0f;
         const float out = a + below * (1 - a);
         for (int c = 0; c < 3; ++c) {

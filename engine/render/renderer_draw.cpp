@@ -229,9 +229,11 @@ void DrawProjectors(Renderer::Internals& in, Renderer& renderer, FrameStats& sta
             // The projector's program draws one copy at a time: instanced items are few and far between here.
             const int copies = std::max(item.InstanceCount, 1);
             for (int copy = 0; copy < copies; ++copy) {
-                const Mat4& model = item.InstanceCount > 0
-                                        ? in.Instances[static_cast<std::size_t>(item.FirstInstance + copy)].Model
-                                        : item.Model;
+                const Mat4& model =
+                    item.InstanceCount > 0
+                        ? in.Instances[static_cast<std::size_t>(item.FirstInstance) + static_cast<std::size_t>(copy)]
+                              .Model
+                        : item.Model;
                 glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.Count), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr): a buffer offset

@@ -9,7 +9,7 @@ void CustomInput::OnCreate() { resetInputArray = false; }
 
 void CustomInput::Write(InputType type, InputValue value) {
     Input& slot = InputManager::Instance().GetInput(type);
-    slot.Value = std::move(value);
+    slot.Value = value;
     slot.Valid = true;
 }
 

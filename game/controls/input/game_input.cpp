@@ -20,7 +20,7 @@ void GameInput::OnCreate() {
 void GameInput::SetInput(std::span<Input> inputs, InputType type, InputValue value) {
     Input& slot = inputs[static_cast<std::size_t>(type)];
     if (!slot.Enabled) return;
-    slot.Value = std::move(value);
+    slot.Value = value;
     slot.Valid = true;
 }
 

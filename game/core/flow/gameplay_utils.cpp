@@ -65,7 +65,7 @@ std::string GameplayUtils::PerformScreenshot(int superSize) {
     const int width = renderer ? renderer->ScreenWidth() : 0;
     const int height = renderer ? renderer->ScreenHeight() : 0;
     const std::string folder = BaseProfile::Store().File().parent_path().string();
-    const std::string path = ScreenshotPath(folder, width, height, factor);
+    std::string path = ScreenshotPath(folder, width, height, factor);
     if (!renderer || !renderer->Capture(path, factor) || !std::filesystem::exists(path)) {
         engine::log::Error("Screenshot could not be saved to {}", path);
         return {};

@@ -33,7 +33,7 @@ void TellTraffic(const std::function<void(int)>& set, int value) {
     if (!set) return;
     try {
         set(value);
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a refusal of the traffic changes nothing here
     }
 }
 }  // namespace
@@ -132,7 +132,7 @@ void QualityManager::ChangeFog(bool disable) {
     const int end = FarClipPlane();
     fog.Enabled = true;
     fog.Mode = engine::FogMode::Linear;
-    fog.Start = static_cast<float>(end / 4);
+    fog.Start = static_cast<float>(end / 4);  // NOLINT(bugprone-integer-division): whole metres, as stored
     fog.End = static_cast<float>(end);
 }
 
