@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "city_views.h"
+#include "content/city/build_city.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/render/offscreen_context.h"
@@ -49,6 +51,44 @@ int Draw(const Sheet& sheet, const std::filesystem::path& folder) {
     return 0;
 }
 
+// The city is built once and drawn from every district's views at Low and High.
+int DrawCity(const std::filesystem::path& folder, const std::string& filter, int& drawn) {
+    struct Level {
+        const char* Name;
+        int Index;
+    };
+    const Level levels[] = {{"low", 6}, {"high", 8}};
+    std::vector<std::pair<const gallery::CityView*, Level>> wanted;
+    for (const auto& view : gallery::CityViews())
+        for (Level level : levels)
+            if (filter.empty() || ("city-" + view.Name + "-" + level.Name).find(filter) != std::string::npos)
+                wanted.push_back({&view, level});
+    if (wanted.empty()) return 0;
+    engine::SimulatedClock clock;
+    engine::World world(clock);
+    engine::Renderer renderer(world);
+    renderer.Present = false;
+    renderer.SetScreenSize(1280, 720);
+    content::city::BuildCity(world);
+    int failed = 0;
+    for (auto [view, level] : wanted) {
+        renderer.SetQualityLevel(level.Index);
+        content::city::ApplyCityQuality(world, level.Index);
+        gallery::LookAt(world, view->Eye, view->Target);
+        renderer.RenderFrame();
+        const engine::FrameStats stats = renderer.Stats();
+        const std::string path = (folder / ("city-" + view->Name + "-" + level.Name + ".png")).string();
+        if (!renderer.Capture(path, 1)) {
+            ++failed;
+            continue;
+        }
+        std::printf("%s: %zu triangles in %zu draws, %zu shadow triangles in %zu draws\n", path.c_str(),
+                    stats.Triangles, stats.Draws, stats.ShadowTriangles, stats.ShadowDraws);
+        ++drawn;
+    }
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +111,7 @@ int main(int argc, char** argv) {
             failed += Draw(sheet, out);
             ++drawn;
         }
+        failed += DrawCity(out, filter, drawn);
         if (!drawn) std::fprintf(stderr, "no sheet matches \"%s\"\n", filter.c_str());
         return failed || !drawn ? 1 : 0;
     } catch (const engine::Error& e) {

@@ -1,0 +1,37 @@
+#pragma once
+// BuildCity: the whole of Kestrel Bay from its designed plan (resources/city/plan.txt) with the
+// plan's fixed seed: ground, roads, the eight districts, landmarks, named places, colliders on
+// their layers, the car and sidewalk graphs with their baked road maps, ambience areas and the sun.
+// Everything goes under one root object "City"; named places under "City/Places".
+//
+// Throws engine::Error, naming the place, for a malformed plan, a road graph that is not connected
+// or a lane or sidewalk that runs through a solid.
+
+#include <memory>
+
+#include "content/city/build/city_mesh.h"
+#include "content/city/plan/city_plan.h"
+#include "content/city/roads/road_graph.h"
+
+namespace engine {
+class World;
+}
+
+namespace content::city {
+
+struct CityBuild {
+    CityCounts Counts;
+    CityRoadMaps Roads;
+    int Solids = 0;
+};
+
+/// Builds the city into the world's active scene; the Game scene calls this.
+void BuildCity(engine::World& world);
+CityBuild BuildCity(engine::World& world, const CityPlan& plan);
+
+/// How far chunks keep their full detail at a quality level (6 Low .. 9 Ultra), in metres, and the
+/// call that applies it after a change of level.
+float DetailDistanceFor(int qualityLevel);
+void ApplyCityQuality(engine::World& world, int qualityLevel);
+
+}  // namespace content::city
