@@ -1,6 +1,8 @@
 #include "content/city/build/city_mesh.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -73,6 +75,9 @@ CityCounts CityMesh::Flush(engine::World& world, engine::SceneObject& parent) {
         auto fine = Join(chunk.Fine, materials, fineMaterials, counts.FineTriangles);
         auto coarse = Join(chunk.Coarse, materials, coarseMaterials, counts.CoarseTriangles);
         if (!fine) continue;
+        if (std::getenv("KESTREL_CITY_CHUNKS"))
+            std::fprintf(stderr, "chunk %d,%d: %zu fine, %zu coarse\n", key.first, key.second,
+                         fine->Data().TriangleCount(), coarse ? coarse->Data().TriangleCount() : 0);
         auto& object = world.CreateObject("Chunk " + std::to_string(key.first) + "," + std::to_string(key.second));
         object.SetParent(&parent, false);
         object.SetTag(ChunkTag);

@@ -43,7 +43,7 @@ struct CityCounts {
 
 class CityMesh {
 public:
-    explicit CityMesh(float chunkSize = 125);
+    explicit CityMesh(float chunkSize = 100);
 
     /// Appends the site's triangles to the chunk that holds `anchor` (x, z) and empties the site.
     void Commit(Site& site, engine::Vec2 anchor);

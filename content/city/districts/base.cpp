@@ -24,8 +24,9 @@ void BuildBaseBlock(CityContext& city, const Block& block) {
             for (float x = 0; x <= f.Length; x += 3) kit::Box(s[Plain], {x, 1.6f, -0.3f}, {0.1f, 3.2f, 0.1f}, fence);
             for (float y : {0.3f, 1.6f, 3.1f})
                 kit::Box(s[Plain], {f.Length / 2, y, -0.3f}, {f.Length, 0.06f, 0.06f}, fence);
-            // The mesh itself: one pale sheet, seen through as a tint.
-            s[Plain].Panel({0, 0.2f}, {f.Length, 3.1f}, -0.3f, Shade(fence, 0.85f), Shade(fence, 0.95f));
+            // Barbed wire along the top, on leaning arms.
+            for (float x = 0; x <= f.Length; x += 3) kit::Box(s[Plain], {x, 3.35f, -0.1f}, {0.05f, 0.4f, 0.4f}, fence);
+            kit::Tube(s[Plain], {{0, 3.5f, 0.05f}, {f.Length, 3.5f, 0.05f}}, 0.03f, 3, Rgb(0x5A5E64));
         });
         BuildingSolid(city, f, {f.Length / 2, 1.6f, -0.3f}, {f.Length, 3.2f, 0.2f}, "Base fence");
         city.Mesh.Commit(s, f.Start + f.Along * (f.Length / 2));
@@ -41,6 +42,32 @@ void BuildBaseBlock(CityContext& city, const Block& block) {
         kit::Flat(s[Plain], p.x + 2, p.y - 4, 1, 8, KerbHeight + 0.11f, paint);
         kit::Flat(s[Plain], p.x - 2, p.y - 0.5f, 4, 1, KerbHeight + 0.11f, paint);
         city.Mesh.Commit(s, p);
+    }
+    // Barracks along the back of the lot, and a watch tower on each corner.
+    for (float x = lot.X0 + 14; x < lot.X1 - 30; x += 34) {
+        Site s;
+        const Vec3 b{x + 13, KerbHeight, lot.Z0 + 12};
+        kit::Box(s[Plain], b + Vec3(0, 2, 0), {26, 4, 9}, Rgb(0xC9C2B4), Rgb(0x6E7A5A),
+                 kit::AllFaces & ~kit::FaceBottom);
+        kit::Box(s.Coarse[Plain], b + Vec3(0, 2, 0), {26, 4, 9}, Rgb(0xC9C2B4), Rgb(0x6E7A5A),
+                 kit::AllFaces & ~kit::FaceBottom);
+        for (float wx = -11; wx < 12; wx += 3.5f)
+            for (float side : {-1.0f, 1.0f})
+                s[Glass].QuadFacing(b + Vec3(wx - 0.6f, 1.4f, side * 4.52f), b + Vec3(wx + 0.6f, 1.4f, side * 4.52f),
+                                    b + Vec3(wx + 0.6f, 2.6f, side * 4.52f), b + Vec3(wx - 0.6f, 2.6f, side * 4.52f),
+                                    Rgb(0x22384C), Rgb(0x5C8AA6), {0, 0, side});
+        city.Solid("Barracks", b + Vec3(0, 2, 0), {26, 4, 9}, "ComplexStaticObject");
+        city.Mesh.Commit(s, {b.x, b.z});
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        Site s;
+        const Vec3 t{corner % 2 ? lot.X1 - 3 : lot.X0 + 3, KerbHeight, corner / 2 ? lot.Z1 - 3 : lot.Z0 + 3};
+        for (float dx : {-1.2f, 1.2f})
+            for (float dz : {-1.2f, 1.2f}) kit::Box(s[Plain], t + Vec3(dx, 3.5f, dz), {0.2f, 7, 0.2f}, Rgb(0x5E6B4A));
+        kit::Box(s[Plain], t + Vec3(0, 7.5f, 0), {3.4f, 2, 3.4f}, Rgb(0x6E7A5A), Rgb(0x4E5A3A));
+        kit::Box(s.Coarse[Plain], t + Vec3(0, 4.5f, 0), {2.6f, 9, 2.6f}, Rgb(0x6E7A5A));
+        city.Solid("Watch tower", t + Vec3(0, 4.3f, 0), {2.6f, 8.6f, 2.6f}, "ComplexStaticObject");
+        city.Mesh.Commit(s, {t.x, t.z});
     }
     // Hangars with half-round roofs in a row.
     const int hangars = pad ? 1 : 2;

@@ -19,8 +19,8 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
     BuildBlockGround(city, block, Rgb(0xE9D7A8), false);
     const PlanRect& lot = block.Lot;
     const std::uint32_t stripes[] = {0xC2473A, 0x2A7F80, 0xE8AC3A, 0x35546F};
-    for (float x = lot.X0 + 8; x < lot.X1 - 6; x += 18)
-        for (float z = lot.Z0 + 8; z < lot.Z1 - 6; z += 18) {
+    for (float x = lot.X0 + 8; x < lot.X1 - 6; x += 13)
+        for (float z = lot.Z0 + 8; z < lot.Z1 - 6; z += 13) {
             Site s;
             const Vec2 p{x + city.Range(-3, 3), z + city.Range(-3, 3)};
             if (city.Random.Value() < 0.45f) {
@@ -31,6 +31,7 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
                 const Vec4 c = Rgb(stripes[city.Pick(4)]);
                 kit::Lathe(s[Plain], {p.x, KerbHeight, p.y}, {{0.04f, 0}, {0.04f, 2.2f}}, 4, Rgb(0xF0E6D2), 0);
                 kit::Lathe(s[Plain], {p.x, KerbHeight + 2.0f, p.y}, {{1.6f, 0}, {0.05f, 0.5f}}, 8, c, 0);
+                kit::Lathe(s.Coarse[Plain], {p.x, KerbHeight + 2.0f, p.y}, {{1.6f, 0}, {0.05f, 0.5f}}, 5, c, 0);
                 for (float sx : {-1.0f, 1.0f})
                     kit::Box(s[Plain], {p.x + sx * 0.9f, KerbHeight + 0.25f, p.y + 1.2f}, {0.7f, 0.12f, 1.8f},
                              Rgb(0xF6EEDC));

@@ -74,8 +74,18 @@ void BuildHousingBlock(CityContext& city, const Block& block) {
             city.Solid("Hoop post", {c.x + sx * 14, KerbHeight + 1.6f, c.y}, {0.2f, 3.2f, 0.2f}, "SimpleStaticObject");
         }
     } else {
-        for (int i = 0; i < 5; ++i) {
-            const Vec2 p = c + Vec2(city.Range(-20, 20), city.Range(-18, 18));
+        // Paths across the court, a play corner and trees in rows.
+        const float hx = (block.Lot.X1 - block.Lot.X0) / 2 - 22, hz = (block.Lot.Z1 - block.Lot.Z0) / 2 - 22;
+        kit::Flat(court[Plain], c.x - 1.5f, c.y - hz, 3, 2 * hz, KerbHeight + 0.01f, Rgb(0xE0CFA8));
+        kit::Flat(court[Plain], c.x - hx, c.y - 1.5f, 2 * hx, 3, KerbHeight + 0.01f, Rgb(0xE0CFA8));
+        kit::Flat(court[Plain], c.x + 5, c.y + 5, 10, 8, KerbHeight + 0.012f, Rgb(0xD98A68));
+        kit::Box(court[Plain], {c.x + 9, KerbHeight + 1.1f, c.y + 9}, {0.8f, 2.2f, 4}, Rgb(0xE8AC3A));
+        kit::Box(court[Plain], {c.x + 7, KerbHeight + 1.0f, c.y + 7}, {2.4f, 0.1f, 0.1f}, Rgb(0x2A7F80));
+        for (int i = 0; i < 14; ++i) {
+            const Vec2 p = c + Vec2(city.Range(-hx, hx), city.Range(-hz, hz));
+            if (std::abs(p.x - c.x) < 3 || std::abs(p.y - c.y) < 3 ||
+                (p.x > c.x + 3 && p.y > c.y + 3 && p.x < c.x + 17 && p.y < c.y + 15))
+                continue;
             Tree(court, {p.x, KerbHeight, p.y}, 1.3f, static_cast<std::uint32_t>(block.Index * 41 + i));
             city.Solid("Court tree", {p.x, KerbHeight + 1.5f, p.y}, {0.4f, 3, 0.4f}, "SimpleStaticObject");
         }

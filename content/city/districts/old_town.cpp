@@ -29,16 +29,23 @@ void WallBox(kit::MeshBuilder& b, Vec3 centre, Vec3 size, Vec4 color) {
     kit::Box(b, centre, size, color, color, kit::AllFaces & ~kit::FaceBack);
 }
 
+// A thin ledge on the wall (sill, lintel, rail): its ends are too small to see, so only its top,
+// front and underside are built.
+void Ledge(kit::MeshBuilder& b, Vec3 centre, Vec3 size, Vec4 color) {
+    kit::Box(b, centre, size, color, color, kit::FaceTop | kit::FaceFront | kit::FaceBottom);
+}
+
 void Window(Site& s, float x, float y, float w, float h, bool shutters, Vec4 shutter) {
     const Vec4 trim = Rgb(Cream);
     // The glass sits 0.2 m into the wall: the reveal shows as the frame's sides.
     s[Glass].Panel({x - w / 2, y}, {x + w / 2, y + h}, 0.01f, Rgb(0x22384C), Rgb(0x5C8AA6));
-    WallBox(s[Plain], {x, y - 0.06f, 0.12f}, {w + 0.34f, 0.12f, 0.24f}, trim);
-    WallBox(s[Plain], {x, y + h + 0.08f, 0.08f}, {w + 0.24f, 0.16f, 0.16f}, trim);
+    Ledge(s[Plain], {x, y - 0.06f, 0.12f}, {w + 0.34f, 0.12f, 0.24f}, trim);
+    Ledge(s[Plain], {x, y + h + 0.08f, 0.08f}, {w + 0.24f, 0.16f, 0.16f}, trim);
     if (shutters)
-        for (float side : {-1.0f, 1.0f})
-            WallBox(s[Plain], {x + side * (w / 2 + 0.12f + w * 0.25f), y + h / 2, 0.04f}, {w * 0.46f, h, 0.05f},
-                    shutter);
+        for (float side : {-1.0f, 1.0f}) {
+            const float sx = x + side * (w / 2 + 0.12f + w * 0.25f);
+            s[Plain].Panel({sx - w * 0.23f, y}, {sx + w * 0.23f, y + h}, 0.04f, shutter, Shade(shutter, 1.1f));
+        }
 }
 
 void ShopFront(CityContext& city, Site& s, float width, int style) {
@@ -54,7 +61,7 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
         }
     }
     for (float x = left; x <= right + 0.01f; x += (right - left) / 2)
-        WallBox(s[Plain], {x, 1.95f, 0.06f}, {0.1f, 2.7f, 0.12f}, Rgb(Iron));
+        Ledge(s[Plain], {x, 1.95f, 0.06f}, {0.1f, 2.7f, 0.12f}, Rgb(Iron));
     WallBox(s[Plain], {(left + right) / 2, 0.55f, 0.08f}, {right - left + 0.1f, 0.12f, 0.16f}, Rgb(Iron));
     // The door, and its frame.
     WallBox(s[Plain], {width - 1.1f, 1.25f, 0.02f}, {1.1f, 2.5f, 0.05f}, Shade(accent, 0.6f));
@@ -93,7 +100,7 @@ void UpperFloors(CityContext& city, Site& s, float width, int floors, int style)
             Window(s, x, y, 1.0f, 1.7f, (style + f) % 3 == 0, shutter);
             if (city.Random.Value() < 0.18f) {
                 // An air conditioner under the window.
-                kit::BevelledBox(s[Plain], {x + 0.2f, y - 0.42f, 0.3f}, {0.8f, 0.5f, 0.45f}, 0.04f, Rgb(0xE9E6DE));
+                WallBox(s[Plain], {x + 0.2f, y - 0.42f, 0.25f}, {0.8f, 0.5f, 0.45f}, Rgb(0xE9E6DE));
             }
         }
         // A balcony across the first two bays on every other floor, clear of the blade sign's bay.
@@ -101,9 +108,11 @@ void UpperFloors(CityContext& city, Site& s, float width, int floors, int style)
             const float x0 = bay * 0.1f, x1 = std::min(width - 0.3f - bay, bay * 2.0f);
             if (x1 - x0 < 1.5f) continue;
             WallBox(s[Plain], {(x0 + x1) / 2, y - 0.22f, 0.55f}, {x1 - x0, 0.14f, 1.1f}, trim);
-            WallBox(s[Plain], {(x0 + x1) / 2, y + 0.7f, 1.05f}, {x1 - x0, 0.06f, 0.06f}, Rgb(Iron));
-            for (float x = x0 + 0.1f; x <= x1; x += 0.9f)
-                WallBox(s[Plain], {x, y + 0.25f, 1.05f}, {0.04f, 0.85f, 0.04f}, Rgb(Iron));
+            Ledge(s[Plain], {(x0 + x1) / 2, y + 0.7f, 1.05f}, {x1 - x0, 0.06f, 0.06f}, Rgb(Iron));
+            // The railing's bars as one dark screen, with a post at each end.
+            s[Plain].Panel({x0, y - 0.15f}, {x1, y + 0.68f}, 1.06f, Shade(Rgb(Iron), 0.9f), Rgb(Iron));
+            for (float x : {x0 + 0.05f, x1 - 0.05f})
+                Ledge(s[Plain], {x, y + 0.25f, 1.05f}, {0.06f, 0.85f, 0.06f}, Rgb(Iron));
             // A flower box on the rail: leaves and a few blooms as low lumps.
             const float fx = (x0 + x1) / 2;
             WallBox(s[Plain], {fx, y + 0.82f, 1.0f}, {0.9f, 0.2f, 0.22f}, Rgb(0xB56A54));

@@ -50,14 +50,17 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
         city.Mesh.Commit(s, f.Start + f.Along * (f.Length / 2));
     }
     // Stacks of wrecks in rows, with barrels between them.
-    for (float x = lot.X0 + 10; x < lot.X1 - 8; x += 12)
-        for (float z = lot.Z0 + 10; z < lot.Z1 - 8; z += 9) {
-            if (city.Random.Value() < 0.3f) continue;
+    for (float x = lot.X0 + 10; x < lot.X1 - 8; x += 9)
+        for (float z = lot.Z0 + 10; z < lot.Z1 - 8; z += 6) {
+            if (city.Random.Value() < 0.2f || std::abs(x - lot.Centre().x) < 6) continue;
             Site s;
             const int stack = 1 + city.Pick(4);
             for (int k = 0; k < stack; ++k)
                 Wreck(s, {x + city.Range(-0.3f, 0.3f), KerbHeight + 1.3f * static_cast<float>(k), z},
                       city.Range(-12, 12), Rgb(Rust[city.Pick(6)]));
+            kit::Box(s.Coarse[Plain], {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
+                     {4.2f, 1.3f * static_cast<float>(stack), 1.9f}, Rgb(Rust[city.Pick(6)]), Rgb(0x6E5A4A),
+                     kit::AllFaces & ~kit::FaceBottom);
             city.Solid("Wreck stack", {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
                        {4.2f, 1.3f * static_cast<float>(stack), 1.9f}, "ComplexStaticObject");
             if (city.Random.Value() < 0.5f) {

@@ -60,7 +60,7 @@ void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotI
                               {r.X0, r.Z1 - w, r.X1, r.Z1},
                               {r.X0, r.Z0 + w, r.X0 + w, r.Z1 - w},
                               {r.X1 - w, r.Z0 + w, r.X1, r.Z1 - w}};
-    for (const PlanRect& band : ring) Paved(city, band, y, paving, 6, 0.06f, true);
+    for (const PlanRect& band : ring) Paved(city, band, y, paving, 6, 0.06f, false);
     // Tree and lamp line: a strip of darker slabs a metre from the kerb.
     for (const PlanRect& band : ring) {
         const bool alongX = band.X1 - band.X0 > band.Z1 - band.Z0;
@@ -74,7 +74,13 @@ void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotI
         }
         Paved(city, line, y + 0.003f, joint, 24, 0, false);
     }
-    Paved(city, block.Lot, y, lot, lotIsPaved ? 12 : 24, lotIsPaved ? 0.05f : 0.03f, true);
+    Paved(city, block.Lot, y, lot, lotIsPaved ? 12 : 24, lotIsPaved ? 0.05f : 0.03f, false);
+    // From afar the block is one paved slab with the lot's colour inside.
+    Site far;
+    kit::Flat(far.Coarse[Plain], r.X0, r.Z0, r.X1 - r.X0, r.Z1 - r.Z0, y, paving);
+    kit::Flat(far.Coarse[Plain], block.Lot.X0, block.Lot.Z0, block.Lot.X1 - block.Lot.X0, block.Lot.Z1 - block.Lot.Z0,
+              y + 0.01f, lot);
+    city.Mesh.Commit(far, r.Centre());
     // The block stands on solid ground a kerb high.
     city.Solid("Ground " + block.District->Name + " " + std::to_string(block.Index),
                {(r.X0 + r.X1) / 2, y / 2, (r.Z0 + r.Z1) / 2}, {r.X1 - r.X0, y, r.Z1 - r.Z0}, "Terrain");

@@ -91,7 +91,8 @@ void Pagoda(CityContext& city, Site& s, Vec3 at) {
         r *= 0.82f;
     }
     kit::Lathe(s[Plain], at + Vec3(0, y, 0), {{0.3f, 0}, {0.1f, 4}}, 6, gold, 0);
-    kit::Lathe(s.Coarse[Plain], at, {{6, 0}, {2, y}}, 8, red, 0);
+    kit::Lathe(s.Coarse[Plain], at,
+               {{4, 0}, {4, 2.8f}, {7, 2.9f}, {3, 6.5f}, {2.6f, 10}, {5, 10.1f}, {1.5f, 14}, {0.2f, y}}, 8, red, 0);
     city.Solid("Pagoda", at + Vec3(0, y / 2, 0), {8, y, 8}, "ComplexStaticObject");
 }
 

@@ -172,7 +172,6 @@ CityPlan ParseCityPlan(std::string_view text, std::string_view source) {
         }
     }
     if (!haveIsland || !haveRing) throw engine::Error(std::string(source) + ": needs an island and a ring record");
-    if (plan.Districts.empty()) throw engine::Error(std::string(source) + ": has no districts");
     // Places may stand out on piers and the ship's route runs at sea, but nothing lies beyond it.
     for (const Record& record : records)
         if (record.Kind == "place") {
@@ -181,6 +180,7 @@ CityPlan ParseCityPlan(std::string_view text, std::string_view source) {
             if (std::abs(at.x) > plan.IslandHalf + 150 || std::abs(at.y) > plan.IslandHalf + 150)
                 r.Fail("place " + r.Text("name") + " lies out of the world");
         }
+    if (plan.Districts.empty()) throw engine::Error(std::string(source) + ": has no districts");
     AddRing(plan);
     return plan;
 }

@@ -5,7 +5,7 @@
 //
 // ParseCityPlan throws engine::Error naming the line for anything malformed: an unknown record
 // or style, a missing, repeated or non-numeric field, a road of no length, two things of one name,
-// a place in the sea.
+// a place out of the world, a plan without an island, a ring or a district.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #include "content/city/props/street_props.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -35,6 +36,33 @@ void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, Vec3 origin, Vec3
     }
 }
 
+void CoarseTree(Site& site, Vec3 at, float size, Vec4 leaves) {
+    // A faceted spindle: from afar a crown is its outline and its light and dark sides.
+    kit::Lathe(site.Coarse[Plain], at + Vec3(0, 1.6f, 0) * size, {{0.1f, 0}, {1.7f, 1.8f}, {0.0f, 3.6f}}, 4, leaves, 0);
+}
+
+void Lump(kit::MeshBuilder& b, Vec3 centre, Vec3 radii, std::uint32_t seed, Vec4 low, Vec4 high) {
+    // An icosahedron with its corners pushed in and out: twenty facets read as a clump of leaves
+    // at a quarter of the cost of a subdivided blob.
+    const float t = (1 + std::sqrt(5.0f)) / 2;
+    Vec3 p[12] = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                  {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    static const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                     {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                     {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                     {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    std::uint32_t state = seed * 747796405u + 2891336453u;
+    for (Vec3& v : p) {
+        state = state * 747796405u + 2891336453u;
+        const float jitter = 1 + 0.2f * (static_cast<float>((state >> 8) & 0xFFFF) / 65535.0f * 2 - 1);
+        v = centre + glm::normalize(v) * jitter * radii;
+    }
+    for (const auto& f : faces) {
+        const float h = ((p[f[0]].y + p[f[1]].y + p[f[2]].y) / 3 - centre.y) / radii.y;
+        b.Triangle(p[f[0]], p[f[2]], p[f[1]], kit::Mix(low, high, std::clamp(0.5f + 0.6f * h, 0.0f, 1.0f)));
+    }
+}
+
 void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn) {
     kit::Tube(site[Plain], {at, at + Vec3(0, 1.8f, 0) * size, at + Vec3(0.15f, 2.8f, 0.05f) * size}, 0.12f * size, 5,
               Rgb(0x7D5C46));
@@ -45,14 +73,14 @@ void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn) {
         const Vec3 c =
             at + Vec3(u(random) * 0.9f, 3.4f + u(random) * 0.5f + (i == 0 ? 0.7f : 0), u(random) * 0.9f) * size;
         const float r = (1.15f + u(random) * 0.25f) * size;
-        kit::Blob(site[Plain], c, {r, r * 0.85f, r}, 0.18f, seed * 13 + static_cast<std::uint32_t>(i),
-                  [&](float h) { return kit::Mix(low, high, 0.5f + 0.5f * h); });
+        Lump(site[Plain], c, {r, r * 0.85f, r}, seed * 13 + static_cast<std::uint32_t>(i), low, high);
     }
-    kit::Box(site.Coarse[Plain], at + Vec3(0, 3.5f, 0) * size, Vec3(2.6f, 2.6f, 2.6f) * size, kit::Mix(low, high, 0.4f),
-             kit::Mix(low, high, 0.7f), kit::AllFaces & ~kit::FaceBottom);
+    CoarseTree(site, at, size, kit::Mix(low, high, 0.55f));
 }
 
 void Palm(Site& site, Vec3 at, float size, std::uint32_t seed) {
+    kit::Lathe(site.Coarse[Plain], at + Vec3(0, 5.5f, 0) * size, {{0.2f, 0}, {2.6f, 0.8f}, {0.0f, 1.4f}}, 5,
+               Rgb(0x5E8A48), 0);
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> u(-1, 1);
     const Vec3 lean{u(random) * 0.6f, 0, u(random) * 0.6f};
@@ -127,8 +155,8 @@ void StreetSign(Site& site, Vec3 at, Vec2 facing) {
 
 void LanternString(Site& site, Vec3 a, Vec3 b, int lanterns) {
     std::vector<Vec3> cable;
-    for (int i = 0; i <= 10; ++i) {
-        const float t = static_cast<float>(i) / 10;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
         cable.push_back(glm::mix(a, b, t) - Vec3(0, 1.0f * std::sin(t * 3.14159f), 0));
     }
     kit::Tube(site[Plain], cable, 0.02f, 3, Rgb(0x2A2A2A));
