@@ -88,7 +88,7 @@ void BuildCity(engine::World& world) {
 
 float DetailDistanceFor(int qualityLevel) {
     // Measured against the budgets on software GL: Low keeps about one ring of chunks fine.
-    return qualityLevel <= 6 ? 55.0f : qualityLevel == 7 ? 110.0f : 130.0f;
+    return qualityLevel <= 6 ? 48.0f : qualityLevel == 7 ? 110.0f : 130.0f;
 }
 
 void ApplyCityQuality(engine::World& world, int qualityLevel) {

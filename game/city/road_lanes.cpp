@@ -114,7 +114,7 @@ const RoadMapPoint& RoadLanes::BestDestinationPoint(const RoadMap& map, const Ro
     return BestDestinationPoint(map, point, engine::Random::Source());
 }
 
-const RoadMapPoint* RoadLanes::FindClosestPointFullSearch(const RoadMap* map, Vec3 pos) {
+const RoadMapPoint* RoadLanes::FindClosestRoadPointFullSearch(const RoadMap* map, Vec3 pos) {
     if (!map || !map->m_Details) return nullptr;
     const RoadMapPoint* best = nullptr;
     float bestDistance = 0;
@@ -126,7 +126,8 @@ const RoadMapPoint* RoadLanes::FindClosestPointFullSearch(const RoadMap* map, Ve
     return best;
 }
 
-const RoadMapPoint* RoadLanes::FindClosestPoint(const RoadMap& map, std::span<const int> candidates, Vec3 pos) {
+const RoadMapPoint* RoadLanes::FindClosestPedestrianPoint(const RoadMap& map, std::span<const int> candidates,
+                                                          Vec3 pos) {
     const RoadMapPoint* best = nullptr;
     float bestDistance = 0;
     for (int index : candidates) {

@@ -43,9 +43,14 @@ public:
     static const RoadMapPoint& BestDestinationPoint(const RoadMap& map, const RoadMapPoint& point);
 
     /// The nearest point of the whole graph (the first of equals), or nullptr for no graph.
-    static const RoadMapPoint* FindClosestPointFullSearch(const RoadMap* map, engine::Vec3 pos);
-    /// The nearest of the listed points (a sector's list), or nullptr when the list is empty.
-    static const RoadMapPoint* FindClosestPoint(const RoadMap& map, std::span<const int> candidates, engine::Vec3 pos);
+    static const RoadMapPoint* FindClosestRoadPointFullSearch(const RoadMap* map, engine::Vec3 pos);
+    static const RoadMapPoint* FindClosestPedestrianPointFullSearch(const RoadMap* map, engine::Vec3 pos) {
+        return FindClosestRoadPointFullSearch(map, pos);
+    }
+    /// The nearest of the listed points (the sidewalk points of the position's sector), or nullptr
+    /// when the list is empty.
+    static const RoadMapPoint* FindClosestPedestrianPoint(const RoadMap& map, std::span<const int> candidates,
+                                                          engine::Vec3 pos);
 
     /// At a crossing (3 or more links) `lineDirection` x `shiftValue` x lanes, else zero.
     static engine::Vec3 CrossRoadShift(const RoadMapPoint& atPoint, engine::Vec3 lineDirection, float shiftValue);

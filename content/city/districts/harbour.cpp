@@ -22,7 +22,6 @@ const std::uint32_t Boxes[] = {0xC2473A, 0x2A7F80, 0xE8AC3A, 0x35546F, 0x4F8A5E,
 void Container(Site& s, Vec3 at, bool alongX, Vec4 colour) {
     const Vec3 size = alongX ? Vec3(12.2f, 2.6f, 2.45f) : Vec3(2.45f, 2.6f, 12.2f);
     kit::Box(s[Plain], at + Vec3(0, 1.3f, 0), size, colour, Shade(colour, 1.1f), kit::AllFaces & ~kit::FaceBottom);
-    kit::Box(s.Coarse[Plain], at + Vec3(0, 1.3f, 0), size, colour, colour, kit::AllFaces & ~kit::FaceBottom);
     // Ribs on the long sides.
     for (float t = -5.5f; t <= 5.6f; t += 1.1f) {
         const Vec3 p = at + (alongX ? Vec3(t, 1.3f, 0) : Vec3(0, 1.3f, t));
@@ -63,7 +62,13 @@ void BuildHarbourBlock(CityContext& city, const Block& block) {
     Shed(city, sheds, {lot.X0 + 25, c.y}, {36, std::min(60.0f, lot.Z1 - lot.Z0 - 20)},
          Rgb(warehouseBlock ? 0x9DBFB4 : 0xE6B772), warehouseBlock ? "Warehouse" : "Shed");
     city.Mesh.Commit(sheds, {lot.X0 + 25, c.y});
-    for (float x = lot.X0 + 52; x < lot.X1 - 14; x += 16)
+    for (float x = lot.X0 + 52; x < lot.X1 - 14; x += 16) {
+        // From afar a row of stacks is one block of colour.
+        Site row;
+        kit::Box(row.Coarse[Plain], {x, KerbHeight + 2.6f, (lot.Z0 + 10 + lot.Z1 - 8) / 2},
+                 {12.2f, 5.2f, lot.Z1 - lot.Z0 - 18}, Rgb(Boxes[city.Pick(7)]), Rgb(0xB8B4AA),
+                 kit::AllFaces & ~kit::FaceBottom);
+        city.Mesh.Commit(row, {x, c.y});
         for (float z = lot.Z0 + 10; z < lot.Z1 - 8; z += 3.2f) {
             if (city.Random.Value() < 0.25f) continue;
             Site s;
@@ -74,6 +79,7 @@ void BuildHarbourBlock(CityContext& city, const Block& block) {
                        {12.2f, 2.6f * static_cast<float>(stack), 2.45f}, "ComplexStaticObject");
             city.Mesh.Commit(s, {x, z});
         }
+    }
 }
 
 /// The quay's gantry cranes, the piers with the ship's berth, and bollards along the edge.

@@ -50,7 +50,14 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
         city.Mesh.Commit(s, f.Start + f.Along * (f.Length / 2));
     }
     // Stacks of wrecks in rows, with barrels between them.
-    for (float x = lot.X0 + 10; x < lot.X1 - 8; x += 9)
+    for (float x = lot.X0 + 10; x < lot.X1 - 8; x += 9) {
+        if (std::abs(x - lot.Centre().x) >= 6) {
+            Site row;
+            kit::Box(row.Coarse[Plain], {x, KerbHeight + 1.6f, (lot.Z0 + lot.Z1) / 2},
+                     {4.2f, 3.2f, lot.Z1 - lot.Z0 - 20}, Rgb(Rust[city.Pick(6)]), Rgb(0x6E5A4A),
+                     kit::AllFaces & ~kit::FaceBottom);
+            city.Mesh.Commit(row, {x, (lot.Z0 + lot.Z1) / 2});
+        }
         for (float z = lot.Z0 + 10; z < lot.Z1 - 8; z += 6) {
             if (city.Random.Value() < 0.2f || std::abs(x - lot.Centre().x) < 6) continue;
             Site s;
@@ -58,9 +65,6 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
             for (int k = 0; k < stack; ++k)
                 Wreck(s, {x + city.Range(-0.3f, 0.3f), KerbHeight + 1.3f * static_cast<float>(k), z},
                       city.Range(-12, 12), Rgb(Rust[city.Pick(6)]));
-            kit::Box(s.Coarse[Plain], {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
-                     {4.2f, 1.3f * static_cast<float>(stack), 1.9f}, Rgb(Rust[city.Pick(6)]), Rgb(0x6E5A4A),
-                     kit::AllFaces & ~kit::FaceBottom);
             city.Solid("Wreck stack", {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
                        {4.2f, 1.3f * static_cast<float>(stack), 1.9f}, "ComplexStaticObject");
             if (city.Random.Value() < 0.5f) {
@@ -70,6 +74,7 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
             }
             city.Mesh.Commit(s, {x, z});
         }
+    }
     // A scrap ramp for jumps: a sloped deck on a pile of wrecks.
     Site ramp;
     const Vec2 c = lot.Centre();

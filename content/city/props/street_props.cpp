@@ -63,7 +63,7 @@ void Lump(kit::MeshBuilder& b, Vec3 centre, Vec3 radii, std::uint32_t seed, Vec4
     }
 }
 
-void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn) {
+void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn, bool farCrown) {
     kit::Tube(site[Plain], {at, at + Vec3(0, 1.8f, 0) * size, at + Vec3(0.15f, 2.8f, 0.05f) * size}, 0.12f * size, 5,
               Rgb(0x7D5C46));
     std::mt19937 random(seed);
@@ -75,7 +75,7 @@ void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn) {
         const float r = (1.15f + u(random) * 0.25f) * size;
         Lump(site[Plain], c, {r, r * 0.85f, r}, seed * 13 + static_cast<std::uint32_t>(i), low, high);
     }
-    CoarseTree(site, at, size, kit::Mix(low, high, 0.55f));
+    if (farCrown) CoarseTree(site, at, size, kit::Mix(low, high, 0.55f));
 }
 
 void Palm(Site& site, Vec3 at, float size, std::uint32_t seed) {
@@ -192,8 +192,9 @@ void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autu
                 LampPost(site, at, e.Out);
                 city.Solid("Lamp post", at + Vec3(0, 2.2f, 0), {0.26f, 4.4f, 0.26f}, "SimpleStaticObject");
             } else if (trees) {
+                // Street trees drop out far away: the blocks' own massing carries the view.
                 Tree(site, at, city.Range(0.85f, 1.1f), static_cast<std::uint32_t>(n * 7 + block.Index * 131),
-                     autumn && n % 3 == 0);
+                     autumn && n % 3 == 0, false);
                 city.Solid("Tree", at + Vec3(0, 1.4f, 0), {0.3f, 2.8f, 0.3f}, "SimpleStaticObject");
             }
             if (n % 5 == 2)

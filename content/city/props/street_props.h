@@ -11,7 +11,8 @@
 namespace content::city {
 
 /// Leaves from dark green to yellow-green, or autumn orange to yellow.
-void Tree(Site& site, engine::Vec3 at, float size, std::uint32_t seed, bool autumn = false);
+/// `farCrown` adds a stand-in crown to the coarse level.
+void Tree(Site& site, engine::Vec3 at, float size, std::uint32_t seed, bool autumn = false, bool farCrown = true);
 /// A twenty-facet clump of leaves, dark below and light on top.
 void Lump(kit::MeshBuilder& b, engine::Vec3 centre, engine::Vec3 radii, std::uint32_t seed, engine::Vec4 low,
           engine::Vec4 high);

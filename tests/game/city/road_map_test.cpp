@@ -10,6 +10,7 @@
 #include "game/city/node.h"
 #include "game/city/road_lanes.h"
 #include "game/city/road_map_preprocessor.h"
+#include "game/city/traffic_aids.h"
 
 namespace {
 
@@ -141,12 +142,12 @@ TEST(CityRoadLanes, LaneCarriesOverOrIsDrawnAnew) {
 
 TEST(CityRoadLanes, ClosestPointKeepsTheFirstOfEquals) {
     RoadMap map = Straight();
-    EXPECT_EQ(RoadLanes::FindClosestPointFullSearch(&map, {0, 0, 10}), &map[1]);
-    EXPECT_EQ(RoadLanes::FindClosestPointFullSearch(&map, {5, 0, 33}), &map[3]);
-    EXPECT_EQ(RoadLanes::FindClosestPointFullSearch(nullptr, {0, 0, 0}), nullptr);
+    EXPECT_EQ(RoadLanes::FindClosestRoadPointFullSearch(&map, {0, 0, 10}), &map[1]);
+    EXPECT_EQ(RoadLanes::FindClosestRoadPointFullSearch(&map, {5, 0, 33}), &map[3]);
+    EXPECT_EQ(RoadLanes::FindClosestRoadPointFullSearch(nullptr, {0, 0, 0}), nullptr);
     const int sector[] = {3, 2};
-    EXPECT_EQ(RoadLanes::FindClosestPoint(map, sector, {0, 0, 0}), &map[2]);
-    EXPECT_EQ(RoadLanes::FindClosestPoint(map, {}, {0, 0, 0}), nullptr);
+    EXPECT_EQ(RoadLanes::FindClosestPedestrianPoint(map, sector, {0, 0, 0}), &map[2]);
+    EXPECT_EQ(RoadLanes::FindClosestPedestrianPoint(map, {}, {0, 0, 0}), nullptr);
     EXPECT_THROW(RoadLanes::BestDestinationPoint(map, Point({0, 0, 0}, {})), engine::Error);
 }
 
@@ -249,6 +250,40 @@ TEST_F(CityRoadBake, ProblemFixerCopiesOldLinks) {
     ASSERT_EQ(a.NodeLinks.size(), 2u);
     EXPECT_FLOAT_EQ(a.NodeLinks[1].SpacerLineWidth, 0);
     EXPECT_EQ(a.GetLinkedNodesList(), (std::vector<game::city::Node*>{&b, &b}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityRoadBake, LinkingAidsAddUndoAndDelete) {
+    auto& vehicles = world.CreateObject("VehicleNodes");
+    auto& a = Make("A", {0, 0, 0});
+    auto& b = Make("B", {0, 0, 10});
+    auto& c = Make("C", {0, 0, 20});
+    for (auto* n : {&a, &b, &c}) n->Owner().SetParent(&vehicles);
+    auto& linker = world.CreateObject("Aids").Add<game::city::TrafficNodeClick>();
+    linker.Source = &a;
+    linker.Target = &b;
+    linker.CreateLink();
+    ASSERT_EQ(a.NodeLinks.size(), 1u);
+    EXPECT_EQ(a.NodeLinks[0].Link.Get(), &b);
+    EXPECT_TRUE(linker.Source.IsNone());
+    linker.Source = &a;
+    linker.DeleteLink();
+    EXPECT_TRUE(a.NodeLinks.empty());
+    linker.DeleteLink();  // none left: only a log line
+
+    EXPECT_EQ(game::city::TrafficPointClick::Instance(), nullptr);
+    auto& placer = world.CreateObject("Placer").Add<game::city::TrafficPointClick>();
+    EXPECT_EQ(game::city::TrafficPointClick::Instance(), &placer);
+    placer.tmpArray = {&a, &b, &c};
+    placer.CtrlZ();
+    EXPECT_EQ(placer.tmpArray.size(), 2u);
+    EXPECT_EQ(placer.CarsNode.Get(), &b);
+    b.NodeLinks.push_back({&a, 0});
+    placer.ClearLastLinks();
+    EXPECT_TRUE(b.NodeLinks.empty());
 }
 
 }  // namespace
