@@ -63,9 +63,10 @@ void AddSun(engine::World& world, engine::SceneObject& root) {
 CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
     CityContext city(plan, world);
     std::vector<Block> blocks;
+    // Districts first: the park's lake leaves a hole that the island's solid ground goes round.
+    for (const PlanDistrict& district : plan.Districts) BuildDistrict(city, district, blocks);
     BuildShore(city);
     BuildRoads(city);
-    for (const PlanDistrict& district : plan.Districts) BuildDistrict(city, district, blocks);
     BuildLandmarks(city);
     BuildNamedPlaces(city);
     BuildAmbience(city);

@@ -55,6 +55,29 @@ engine::SceneObject& CityContext::Solid(const std::string& name, engine::Vec3 ce
     return object;
 }
 
+void CityContext::SolidGround(const std::string& name, const PlanRect& area, float y0, float y1) {
+    std::vector<PlanRect> pieces{area};
+    for (const PlanRect& hole : Holes) {
+        std::vector<PlanRect> cut;
+        for (const PlanRect& p : pieces) {
+            if (hole.X0 >= p.X1 || hole.X1 <= p.X0 || hole.Z0 >= p.Z1 || hole.Z1 <= p.Z0) {
+                cut.push_back(p);
+                continue;
+            }
+            // Strips south and north of the hole, then west and east of it.
+            if (hole.Z0 > p.Z0) cut.push_back({p.X0, p.Z0, p.X1, hole.Z0});
+            if (hole.Z1 < p.Z1) cut.push_back({p.X0, hole.Z1, p.X1, p.Z1});
+            const float z0 = std::max(p.Z0, hole.Z0), z1 = std::min(p.Z1, hole.Z1);
+            if (hole.X0 > p.X0) cut.push_back({p.X0, z0, hole.X0, z1});
+            if (hole.X1 < p.X1) cut.push_back({hole.X1, z0, p.X1, z1});
+        }
+        pieces = std::move(cut);
+    }
+    for (const PlanRect& p : pieces)
+        Solid(name, {(p.X0 + p.X1) / 2, (y0 + y1) / 2, (p.Z0 + p.Z1) / 2}, {p.X1 - p.X0, y1 - y0, p.Z1 - p.Z0},
+              "Terrain");
+}
+
 engine::SceneObject& CityContext::Trigger(engine::SceneObject& parent, const std::string& name, engine::Vec3 centre,
                                           engine::Vec3 size, const char* layer) {
     auto& object = World.CreateObject(name);

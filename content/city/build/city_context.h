@@ -49,6 +49,8 @@ public:
     engine::SceneObject& Places;   ///< named places
     engine::SceneObject& Markers;  ///< ambience areas, water, sea level
     std::vector<SolidBox> Boxes;
+    /// Places where the ground goes down (the park's lake): solid ground is laid round them.
+    std::vector<PlanRect> Holes;
 
     float Range(float a, float b) { return Random.Range(a, b); }
     int Pick(int count) { return Random.Range(0, count); }
@@ -57,6 +59,8 @@ public:
     /// degrees about y; kept in Boxes.
     engine::SceneObject& Solid(const std::string& name, engine::Vec3 centre, engine::Vec3 size, const char* layer,
                                float yaw = 0);
+    /// Solid ground from y0 to y1 over `area`, left open over every hole.
+    void SolidGround(const std::string& name, const PlanRect& area, float y0, float y1);
     /// A trigger box on the named layer under `parent`.
     engine::SceneObject& Trigger(engine::SceneObject& parent, const std::string& name, engine::Vec3 centre,
                                  engine::Vec3 size, const char* layer);

@@ -25,6 +25,20 @@ void Tier(Site& s, Vec3 base, Vec2 size, float height, Vec4 stone, bool ribbons)
              kit::AllFaces & ~kit::FaceBottom);
     kit::Box(s.Coarse[Plain], base + Vec3(0, height / 2, 0), {size.x, height, size.y}, Shade(Rgb(0x5C8AA6), 1.1f),
              Shade(stone, 0.85f), kit::AllFaces & ~kit::FaceBottom);
+    // From afar: stone spandrels as pale bands across the glass.
+    for (float y = 7.2f; y < height - 2; y += 10.8f) {
+        const Vec3 b = base + Vec3(0, y, 0);
+        const float hx = size.x / 2 + 0.05f, hz = size.y / 2 + 0.05f;
+        const Vec4 c = Shade(stone, 0.95f);
+        s.Coarse[Plain].QuadFacing(b + Vec3(-hx, 0, -hz), b + Vec3(hx, 0, -hz), b + Vec3(hx, 1.6f, -hz),
+                                   b + Vec3(-hx, 1.6f, -hz), c, c, {0, 0, -1});
+        s.Coarse[Plain].QuadFacing(b + Vec3(-hx, 0, hz), b + Vec3(hx, 0, hz), b + Vec3(hx, 1.6f, hz),
+                                   b + Vec3(-hx, 1.6f, hz), c, c, {0, 0, 1});
+        s.Coarse[Plain].QuadFacing(b + Vec3(-hx, 0, -hz), b + Vec3(-hx, 0, hz), b + Vec3(-hx, 1.6f, hz),
+                                   b + Vec3(-hx, 1.6f, -hz), c, c, {-1, 0, 0});
+        s.Coarse[Plain].QuadFacing(b + Vec3(hx, 0, -hz), b + Vec3(hx, 0, hz), b + Vec3(hx, 1.6f, hz),
+                                   b + Vec3(hx, 1.6f, -hz), c, c, {1, 0, 0});
+    }
     const float band = ribbons ? 3.6f : 7.2f;
     const Vec4 low = Rgb(0x22384C), high = Rgb(0x5C8AA6);
     for (float y = 4.5f; y + band * 0.5f < height - 1; y += band) {

@@ -54,6 +54,7 @@ void Shed(CityContext& city, Site& s, Vec2 at, Vec2 size, Vec4 wall, const std::
 
 void BuildHarbourBlock(CityContext& city, const Block& block) {
     BuildBlockGround(city, block, Rgb(0xB8B4AA), true);
+    DressSidewalks(city, block, false, false);
     const PlanRect& lot = block.Lot;
     const Vec2 c = lot.Centre();
     // Sheds along the inner half, container stacks on the rest.
@@ -65,9 +66,9 @@ void BuildHarbourBlock(CityContext& city, const Block& block) {
     for (float x = lot.X0 + 52; x < lot.X1 - 14; x += 16) {
         // From afar a row of stacks is one block of colour.
         Site row;
+        const Vec4 colour = Rgb(Boxes[city.Pick(7)]);
         kit::Box(row.Coarse[Plain], {x, KerbHeight + 2.6f, (lot.Z0 + 10 + lot.Z1 - 8) / 2},
-                 {12.2f, 5.2f, lot.Z1 - lot.Z0 - 18}, Rgb(Boxes[city.Pick(7)]), Rgb(0xB8B4AA),
-                 kit::AllFaces & ~kit::FaceBottom);
+                 {12.2f, 5.2f, lot.Z1 - lot.Z0 - 18}, colour, Shade(colour, 1.1f), kit::AllFaces & ~kit::FaceBottom);
         city.Mesh.Commit(row, {x, c.y});
         for (float z = lot.Z0 + 10; z < lot.Z1 - 8; z += 3.2f) {
             if (city.Random.Value() < 0.25f) continue;

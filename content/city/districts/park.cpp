@@ -28,7 +28,10 @@ void BuildParkBlock(CityContext& city, const Block& block) {
     for (const PlanLandmark& l : city.Plan.Landmarks)
         if (l.Kind == "pagoda" && block.Raised.Contains(l.At)) pagoda = &l;
     PlanRect lake{};
-    if (pagoda) lake = {pagoda->At.x - 40, pagoda->At.y - 35, pagoda->At.x + 40, pagoda->At.y + 35};
+    if (pagoda) {
+        lake = {pagoda->At.x - 40, pagoda->At.y - 35, pagoda->At.x + 40, pagoda->At.y + 35};
+        city.Holes.push_back(lake);
+    }
     const Vec4 lawn = Rgb(0x7FA85A), lawnDark = Rgb(0x6E9A52), path = Rgb(0xE0CFA8);
     if (!pagoda) {
         BuildBlockGround(city, block, lawn, false);
@@ -36,7 +39,7 @@ void BuildParkBlock(CityContext& city, const Block& block) {
         // Ground round the lake in four pieces, then the lake's bank, water and floor.
         Block rim = block;
         rim.Lot = {lot.X0, lot.Z0, lot.X1, lake.Z0};
-        BuildBlockGround(city, rim, lawn, false);
+        BuildBlockGround(city, rim, lawn, false, false);
         const PlanRect pieces[] = {{lot.X0, lake.Z1, lot.X1, lot.Z1},
                                    {lot.X0, lake.Z0, lake.X0, lake.Z1},
                                    {lake.X1, lake.Z0, lot.X1, lake.Z1}};

@@ -30,7 +30,7 @@ void Paved(CityContext& city, PlanRect r, float y, Vec4 color, float piece, floa
 
 }  // namespace
 
-void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotIsPaved) {
+void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotIsPaved, bool farSlab) {
     const PlanRect& r = block.Raised;
     const Vec4 kerb = Rgb(0xE0D8C8), paving = Rgb(0xD2C2AA), joint = Rgb(0xC4A48E);
     const float y = KerbHeight;
@@ -75,15 +75,15 @@ void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotI
         Paved(city, line, y + 0.003f, joint, 24, 0, false);
     }
     Paved(city, block.Lot, y, lot, lotIsPaved ? 12 : 24, lotIsPaved ? 0.05f : 0.03f, false);
+    // The block stands on solid ground a kerb high.
+    city.SolidGround("Ground " + block.District->Name + " " + std::to_string(block.Index), r, 0, y);
+    if (!farSlab) return;
     // From afar the block is one paved slab with the lot's colour inside.
     Site far;
     kit::Flat(far.Coarse[Plain], r.X0, r.Z0, r.X1 - r.X0, r.Z1 - r.Z0, y, paving);
     kit::Flat(far.Coarse[Plain], block.Lot.X0, block.Lot.Z0, block.Lot.X1 - block.Lot.X0, block.Lot.Z1 - block.Lot.Z0,
               y + 0.01f, lot);
     city.Mesh.Commit(far, r.Centre());
-    // The block stands on solid ground a kerb high.
-    city.Solid("Ground " + block.District->Name + " " + std::to_string(block.Index),
-               {(r.X0 + r.X1) / 2, y / 2, (r.Z0 + r.Z1) / 2}, {r.X1 - r.X0, y, r.Z1 - r.Z0}, "Terrain");
 }
 
 }  // namespace content::city

@@ -13,8 +13,9 @@ namespace content::city {
 void FlatStrip(kit::MeshBuilder& b, engine::Vec2 a, engine::Vec2 c, float halfWidth, float y, engine::Vec4 color);
 
 void BuildRoads(CityContext& city);
-/// Raised ground of a block: sidewalk ring and the lot's own surface (`lot` colour).
-void BuildBlockGround(CityContext& city, const Block& block, engine::Vec4 lot, bool lotIsPaved);
+/// Raised ground of a block: sidewalk ring and the lot's own surface (`lot` colour). `farSlab`
+/// gives the coarse level one slab for the whole block (off where the lot has a hole, as a lake).
+void BuildBlockGround(CityContext& city, const Block& block, engine::Vec4 lot, bool lotIsPaved, bool farSlab = true);
 void BuildShore(CityContext& city);
 void BuildSea(CityContext& city);
 

@@ -139,7 +139,7 @@ void BuildShore(CityContext& city) {
         }
     }
     // The island is solid ground down to the sea floor; the beach's slabs and the blocks lie on it.
-    city.Solid("Island", {0, (KerbHeight + SeaFloor) / 2, 0}, {2 * outer, KerbHeight - SeaFloor, 2 * outer}, "Terrain");
+    city.SolidGround("Island", {-outer, -outer, outer, outer}, SeaFloor, 0);
     city.Solid("Sea floor", {0, SeaFloor - 0.5f, 0}, {3000, 1, 3000}, "Terrain");
     // Stairs out of the water every so often along the walls.
     int stairs = 0;

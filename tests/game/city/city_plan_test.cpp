@@ -130,3 +130,45 @@ TEST_F(CityBuildTest, AnIslandOfRoadFailsAsNotConnected) {
 }
 
 }  // namespace
+
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+TEST_F(CityBuildTest, RoofsStandAndDeepWaterHasAFloorAndTheLakeIsOpen) {
+    engine::PhysicsWorld physics{world};
+    const std::string plan = R"(
+island half=150 seed=3
+ring half=110 width=16
+district name=OldTown x0=-110 z0=-110 x1=0 z1=110 style=oldtown label=老城
+district name=Park x0=0 z0=-110 x1=110 z1=110 style=park label=公园
+street name=Middle x0=0 z0=-110 x1=0 z1=110 width=14
+landmark name=Pagoda kind=pagoda x=55 z=0
+place name=HeroFlat x=-20 z=0
+)";
+    content::city::BuildCity(world, ParseCityPlan(plan));
+    physics.SyncTransforms();
+    using engine::Layers;
+    engine::RaycastHit hit;
+    // Into the lake, beside the pagoda's island: the floor is 2.7 m under the surface.
+    ASSERT_TRUE(physics.Raycast({75, 20, 0}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.Point.y, -3.2f, 0.05f) << hit.Object->Name();
+    ASSERT_TRUE(physics.Raycast({75, 20, 0}, {0, -1, 0}, hit, 40, Layers::Mask({"Water"}), engine::QueryTriggers::Hit));
+    EXPECT_NEAR(hit.Point.y, -0.5f, 0.05f);
+    // The open sea past the sea wall: water at its level, the floor 5.8 m below.
+    ASSERT_TRUE(physics.Raycast({0, 20, -200}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.Point.y, -7.0f, 0.05f);
+    ASSERT_TRUE(
+        physics.Raycast({0, 20, -200}, {0, -1, 0}, hit, 40, Layers::Mask({"Water"}), engine::QueryTriggers::Hit));
+    EXPECT_NEAR(hit.Point.y, -1.2f, 0.05f);
+    // A shop house's flat roof is solid and climbable scenery.
+    ASSERT_TRUE(physics.Raycast({-92, 40, -60}, {0, -1, 0}, hit, 60, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object->Layer(), Layers::NameToLayer("ComplexStaticObject")) << hit.Object->Name();
+    EXPECT_GT(hit.Point.y, 7.0f);
+    // The road is terrain at street level.
+    ASSERT_TRUE(physics.Raycast({-3, 20, -60}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.Point.y, 0, 0.01f);
+    EXPECT_EQ(hit.Object->Layer(), Layers::NameToLayer("Terrain"));
+}
+
+}  // namespace
