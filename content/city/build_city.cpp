@@ -76,26 +76,38 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
     built.Solids = static_cast<int>(city.Boxes.size());
     BuildSea(city);
     AddSun(world, city.Root);
-    SetDetailDistance(world, DetailDistanceFor(8), engine::QualityTable()[8].LodBias);
+    ApplyCityQuality(world, 8);
     return built;
 }
 
 void BuildCity(engine::World& world) {
     const CityBuild built = BuildCity(world, LoadCityPlan());
-    engine::log::Info("city: {} chunks, {} fine and {} coarse triangles, {} solids, {} car and {} sidewalk points",
-                      built.Counts.Chunks, built.Counts.FineTriangles, built.Counts.CoarseTriangles, built.Solids,
-                      built.Roads.Cars->Count(), built.Roads.Pedestrians->Count());
+    engine::log::Info(
+        "city: {} chunks, {} fine ({} of them detail) and {} coarse triangles, {} solids, {} car and {} "
+        "sidewalk points",
+        built.Counts.Chunks, built.Counts.FineTriangles, built.Counts.DetailTriangles, built.Counts.CoarseTriangles,
+        built.Solids, built.Roads.Cars->Count(), built.Roads.Pedestrians->Count());
 }
 
-float DetailDistanceFor(int qualityLevel) {
-    // Measured against the budgets on software GL: Low keeps about one ring of chunks fine.
-    return qualityLevel <= 6 ? 48.0f : qualityLevel == 7 ? 110.0f : 130.0f;
+CityDistances DistancesFor(int qualityLevel) {
+    // Measured against the budgets on software GL (Low 45k triangles, High 110k in view).
+    if (qualityLevel <= 6) return {10, 20};
+    if (qualityLevel == 7) return {30, 90};
+    return {70, 170};
 }
 
 void ApplyCityQuality(engine::World& world, int qualityLevel) {
-    const auto table = engine::QualityTable();
-    const int level = std::clamp(qualityLevel, 0, static_cast<int>(table.size()) - 1);
-    SetDetailDistance(world, DetailDistanceFor(level), table[static_cast<std::size_t>(level)].LodBias);
+    engine::SceneObject* root = world.Find("City");
+    CityDetail* detail = root ? root->Get<CityDetail>() : nullptr;
+    if (!detail) return;
+    const CityDistances d = DistancesFor(qualityLevel);
+    detail->DetailDistance = d.Detail;
+    detail->StructureDistance = d.Structure;
+}
+
+void RefreshCityDetail(engine::World& world, engine::Vec3 eye) {
+    engine::SceneObject* root = world.Find("City");
+    if (CityDetail* detail = root ? root->Get<CityDetail>() : nullptr) detail->Refresh(eye);
 }
 
 }  // namespace content::city

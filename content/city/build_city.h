@@ -29,9 +29,15 @@ struct CityBuild {
 void BuildCity(engine::World& world);
 CityBuild BuildCity(engine::World& world, const CityPlan& plan);
 
-/// How far chunks keep their full detail at a quality level (6 Low .. 9 Ultra), in metres, and the
-/// call that applies it after a change of level.
-float DetailDistanceFor(int qualityLevel);
+/// How far chunks keep their small detail and their structure at a quality level (6 Low .. 9
+/// Ultra), in metres from the chunk, and the call that applies it after a change of level.
+struct CityDistances {
+    float Detail = 60;
+    float Structure = 170;
+};
+CityDistances DistancesFor(int qualityLevel);
 void ApplyCityQuality(engine::World& world, int qualityLevel);
+/// Switches the chunks' levels for a camera at `eye` now (the city does it after every frame).
+void RefreshCityDetail(engine::World& world, engine::Vec3 eye);
 
 }  // namespace content::city

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
         content::city::ApplyCityQuality(world, quality);
         gallery::LookAt(world, Route[0].Eye, Route[0].Look);
+        content::city::RefreshCityDetail(world, Route[0].Eye);
         renderer.RenderFrame();  // uploads and batches, not counted
         renderer.WaitForGpu();
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
             const Vec3 eye = Lerp(Route[leg].Eye, Route[leg + 1].Eye, t);
             const Vec3 look = Lerp(Route[leg].Look, Route[leg + 1].Look, t);
             gallery::LookAt(world, eye, look);
+            content::city::RefreshCityDetail(world, eye);
             const auto start = Clock::now();
             renderer.RenderFrame();
             renderer.WaitForGpu();

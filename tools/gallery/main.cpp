@@ -58,6 +58,7 @@ int DrawMap(engine::World& world, engine::Renderer& renderer, const std::filesys
     content::city::ApplyCityQuality(world, 8);
     // Straight down with north at the top of the picture.
     gallery::LookAt(world, {0, 900, -0.01f}, {0, 0, 0});
+    content::city::RefreshCityDetail(world, {0, 900, 0});
     auto* camera = world.FindWithTag("MainCamera")->Get<engine::Camera>();
     camera->Orthographic = true;
     camera->OrthographicSize = 470;
@@ -99,6 +100,7 @@ int DrawCity(const std::filesystem::path& folder, const std::string& filter, int
         renderer.SetQualityLevel(level.Index);
         content::city::ApplyCityQuality(world, level.Index);
         gallery::LookAt(world, view->Eye, view->Target);
+        content::city::RefreshCityDetail(world, view->Eye);
         renderer.RenderFrame();
         const engine::FrameStats stats = renderer.Stats();
         const std::string path = (folder / ("city-" + view->Name + "-" + level.Name + ".png")).string();

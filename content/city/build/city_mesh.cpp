@@ -50,7 +50,7 @@ std::shared_ptr<engine::Mesh> Join(std::array<engine::MeshData, SurfaceCount>& p
 
 }  // namespace
 
-CityMesh::CityMesh(float chunkSize) : chunkSize(chunkSize) {
+CityMesh::CityMesh(float chunkSize, float cellSize) : chunkSize(chunkSize), cellSize(cellSize) {
     for (auto& m : materials) m = engine::Material::Create("Diffuse");
     materials[Glass]->SetFloat("_Gloss", 0.8f);
     materials[Glow]->SetFloat("_Emission", 0.55f);
@@ -60,9 +60,13 @@ void CityMesh::Commit(Site& site, engine::Vec2 anchor) {
     const std::pair<int, int> key{static_cast<int>(std::floor(anchor.x / chunkSize)),
                                   static_cast<int>(std::floor(anchor.y / chunkSize))};
     Chunk& chunk = chunks[key];
+    auto& cell =
+        cells[{static_cast<int>(std::floor(anchor.x / cellSize)), static_cast<int>(std::floor(anchor.y / cellSize))}];
     for (int s = 0; s < SurfaceCount; ++s) {
         Append(chunk.Fine[s], site.Fine[s].Data());
         Append(chunk.Coarse[s], site.Coarse[s].Data());
+        Append(cell[s], site.Detail[s].Data());
+        site.Detail[s] = {};
         site.Fine[s] = {};
         site.Coarse[s] = {};
     }
@@ -70,37 +74,64 @@ void CityMesh::Commit(Site& site, engine::Vec2 anchor) {
 
 CityCounts CityMesh::Flush(engine::World& world, engine::SceneObject& parent) {
     CityCounts counts;
+    auto& switcher = parent.Add<CityDetail>();
+    std::vector<std::shared_ptr<engine::Material>> used;
+    auto make = [&](engine::SceneObject& owner, std::array<engine::MeshData, SurfaceCount>& parts, const char* name,
+                    std::size_t& triangles, engine::Vec3& lo, engine::Vec3& hi) -> engine::MeshRenderer* {
+        auto mesh = Join(parts, materials, used, triangles);
+        if (!mesh) return nullptr;
+        auto& child = world.CreateObject(name);
+        child.SetParent(&owner, false);
+        auto& renderer = child.Add<engine::MeshRenderer>(mesh, used);
+        const engine::Bounds b = renderer.WorldBounds();
+        lo = glm::min(lo, b.Center - b.Extents);
+        hi = glm::max(hi, b.Center + b.Extents);
+        return &renderer;
+    };
     for (auto& [key, chunk] : chunks) {
-        std::vector<std::shared_ptr<engine::Material>> fineMaterials, coarseMaterials;
-        auto fine = Join(chunk.Fine, materials, fineMaterials, counts.FineTriangles);
-        auto coarse = Join(chunk.Coarse, materials, coarseMaterials, counts.CoarseTriangles);
-        if (!fine) continue;
-        if (std::getenv("KESTREL_CITY_CHUNKS"))
-            std::fprintf(stderr, "chunk %d,%d: %zu fine, %zu coarse\n", key.first, key.second,
-                         fine->Data().TriangleCount(), coarse ? coarse->Data().TriangleCount() : 0);
         auto& object = world.CreateObject("Chunk " + std::to_string(key.first) + "," + std::to_string(key.second));
         object.SetParent(&parent, false);
         object.SetTag(ChunkTag);
-        auto& renderer = object.Add<engine::MeshRenderer>(fine, fineMaterials);
-        // The coarse level is all Plain (its windows are painted bands), so its one part lines up
-        // with the fine level's first material, which is Plain whenever the chunk has ground.
-        if (coarse && coarseMaterials.size() == 1 && fineMaterials.front() == materials[Plain])
-            renderer.Lods.push_back({coarse, 0});
+        CityDetail::Chunk levels;
+        engine::Vec3 lo(1e9f), hi(-1e9f);
+        levels.Structure = make(object, chunk.Fine, "Structure", counts.FineTriangles, lo, hi);
+        levels.Far = make(object, chunk.Coarse, "Far", counts.CoarseTriangles, lo, hi);
+        if (!levels.Structure && !levels.Far) continue;
+        levels.Min = lo;
+        levels.Max = hi;
+        switcher.Chunks.push_back(levels);
         ++counts.Chunks;
     }
+    for (auto& [key, parts] : cells) {
+        auto& object = world.CreateObject("Detail " + std::to_string(key.first) + "," + std::to_string(key.second));
+        object.SetParent(&parent, false);
+        CityDetail::Cell cell;
+        engine::Vec3 lo(1e9f), hi(-1e9f);
+        cell.Detail = make(object, parts, "Detail", counts.DetailTriangles, lo, hi);
+        if (!cell.Detail) continue;
+        cell.Min = lo;
+        cell.Max = hi;
+        switcher.Cells.push_back(cell);
+    }
+    counts.FineTriangles += counts.DetailTriangles;
     chunks.clear();
+    cells.clear();
     return counts;
 }
 
-void SetDetailDistance(engine::World& world, float metres, float lodBias, float fieldOfView) {
-    const float perMetre = 2 * std::tan(glm::radians(fieldOfView) / 2);
-    for (engine::SceneObject* object : world.FindAllWithTag(ChunkTag)) {
-        auto* renderer = object->Get<engine::MeshRenderer>();
-        if (!renderer || renderer->Lods.empty()) continue;
-        const engine::Bounds box = renderer->WorldBounds();
-        // The renderer switches when the box's height on screen falls under ScreenHeight x bias.
-        renderer->Lods[0].ScreenHeight = box.Extents.y * 2 / (metres * perMetre) / std::max(lodBias, 0.01f);
+void CityDetail::Refresh(engine::Vec3 eye) {
+    for (const Chunk& chunk : Chunks) {
+        const float d = glm::distance(eye, glm::clamp(eye, chunk.Min, chunk.Max));
+        const bool structure = d <= StructureDistance || !chunk.Far;
+        if (chunk.Structure) chunk.Structure->SetEnabled(structure);
+        if (chunk.Far) chunk.Far->SetEnabled(!structure);
     }
+    for (const Cell& cell : Cells)
+        cell.Detail->SetEnabled(glm::distance(eye, glm::clamp(eye, cell.Min, cell.Max)) <= DetailDistance);
+}
+
+void CityDetail::OnAfterFrame() {
+    if (engine::SceneObject* camera = TheWorld().FindWithTag("MainCamera")) Refresh(camera->Position());
 }
 
 }  // namespace content::city

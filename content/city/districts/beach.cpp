@@ -29,11 +29,11 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
             } else {
                 // A sunshade and two loungers.
                 const Vec4 c = Rgb(stripes[city.Pick(4)]);
-                kit::Lathe(s[Plain], {p.x, KerbHeight, p.y}, {{0.04f, 0}, {0.04f, 2.2f}}, 4, Rgb(0xF0E6D2), 0);
+                kit::Lathe(s.Detail[Plain], {p.x, KerbHeight, p.y}, {{0.04f, 0}, {0.04f, 2.2f}}, 4, Rgb(0xF0E6D2), 0);
                 kit::Lathe(s[Plain], {p.x, KerbHeight + 2.0f, p.y}, {{1.6f, 0}, {0.05f, 0.5f}}, 8, c, 0);
                 kit::Lathe(s.Coarse[Plain], {p.x, KerbHeight + 2.0f, p.y}, {{1.6f, 0}, {0.05f, 0.5f}}, 5, c, 0);
                 for (float sx : {-1.0f, 1.0f})
-                    kit::Box(s[Plain], {p.x + sx * 0.9f, KerbHeight + 0.25f, p.y + 1.2f}, {0.7f, 0.12f, 1.8f},
+                    kit::Box(s.Detail[Plain], {p.x + sx * 0.9f, KerbHeight + 0.25f, p.y + 1.2f}, {0.7f, 0.12f, 1.8f},
                              Rgb(0xF6EEDC));
             }
             city.Mesh.Commit(s, p);

@@ -44,6 +44,9 @@ void InFrame(Site& site, const engine::Mat4& place, const std::function<void()>&
     auto b = site.Fine[Glass].At(place);
     auto c = site.Fine[Glow].At(place);
     auto d = site.Coarse[Plain].At(place);
+    auto e = site.Detail[Plain].At(place);
+    auto f = site.Detail[Glass].At(place);
+    auto g = site.Detail[Glow].At(place);
     build();
 }
 

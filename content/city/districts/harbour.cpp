@@ -25,7 +25,8 @@ void Container(Site& s, Vec3 at, bool alongX, Vec4 colour) {
     // Ribs on the long sides.
     for (float t = -5.5f; t <= 5.6f; t += 1.1f) {
         const Vec3 p = at + (alongX ? Vec3(t, 1.3f, 0) : Vec3(0, 1.3f, t));
-        kit::Box(s[Plain], p, alongX ? Vec3(0.12f, 2.5f, 2.55f) : Vec3(2.55f, 2.5f, 0.12f), Shade(colour, 0.85f));
+        kit::Box(s.Detail[Plain], p, alongX ? Vec3(0.12f, 2.5f, 2.55f) : Vec3(2.55f, 2.5f, 0.12f), Shade(colour, 0.85f),
+                 Shade(colour, 0.85f), kit::FaceFront | kit::FaceBack | kit::FaceTop);
     }
 }
 

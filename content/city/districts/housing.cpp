@@ -29,11 +29,18 @@ void Flats(Site& s, float length, int floors, int style) {
              kit::AllFaces & ~kit::FaceBottom);
     for (int f = 0; f < floors; ++f) {
         const float y = 1.8f + static_cast<float>(f) * 3.0f;
+        s.Coarse[Plain].Panel({0.8f, y}, {length - 0.8f, y + 1.5f}, 0.03f, Rgb(0x3A5468), Rgb(0x5C7C94));
+        s.Coarse[Plain].QuadFacing({length - 0.8f, y, -depth - 0.03f}, {0.8f, y, -depth - 0.03f},
+                                   {0.8f, y + 1.5f, -depth - 0.03f}, {length - 0.8f, y + 1.5f, -depth - 0.03f},
+                                   Rgb(0x3A5468), Rgb(0x5C7C94), {0, 0, -1});
+        s[Glass].QuadFacing({length - 0.8f, y, -depth - 0.02f}, {0.8f, y, -depth - 0.02f},
+                            {0.8f, y + 1.5f, -depth - 0.02f}, {length - 0.8f, y + 1.5f, -depth - 0.02f}, Rgb(0x22384C),
+                            Rgb(0x5C8AA6), {0, 0, -1});
         // One long glass ribbon per floor, with the balcony slabs over it in every other bay.
         s[Glass].Panel({0.8f, y}, {length - 0.8f, y + 1.5f}, 0.02f, Rgb(0x22384C), Rgb(0x5C8AA6));
         for (float x = 3; x < length - 4; x += 8) {
-            kit::Box(s[Plain], {x + 1.5f, y - 0.1f, 0.6f}, {3.4f, 0.16f, 1.2f}, Rgb(0xF6EEDC));
-            kit::Box(s[Plain], {x + 1.5f, y + 0.35f, 1.18f}, {3.4f, 0.9f, 0.06f}, Shade(wall, 0.8f));
+            kit::Box(s.Detail[Plain], {x + 1.5f, y - 0.1f, 0.6f}, {3.4f, 0.16f, 1.2f}, Rgb(0xF6EEDC));
+            kit::Box(s.Detail[Plain], {x + 1.5f, y + 0.35f, 1.18f}, {3.4f, 0.9f, 0.06f}, Shade(wall, 0.8f));
         }
     }
     kit::Box(s[Plain], {length / 2, h + 0.3f, -depth / 2}, {length + 0.4f, 0.6f, depth + 0.4f}, Rgb(0xE8DCC4));

@@ -40,11 +40,10 @@ void Window(Site& s, float x, float y, float w, float h, bool shutters, Vec4 shu
     // The glass sits 0.2 m into the wall: the reveal shows as the frame's sides.
     s[Glass].Panel({x - w / 2, y}, {x + w / 2, y + h}, 0.01f, Rgb(0x22384C), Rgb(0x5C8AA6));
     Ledge(s[Plain], {x, y - 0.06f, 0.12f}, {w + 0.34f, 0.12f, 0.24f}, trim);
-    Ledge(s[Plain], {x, y + h + 0.08f, 0.08f}, {w + 0.24f, 0.16f, 0.16f}, trim);
     if (shutters)
         for (float side : {-1.0f, 1.0f}) {
             const float sx = x + side * (w / 2 + 0.12f + w * 0.25f);
-            s[Plain].Panel({sx - w * 0.23f, y}, {sx + w * 0.23f, y + h}, 0.04f, shutter, Shade(shutter, 1.1f));
+            s.Detail[Plain].Panel({sx - w * 0.23f, y}, {sx + w * 0.23f, y + h}, 0.04f, shutter, Shade(shutter, 1.1f));
         }
 }
 
@@ -55,9 +54,10 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
     s[Glow].Panel({left, 0.6f}, {right, 3.3f}, 0.02f, Rgb(0xE8C48A), Rgb(0xF6E2B8));
     for (float shelf : {1.3f, 2.2f}) {
         s[Glow].Panel({left, shelf - 0.06f}, {right, shelf}, 0.035f, Rgb(0x7D5C46), Rgb(0x9A7658));
-        for (float x = left + 0.2f; x < right - 0.6f; x += city.Range(0.55f, 0.8f)) {
+        for (float x = left + 0.2f; x < right - 0.6f; x += city.Range(0.8f, 1.1f)) {
             const Vec4 goods = Rgb(Accents[city.Pick(5)]);
-            s[Glow].Panel({x, shelf}, {x + 0.38f, shelf + city.Range(0.25f, 0.5f)}, 0.04f, goods, Shade(goods, 1.2f));
+            s.Detail[Glow].Panel({x, shelf}, {x + 0.38f, shelf + city.Range(0.25f, 0.5f)}, 0.04f, goods,
+                                 Shade(goods, 1.2f));
         }
     }
     for (float x = left; x <= right + 0.01f; x += (right - left) / 2)
@@ -71,19 +71,20 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
     WallBox(s[Plain], {width / 2, 3.85f, 0.05f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
     const int glyphs = std::clamp(static_cast<int>((width - 2) / 1.0f), 2, 5);
     const float glyph = 0.56f, start = width / 2 - static_cast<float>(glyphs) * glyph * 1.2f / 2 + 0.05f;
-    Glyphs(s[Glow], city.Random, {start, 4.13f, 0.175f}, {1, 0, 0}, {0, -1, 0}, glyphs, glyph,
+    Glyphs(s.Detail[Glow], city.Random, {start, 4.13f, 0.175f}, {1, 0, 0}, {0, -1, 0}, glyphs, glyph,
            Rgb(style % 2 ? 0xF6EEDC : 0xFFD45A));
     // A striped awning sloping out over the sidewalk.
     if (style % 3 != 1) {
         const Vec4 stripe = Rgb(Accents[(style + 2) % 5]);
-        const int stripes = std::max(2, static_cast<int>((right - left) / 0.9f));
+        const int stripes = std::max(2, static_cast<int>((right - left) / 1.2f));
         const float step = (right - left + 0.4f) / static_cast<float>(stripes);
         for (int i = 0; i < stripes; ++i) {
             const float x0 = left - 0.2f + static_cast<float>(i) * step, x1 = x0 + step;
             const Vec4 c = i % 2 ? trim : stripe;
-            s[Plain].Quad({x0, 3.35f, 0.2f}, {x0, 3.0f, 1.6f}, {x1, 3.0f, 1.6f}, {x1, 3.35f, 0.2f}, c);
-            s[Plain].Quad({x0, 3.33f, 0.2f}, {x1, 3.33f, 0.2f}, {x1, 2.98f, 1.6f}, {x0, 2.98f, 1.6f}, Shade(c, 0.78f));
-            s[Plain].Quad({x0, 3.0f, 1.6f}, {x0, 2.78f, 1.62f}, {x1, 2.78f, 1.62f}, {x1, 3.0f, 1.6f}, c);
+            s.Detail[Plain].Quad({x0, 3.35f, 0.2f}, {x0, 3.0f, 1.6f}, {x1, 3.0f, 1.6f}, {x1, 3.35f, 0.2f}, c);
+            s.Detail[Plain].Quad({x0, 3.33f, 0.2f}, {x1, 3.33f, 0.2f}, {x1, 2.98f, 1.6f}, {x0, 2.98f, 1.6f},
+                                 Shade(c, 0.78f));
+            s.Detail[Plain].Quad({x0, 3.0f, 1.6f}, {x0, 2.78f, 1.62f}, {x1, 2.78f, 1.62f}, {x1, 3.0f, 1.6f}, c);
         }
     }
 }
@@ -100,26 +101,26 @@ void UpperFloors(CityContext& city, Site& s, float width, int floors, int style)
             Window(s, x, y, 1.0f, 1.7f, (style + f) % 3 == 0, shutter);
             if (city.Random.Value() < 0.18f) {
                 // An air conditioner under the window.
-                WallBox(s[Plain], {x + 0.2f, y - 0.42f, 0.25f}, {0.8f, 0.5f, 0.45f}, Rgb(0xE9E6DE));
+                WallBox(s.Detail[Plain], {x + 0.2f, y - 0.42f, 0.25f}, {0.8f, 0.5f, 0.45f}, Rgb(0xE9E6DE));
             }
         }
         // A balcony across the first two bays on every other floor, clear of the blade sign's bay.
         if ((f + style) % 2 == 1) {
             const float x0 = bay * 0.1f, x1 = std::min(width - 0.3f - bay, bay * 2.0f);
             if (x1 - x0 < 1.5f) continue;
-            WallBox(s[Plain], {(x0 + x1) / 2, y - 0.22f, 0.55f}, {x1 - x0, 0.14f, 1.1f}, trim);
-            Ledge(s[Plain], {(x0 + x1) / 2, y + 0.7f, 1.05f}, {x1 - x0, 0.06f, 0.06f}, Rgb(Iron));
+            WallBox(s.Detail[Plain], {(x0 + x1) / 2, y - 0.22f, 0.55f}, {x1 - x0, 0.14f, 1.1f}, trim);
+            Ledge(s.Detail[Plain], {(x0 + x1) / 2, y + 0.7f, 1.05f}, {x1 - x0, 0.06f, 0.06f}, Rgb(Iron));
             // The railing's bars as one dark screen, with a post at each end.
-            s[Plain].Panel({x0, y - 0.15f}, {x1, y + 0.68f}, 1.06f, Shade(Rgb(Iron), 0.9f), Rgb(Iron));
+            s.Detail[Plain].Panel({x0, y - 0.15f}, {x1, y + 0.68f}, 1.06f, Shade(Rgb(Iron), 0.9f), Rgb(Iron));
             for (float x : {x0 + 0.05f, x1 - 0.05f})
-                Ledge(s[Plain], {x, y + 0.25f, 1.05f}, {0.06f, 0.85f, 0.06f}, Rgb(Iron));
+                Ledge(s.Detail[Plain], {x, y + 0.25f, 1.05f}, {0.06f, 0.85f, 0.06f}, Rgb(Iron));
             // A flower box on the rail: leaves and a few blooms as low lumps.
             const float fx = (x0 + x1) / 2;
-            WallBox(s[Plain], {fx, y + 0.82f, 1.0f}, {0.9f, 0.2f, 0.22f}, Rgb(0xB56A54));
-            kit::Box(s[Plain], {fx, y + 1.0f, 1.0f}, {0.8f, 0.18f, 0.2f}, Rgb(0x3A7350), Rgb(0x5E9A4E),
+            WallBox(s.Detail[Plain], {fx, y + 0.82f, 1.0f}, {0.9f, 0.2f, 0.22f}, Rgb(0xB56A54));
+            kit::Box(s.Detail[Plain], {fx, y + 1.0f, 1.0f}, {0.8f, 0.18f, 0.2f}, Rgb(0x3A7350), Rgb(0x5E9A4E),
                      kit::AllFaces & ~kit::FaceBottom);
-            kit::Box(s[Plain], {fx + 0.15f, y + 1.12f, 1.02f}, {0.22f, 0.12f, 0.14f}, Rgb(0xE8637A), Rgb(0xF29AA8),
-                     kit::AllFaces & ~kit::FaceBottom);
+            kit::Box(s.Detail[Plain], {fx + 0.15f, y + 1.12f, 1.02f}, {0.22f, 0.12f, 0.14f}, Rgb(0xE8637A),
+                     Rgb(0xF29AA8), kit::AllFaces & ~kit::FaceBottom);
         }
     }
     (void)wall;
@@ -127,15 +128,17 @@ void UpperFloors(CityContext& city, Site& s, float width, int floors, int style)
 
 void BladeSign(CityContext& city, Site& s, float x, float y, float height, std::uint32_t color) {
     const float depth = 1.0f;
-    kit::Box(s[Glow], {x, y + height / 2, 0.25f + depth / 2}, {0.14f, height, depth}, Rgb(color));
-    kit::Box(s[Plain], {x, y + height / 2, 0.25f + depth / 2}, {0.1f, height + 0.18f, depth + 0.16f}, Rgb(0xDCAE56));
+    kit::Box(s.Detail[Glow], {x, y + height / 2, 0.25f + depth / 2}, {0.14f, height, depth}, Rgb(color));
+    kit::Box(s.Detail[Plain], {x, y + height / 2, 0.25f + depth / 2}, {0.1f, height + 0.18f, depth + 0.16f},
+             Rgb(0xDCAE56));
     const int count = static_cast<int>(height / 0.85f);
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 across = side > 0 ? Vec3(0, 0, -1) : Vec3(0, 0, 1);
         const float z0 = side > 0 ? 0.25f + depth - 0.12f : 0.25f + 0.12f;
         for (int g = 0; g < count; ++g)
-            Glyphs(s[Glow], city.Random, {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0},
-                   across, {0, -1, 0}, 1, 0.72f, Rgb(0xFFE8B0));
+            Glyphs(s.Detail[Glow], city.Random,
+                   {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0}, across, {0, -1, 0}, 1,
+                   0.72f, Rgb(0xFFE8B0));
     }
 }
 
@@ -147,6 +150,13 @@ void ShopHouse(CityContext& city, Site& s, float width, int floors, int style) {
              kit::AllFaces & ~kit::FaceBottom);
     kit::Box(s.Coarse[Plain], {width / 2, height / 2, -Depth / 2}, {width, height, Depth}, Shade(wall, 0.92f),
              Shade(wall, 0.75f), kit::AllFaces & ~kit::FaceBottom);
+    // From afar: the lit shop, its sign band and a dark band of windows on each floor.
+    s.Coarse[Plain].Panel({0.5f, 0.6f}, {width - 2.0f, 3.3f}, 0.03f, Rgb(0xD8B47A), Rgb(0xE8CC98));
+    s.Coarse[Plain].Panel({0.3f, 3.5f}, {width - 0.3f, 4.2f}, 0.04f, Rgb(Accents[style % 5]), Rgb(Accents[style % 5]));
+    for (int f = 0; f < floors; ++f) {
+        const float y = ShopBase + static_cast<float>(f) * Storey + 0.7f;
+        s.Coarse[Plain].Panel({0.6f, y}, {width - 0.6f, y + 1.7f}, 0.03f, Rgb(0x3A5468), Rgb(0x5C7C94));
+    }
     // The wall's darker foot.
     WallBox(s[Plain], {width / 2, 0.3f, 0.03f}, {width, 0.6f, 0.06f}, Shade(wall, 0.7f));
     ShopFront(city, s, width, style);
@@ -162,20 +172,20 @@ void ShopHouse(CityContext& city, Site& s, float width, int floors, int style) {
     for (int f = 0; f < floors + 1; ++f)
         for (float x = 1.6f; x < width - 1.2f; x += 3.2f) {
             const float y = f == 0 ? 1.2f : ShopBase + 0.7f + static_cast<float>(f - 1) * Storey;
-            s[Glass].QuadFacing({x + 0.5f, y, -Depth - 0.02f}, {x - 0.5f, y, -Depth - 0.02f},
-                                {x - 0.5f, y + 1.6f, -Depth - 0.02f}, {x + 0.5f, y + 1.6f, -Depth - 0.02f},
-                                Rgb(0x2E4658), Rgb(0x5C8AA6), {0, 0, -1});
+            s.Detail[Glass].QuadFacing({x + 0.5f, y, -Depth - 0.02f}, {x - 0.5f, y, -Depth - 0.02f},
+                                       {x - 0.5f, y + 1.6f, -Depth - 0.02f}, {x + 0.5f, y + 1.6f, -Depth - 0.02f},
+                                       Rgb(0x2E4658), Rgb(0x5C8AA6), {0, 0, -1});
         }
     if (city.Random.Value() < 0.5f)
         BladeSign(city, s, width - 0.6f, ShopBase + 0.5f, std::min(4.2f, static_cast<float>(floors) * Storey - 0.6f),
                   Accents[(style + 1) % 5] == 0xE8AC3A ? 0xC2473A : Accents[(style + 1) % 5]);
     // Roof things: a water tank or a little stair house.
     if (style % 4 == 0)
-        kit::Lathe(s[Plain], {width * 0.3f, height, -Depth * 0.6f}, {{0.9f, 0}, {0.9f, 1.6f}, {0.0f, 1.8f}}, 8,
+        kit::Lathe(s.Detail[Plain], {width * 0.3f, height, -Depth * 0.6f}, {{0.9f, 0}, {0.9f, 1.6f}, {0.0f, 1.8f}}, 8,
                    Rgb(0xA9BAC6), 0);
     else if (style % 4 == 2)
-        kit::Box(s[Plain], {width * 0.65f, height + 1.2f, -Depth * 0.55f}, {2.4f, 2.4f, 2.6f}, Shade(wall, 0.95f),
-                 Rgb(0xB56A54), kit::AllFaces & ~kit::FaceBottom);
+        kit::Box(s.Detail[Plain], {width * 0.65f, height + 1.2f, -Depth * 0.55f}, {2.4f, 2.4f, 2.6f},
+                 Shade(wall, 0.95f), Rgb(0xB56A54), kit::AllFaces & ~kit::FaceBottom);
 }
 
 }  // namespace
@@ -225,7 +235,7 @@ void BuildOldTownLanterns(CityContext& city, const PlanDistrict& district) {
         if (road.Kind != RoadKind::Street) continue;
         const Vec2 u = glm::normalize(road.To - road.From), side{u.y, -u.x};
         const float length = glm::distance(road.From, road.To);
-        for (float d = 20; d < length - 20; d += 16) {
+        for (float d = 20; d < length - 20; d += 22) {
             const Vec2 p = road.From + u * d;
             if (!district.Area.Contains(p) || std::abs(p.x - district.Area.X0) < 20 ||
                 std::abs(p.x - district.Area.X1) < 20 || std::abs(p.y - district.Area.Z0) < 20 ||
@@ -234,7 +244,7 @@ void BuildOldTownLanterns(CityContext& city, const PlanDistrict& district) {
             const float half = road.Width / 2 + SidewalkWidth + 0.2f;
             const Vec2 a = p + side * half, b = p - side * half;
             Site site;
-            LanternString(site, {a.x, 8.2f, a.y}, {b.x, 8.2f, b.y}, 6);
+            LanternString(site, {a.x, 8.2f, a.y}, {b.x, 8.2f, b.y}, 4);
             city.Mesh.Commit(site, p);
         }
     }

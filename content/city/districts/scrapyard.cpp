@@ -38,8 +38,11 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
         InFrame(s, f.Place, [&] {
             for (float x = 0; x < f.Length; x += 2.5f) {
                 if (std::abs(x - f.Length / 2) < 5) continue;
-                kit::Box(s[Plain], {x + 1.25f, 1.2f, -0.5f}, {2.45f, 2.4f, 0.08f},
-                         Rgb(static_cast<int>(x / 2.5f) % 2 ? 0x8C9AA0 : 0x7E8A8E));
+                // Corrugated sheets, seen from the street and from the yard.
+                const Vec4 sheet = Rgb(static_cast<int>(x / 2.5f) % 2 ? 0x8C9AA0 : 0x7E8A8E);
+                s[Plain].Panel({x, 0}, {x + 2.45f, 2.4f}, -0.46f, Shade(sheet, 0.85f), sheet);
+                s[Plain].QuadFacing({x, 0, -0.54f}, {x + 2.45f, 0, -0.54f}, {x + 2.45f, 2.4f, -0.54f},
+                                    {x, 2.4f, -0.54f}, Shade(sheet, 0.7f), Shade(sheet, 0.9f), {0, 0, -1});
             }
             kit::Box(s.Coarse[Plain], {f.Length / 2, 1.2f, -0.5f}, {f.Length, 2.4f, 0.08f}, Rgb(0x8C9AA0));
         });
@@ -62,14 +65,18 @@ void BuildScrapyardBlock(CityContext& city, const Block& block) {
             if (city.Random.Value() < 0.2f || std::abs(x - lot.Centre().x) < 6) continue;
             Site s;
             const int stack = 1 + city.Pick(4);
+            // Near: each wreck with its cabin; further off the stack is one rusty block.
             for (int k = 0; k < stack; ++k)
                 Wreck(s, {x + city.Range(-0.3f, 0.3f), KerbHeight + 1.3f * static_cast<float>(k), z},
                       city.Range(-12, 12), Rgb(Rust[city.Pick(6)]));
+            kit::Box(s[Plain], {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
+                     {4.0f, 1.3f * static_cast<float>(stack) - 0.1f, 1.7f}, Rgb(Rust[city.Pick(6)]), Rgb(0x6E5A4A),
+                     kit::AllFaces & ~kit::FaceBottom);
             city.Solid("Wreck stack", {x, KerbHeight + 0.65f * static_cast<float>(stack), z},
                        {4.2f, 1.3f * static_cast<float>(stack), 1.9f}, "ComplexStaticObject");
             if (city.Random.Value() < 0.5f) {
                 const Vec3 b{x + 4, KerbHeight, z + 3};
-                kit::Lathe(s[Plain], b, {{0.3f, 0}, {0.3f, 0.9f}, {0.0f, 0.92f}}, 7, Rgb(0x2A7F80), 30);
+                kit::Lathe(s.Detail[Plain], b, {{0.3f, 0}, {0.3f, 0.9f}, {0.0f, 0.92f}}, 7, Rgb(0x2A7F80), 30);
                 city.Solid("Barrel", b + Vec3(0, 0.45f, 0), {0.6f, 0.9f, 0.6f}, "SimpleStaticObject");
             }
             city.Mesh.Commit(s, {x, z});

@@ -101,38 +101,40 @@ void Palm(Site& site, Vec3 at, float size, std::uint32_t seed) {
 
 void LampPost(Site& site, Vec3 at, Vec2 arm) {
     const Vec4 iron = Rgb(Iron);
-    kit::Lathe(site[Plain], at, {{0.13f, 0}, {0.13f, 0.4f}, {0.065f, 0.5f}, {0.06f, 4.4f}, {0.02f, 4.5f}}, 6, iron, 50);
+    kit::Lathe(site.Detail[Plain], at, {{0.13f, 0}, {0.13f, 0.4f}, {0.065f, 0.5f}, {0.06f, 4.4f}, {0.02f, 4.5f}}, 6,
+               iron, 50);
     const Vec3 a{arm.x, 0, arm.y};
-    kit::Tube(site[Plain], {at + Vec3(0, 4.2f, 0), at + a * 0.7f + Vec3(0, 4.45f, 0), at + a * 1.1f + Vec3(0, 4.4f, 0)},
-              0.04f, 4, iron);
-    kit::Lathe(site[Glow], at + a * 1.1f + Vec3(0, 4.05f, 0), {{0.05f, 0}, {0.17f, 0.2f}, {0.12f, 0.32f}}, 6,
+    kit::Tube(site.Detail[Plain],
+              {at + Vec3(0, 4.2f, 0), at + a * 0.7f + Vec3(0, 4.45f, 0), at + a * 1.1f + Vec3(0, 4.4f, 0)}, 0.04f, 4,
+              iron);
+    kit::Lathe(site.Detail[Glow], at + a * 1.1f + Vec3(0, 4.05f, 0), {{0.05f, 0}, {0.17f, 0.2f}, {0.12f, 0.32f}}, 6,
                Rgb(0xFFE7B0), 0);
 }
 
 void Bench(Site& site, Vec3 at, float yaw) {
-    auto scope = site[Plain].At(kit::Translate(at) * kit::RotateY(yaw));
+    auto scope = site.Detail[Plain].At(kit::Translate(at) * kit::RotateY(yaw));
     const Vec4 wood = Rgb(0xB56A54), iron = Rgb(Iron);
-    for (float x : {-0.7f, 0.7f}) kit::Box(site[Plain], {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, iron);
-    for (float z : {-0.15f, 0.0f, 0.15f}) kit::Box(site[Plain], {0, 0.46f, z}, {1.6f, 0.05f, 0.12f}, wood);
-    kit::Box(site[Plain], {0, 0.75f, -0.23f}, {1.6f, 0.3f, 0.05f}, wood);
+    for (float x : {-0.7f, 0.7f}) kit::Box(site.Detail[Plain], {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, iron);
+    for (float z : {-0.15f, 0.0f, 0.15f}) kit::Box(site.Detail[Plain], {0, 0.46f, z}, {1.6f, 0.05f, 0.12f}, wood);
+    kit::Box(site.Detail[Plain], {0, 0.75f, -0.23f}, {1.6f, 0.3f, 0.05f}, wood);
 }
 
 void Bin(Site& site, Vec3 at) {
-    kit::Lathe(site[Plain], at, {{0.25f, 0}, {0.27f, 0.8f}, {0.2f, 0.85f}, {0.0f, 0.86f}}, 6, Rgb(0x2A7F80), 40);
+    kit::Lathe(site.Detail[Plain], at, {{0.25f, 0}, {0.27f, 0.8f}, {0.2f, 0.85f}, {0.0f, 0.86f}}, 6, Rgb(0x2A7F80), 40);
 }
 
 void Bollard(Site& site, Vec3 at) {
-    kit::Lathe(site[Plain], at, {{0.1f, 0}, {0.1f, 0.7f}, {0.06f, 0.8f}}, 6, Rgb(Iron), 60);
+    kit::Lathe(site.Detail[Plain], at, {{0.1f, 0}, {0.1f, 0.7f}, {0.06f, 0.8f}}, 6, Rgb(Iron), 60);
 }
 
 void TrafficLight(Site& site, Vec3 at, Vec2 arm, int lit) {
     const Vec4 iron = Rgb(Iron);
-    kit::Lathe(site[Plain], at, {{0.12f, 0}, {0.1f, 5.6f}}, 6, iron, 60);
+    kit::Lathe(site.Detail[Plain], at, {{0.12f, 0}, {0.1f, 5.6f}}, 6, iron, 60);
     const Vec3 a{arm.x, 0, arm.y};
     const Vec3 head = at + a * 4.2f + Vec3(0, 5.0f, 0);
-    kit::Tube(site[Plain], {at + Vec3(0, 5.4f, 0), at + a * 4.6f + Vec3(0, 5.5f, 0)}, 0.07f, 5, iron);
+    kit::Tube(site.Detail[Plain], {at + Vec3(0, 5.4f, 0), at + a * 4.6f + Vec3(0, 5.5f, 0)}, 0.07f, 5, iron);
     const bool alongX = std::abs(arm.x) > 0.5f;
-    kit::Box(site[Plain], head, alongX ? Vec3(0.95f, 0.36f, 0.3f) : Vec3(0.3f, 0.36f, 0.95f), Rgb(0x2A2E34));
+    kit::Box(site.Detail[Plain], head, alongX ? Vec3(0.95f, 0.36f, 0.3f) : Vec3(0.3f, 0.36f, 0.95f), Rgb(0x2A2E34));
     const std::uint32_t colours[] = {0xE0483A, 0xE8B040, 0x4AE08A};
     // The lamps face the traffic that comes towards the post's side of the road.
     const Vec3 face = alongX ? Vec3(0, 0, arm.x > 0 ? -1.0f : 1.0f) : Vec3(arm.y > 0 ? 1.0f : -1.0f, 0, 0);
@@ -141,15 +143,15 @@ void TrafficLight(Site& site, Vec3 at, Vec2 arm, int lit) {
         const Vec3 c = head + across * (static_cast<float>(i - 1) * 0.3f) + face * 0.16f;
         const Vec4 colour = i == lit ? Rgb(colours[i]) : Shade(Rgb(colours[i]), 0.25f);
         const Vec3 up{0, 0.11f, 0}, side = across * 0.11f;
-        site[i == lit ? Glow : Plain].QuadFacing(c - side - up, c + side - up, c + side + up, c - side + up, colour,
-                                                 colour, face);
+        site.Detail[i == lit ? Glow : Plain].QuadFacing(c - side - up, c + side - up, c + side + up, c - side + up,
+                                                        colour, colour, face);
     }
 }
 
 void StreetSign(Site& site, Vec3 at, Vec2 facing) {
-    kit::Lathe(site[Plain], at, {{0.05f, 0}, {0.05f, 3.0f}}, 5, Rgb(Iron), 60);
+    kit::Lathe(site.Detail[Plain], at, {{0.05f, 0}, {0.05f, 3.0f}}, 5, Rgb(Iron), 60);
     const bool alongX = std::abs(facing.y) > 0.5f;
-    kit::Box(site[Glow], at + Vec3(0, 2.75f, 0), alongX ? Vec3(1.5f, 0.42f, 0.06f) : Vec3(0.06f, 0.42f, 1.5f),
+    kit::Box(site.Detail[Glow], at + Vec3(0, 2.75f, 0), alongX ? Vec3(1.5f, 0.42f, 0.06f) : Vec3(0.06f, 0.42f, 1.5f),
              Rgb(0x35546F));
 }
 
@@ -159,11 +161,11 @@ void LanternString(Site& site, Vec3 a, Vec3 b, int lanterns) {
         const float t = static_cast<float>(i) / 6;
         cable.push_back(glm::mix(a, b, t) - Vec3(0, 1.0f * std::sin(t * 3.14159f), 0));
     }
-    kit::Tube(site[Plain], cable, 0.02f, 3, Rgb(0x2A2A2A));
+    kit::Tube(site.Detail[Plain], cable, 0.02f, 3, Rgb(0x2A2A2A));
     for (int i = 1; i <= lanterns; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(lanterns + 1);
         const Vec3 p = glm::mix(a, b, t) - Vec3(0, 1.0f * std::sin(t * 3.14159f) + 0.38f, 0);
-        kit::Lathe(site[Glow], p - Vec3(0, 0.26f, 0),
+        kit::Lathe(site.Detail[Glow], p - Vec3(0, 0.26f, 0),
                    {{0.06f, 0}, {0.2f, 0.12f}, {0.22f, 0.3f}, {0.2f, 0.46f}, {0.06f, 0.55f}}, 6, Rgb(0xD8362E), 50);
     }
 }
@@ -206,10 +208,8 @@ void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autu
         Site corner;
         const Vec2 c = e.A + u * 2.0f - e.Out * 0.8f;
         StreetSign(corner, {c.x, y, c.y}, e.Out);
-        for (int k = 0; k < 3; ++k) {
-            const Vec2 b = e.A + u * (4.0f + static_cast<float>(k) * 1.6f) - e.Out * 0.35f;
-            Bollard(corner, {b.x, y, b.y});
-        }
+        const Vec2 b = e.A + u * 4.0f - e.Out * 0.35f;
+        Bollard(corner, {b.x, y, b.y});
         city.Mesh.Commit(corner, c);
     }
 }
