@@ -4,6 +4,7 @@
 #include "content/city/districts/districts.h"
 #include "content/city/ground/ground.h"
 #include "content/city/places/places.h"
+#include "content/city/roads/city_navigation.h"
 #include "engine/base/log.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
@@ -77,6 +78,10 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
     BuildSea(city);
     AddSun(world, city.Root);
     ApplyCityQuality(world, 8);
+    auto& navigation = city.Root.Add<CityNavigation>();
+    BakeCityNavigation(world, navigation.Mesh);
+    navigation.Mesh.Attach(world);
+    built.NavigationPolygons = navigation.Mesh.PolygonCount();
     return built;
 }
 
@@ -84,9 +89,9 @@ void BuildCity(engine::World& world) {
     const CityBuild built = BuildCity(world, LoadCityPlan());
     engine::log::Info(
         "city: {} chunks, {} fine ({} of them detail) and {} coarse triangles, {} solids, {} car and {} "
-        "sidewalk points",
+        "sidewalk points, {} navigation polygons",
         built.Counts.Chunks, built.Counts.FineTriangles, built.Counts.DetailTriangles, built.Counts.CoarseTriangles,
-        built.Solids, built.Roads.Cars->Count(), built.Roads.Pedestrians->Count());
+        built.Solids, built.Roads.Cars->Count(), built.Roads.Pedestrians->Count(), built.NavigationPolygons);
 }
 
 CityDistances DistancesFor(int qualityLevel) {

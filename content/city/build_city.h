@@ -1,11 +1,12 @@
 #pragma once
 // BuildCity: the whole of Kestrel Bay from its designed plan (resources/city/plan.txt) with the
 // plan's fixed seed: ground, roads, the eight districts, landmarks, named places, colliders on
-// their layers, the car and sidewalk graphs with their baked road maps, ambience areas and the sun.
+// their layers, the car and sidewalk graphs with their baked road maps, the navigation mesh
+// (attached to the world for its agents; see city_navigation.h), ambience areas and the sun.
 // Everything goes under one root object "City"; named places under "City/Places".
 //
 // Throws engine::Error, naming the place, for a malformed plan, a road graph that is not connected
-// or a lane or sidewalk that runs through a solid.
+// a lane or sidewalk that runs through a solid, or a named place off the navigation mesh.
 
 #include <memory>
 
@@ -23,6 +24,7 @@ struct CityBuild {
     CityCounts Counts;
     CityRoadMaps Roads;
     int Solids = 0;
+    int NavigationPolygons = 0;
 };
 
 /// Builds the city into the world's active scene; the Game scene calls this.

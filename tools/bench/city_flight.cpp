@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         const auto loadStart = Clock::now();
         content::city::BuildCity(world);
         const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
+
         content::city::ApplyCityQuality(world, quality);
         gallery::LookAt(world, Route[0].Eye, Route[0].Look);
         content::city::RefreshCityDetail(world, Route[0].Eye);
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         const double median = sorted[sorted.size() / 2], p95 = sorted[sorted.size() * 95 / 100];
         std::printf("city bench: quality %d (%s), %dx%d, %d frames over %d legs\n", quality,
                     renderer.Quality().Name.c_str(), width, height, frames, legs);
-        std::printf("  city load        %.2f s\n", loadSeconds);
+        std::printf("  city load        %.2f s (with its navigation mesh)\n", loadSeconds);
         std::printf("  frame            median %.1f ms, 95th %.1f ms, worst %.1f ms\n", median, p95, sorted.back());
         std::printf("  triangles        at most %zu in view (at %.0f, %.0f, %.0f), %zu in the shadow map\n",
                     worstTriangles, worstAt.x, worstAt.y, worstAt.z, worstShadow);

@@ -144,7 +144,7 @@ district name=OldTown x0=-110 z0=-110 x1=0 z1=110 style=oldtown label=老城
 district name=Park x0=0 z0=-110 x1=110 z1=110 style=park label=公园
 street name=Middle x0=0 z0=-110 x1=0 z1=110 width=14
 landmark name=Pagoda kind=pagoda x=55 z=0
-place name=HeroFlat x=-20 z=0
+place name=HeroFlat x=-3 z=-30
 )";
     content::city::BuildCity(world, ParseCityPlan(plan));
     physics.SyncTransforms();
@@ -169,6 +169,37 @@ place name=HeroFlat x=-20 z=0
     ASSERT_TRUE(physics.Raycast({-3, 20, -60}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
     EXPECT_NEAR(hit.Point.y, 0, 0.01f);
     EXPECT_EQ(hit.Object->Layer(), Layers::NameToLayer("Terrain"));
+}
+
+}  // namespace
+
+#include "content/city/roads/city_navigation.h"
+#include "engine/navigation/nav_mesh.h"
+
+namespace {
+
+TEST_F(CityBuildTest, NavigationCoversStreetsNotHousesAndChecksPlaces) {
+    content::city::BuildCity(world, ParseCityPlan(SmallPlan));
+    engine::NavMesh& mesh = world.Find("City")->Get<content::city::CityNavigation>()->Mesh;
+    ASSERT_TRUE(mesh.IsReady());
+    engine::NavHit hit;
+    EXPECT_TRUE(mesh.SamplePosition({-3, 0, -60}, 1, engine::NavArea::All, hit));      // the street
+    EXPECT_TRUE(mesh.SamplePosition({-9, 0.15f, -60}, 1, engine::NavArea::All, hit));  // its sidewalk
+    // The middle of a shop house, 6 m from its front.
+    EXPECT_FALSE(mesh.SamplePosition({-17, 0.15f, -60}, 1, engine::NavArea::All, hit));
+    engine::NavPath path;
+    ASSERT_TRUE(mesh.CalculatePath({-3, 0, -90}, {-3, 0, 90}, engine::NavArea::All, path));
+    EXPECT_EQ(path.Status, engine::NavPathStatus::Complete);
+
+    // A place inside a house is off the mesh, and the bake says which.
+    engine::SimulatedClock otherClock;
+    engine::World other{otherClock};
+    try {
+        content::city::BuildCity(other, ParseCityPlan(SmallPlan + "place name=InTheWall x=-17 z=-60\n"));
+        FAIL() << "the city was built";
+    } catch (const engine::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("InTheWall"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
