@@ -64,7 +64,8 @@ void AddSun(engine::World& world, engine::SceneObject& root) {
 CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
     CityContext city(plan, world);
     std::vector<Block> blocks;
-    // Districts first: the park's lake leaves a hole that the island's solid ground goes round.
+    // Holes first (metro wells, then the park's lake): the solid ground is laid round them.
+    ReserveMetroWells(city);
     for (const PlanDistrict& district : plan.Districts) BuildDistrict(city, district, blocks);
     BuildShore(city);
     BuildRoads(city);

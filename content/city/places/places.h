@@ -7,6 +7,9 @@
 
 namespace content::city {
 
+/// The metro stair wells as holes in the ground, so that the ground's solids go round them; call
+/// before any ground is laid.
+void ReserveMetroWells(CityContext& city);
 /// Builds every landmark of the plan by its kind (gate, clocktower, spire, lighthouse, pagoda,
 /// wheel, tower, chimneys); an unknown kind throws engine::Error naming the landmark.
 void BuildLandmarks(CityContext& city);

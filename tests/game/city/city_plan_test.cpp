@@ -145,6 +145,7 @@ district name=Park x0=0 z0=-110 x1=110 z1=110 style=park label=公园
 street name=Middle x0=0 z0=-110 x1=0 z1=110 width=14
 landmark name=Pagoda kind=pagoda x=55 z=0
 place name=HeroFlat x=-3 z=-30
+place name=MetroCourt x=-60 z=-40
 )";
     content::city::BuildCity(world, ParseCityPlan(plan));
     physics.SyncTransforms();
@@ -165,6 +166,17 @@ place name=HeroFlat x=-3 z=-30
     ASSERT_TRUE(physics.Raycast({-92, 40, -60}, {0, -1, 0}, hit, 60, Layers::Ground(), engine::QueryTriggers::Ignore));
     EXPECT_EQ(hit.Object->Layer(), Layers::NameToLayer("ComplexStaticObject")) << hit.Object->Name();
     EXPECT_GT(hit.Point.y, 7.0f);
+    // The metro's stairs go down through the ground to a landing well under the street, where the
+    // station's trigger is.
+    ASSERT_TRUE(
+        physics.Raycast({-60, 20, -45.7f}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_LT(hit.Point.y, -3.0f) << hit.Object->Name();
+    ASSERT_TRUE(
+        physics.Raycast({-60, 20, -37.3f}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.Point.y, -0.15f, 0.01f) << "the first step";
+    engine::SceneObject* trigger = world.Find("City/Places/MetroCourt/MetroCourt trigger");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_LT(trigger->Position().y + 0.6f, world.Find("City/Places/MetroCourt")->Position().y - 2);
     // The road is terrain at street level.
     ASSERT_TRUE(physics.Raycast({-3, 20, -60}, {0, -1, 0}, hit, 40, Layers::Ground(), engine::QueryTriggers::Ignore));
     EXPECT_NEAR(hit.Point.y, 0, 0.01f);
