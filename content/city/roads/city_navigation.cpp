@@ -22,7 +22,8 @@ void BakeCityNavigation(engine::World& world, engine::NavMesh& mesh, int threads
     engine::MeshData ground, water;
     engine::NavMeshBuild build;
     build.Settings.Threads = threads;
-    build.Settings.CellSize = 0.35f;
+    build.Settings.CellSize = 0.45f;
+    build.Settings.CellHeight = 0.25f;
     for (engine::SceneObject* solid : solids->Children()) {
         auto* box = solid->Get<engine::BoxCollider>();
         if (!box || solid->Name() == "Sea floor") continue;
