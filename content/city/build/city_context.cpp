@@ -55,9 +55,9 @@ engine::SceneObject& CityContext::Solid(const std::string& name, engine::Vec3 ce
     return object;
 }
 
-void CityContext::SolidGround(const std::string& name, const PlanRect& area, float y0, float y1) {
+std::vector<PlanRect> CutAround(const PlanRect& area, const std::vector<PlanRect>& holes) {
     std::vector<PlanRect> pieces{area};
-    for (const PlanRect& hole : Holes) {
+    for (const PlanRect& hole : holes) {
         std::vector<PlanRect> cut;
         for (const PlanRect& p : pieces) {
             if (hole.X0 >= p.X1 || hole.X1 <= p.X0 || hole.Z0 >= p.Z1 || hole.Z1 <= p.Z0) {
@@ -73,7 +73,11 @@ void CityContext::SolidGround(const std::string& name, const PlanRect& area, flo
         }
         pieces = std::move(cut);
     }
-    for (const PlanRect& p : pieces)
+    return pieces;
+}
+
+void CityContext::SolidGround(const std::string& name, const PlanRect& area, float y0, float y1) {
+    for (const PlanRect& p : CutAround(area, Holes))
         Solid(name, {(p.X0 + p.X1) / 2, (y0 + y1) / 2, (p.Z0 + p.Z1) / 2}, {p.X1 - p.X0, y1 - y0, p.Z1 - p.Z0},
               "Terrain");
 }

@@ -66,6 +66,8 @@ public:
                                  engine::Vec3 size, const char* layer);
 };
 
+/// The pieces of `area` left once the holes are taken out.
+std::vector<PlanRect> CutAround(const PlanRect& area, const std::vector<PlanRect>& holes);
 /// The blocks of a district: its area less the roads that bound and cross it.
 std::vector<Block> BlocksOf(const CityPlan& plan, const PlanDistrict& district);
 /// Metres of sidewalk round every block.

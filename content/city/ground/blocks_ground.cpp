@@ -22,8 +22,11 @@ void Paved(CityContext& city, PlanRect r, float y, Vec4 color, float piece, floa
         for (float z = r.Z0; z < r.Z1 - 0.01f; z += piece) {
             const float w = std::min(piece, r.X1 - x), d = std::min(piece, r.Z1 - z);
             Site site;
-            kit::Flat(site[Plain], x, z, w, d, y, jitter > 0 ? Shade(color, 1 - city.Range(0, jitter)) : color);
-            if (coarse) kit::Flat(site.Coarse[Plain], x, z, w, d, y, color);
+            const Vec4 tone = jitter > 0 ? Shade(color, 1 - city.Range(0, jitter)) : color;
+            for (const PlanRect& p : CutAround({x, z, x + w, z + d}, city.Holes)) {
+                kit::Flat(site[Plain], p.X0, p.Z0, p.X1 - p.X0, p.Z1 - p.Z0, y, tone);
+                if (coarse) kit::Flat(site.Coarse[Plain], p.X0, p.Z0, p.X1 - p.X0, p.Z1 - p.Z0, y, color);
+            }
             city.Mesh.Commit(site, {x + w / 2, z + d / 2});
         }
 }
@@ -80,9 +83,10 @@ void BuildBlockGround(CityContext& city, const Block& block, Vec4 lot, bool lotI
     if (!farSlab) return;
     // From afar the block is one paved slab with the lot's colour inside.
     Site far;
-    kit::Flat(far.Coarse[Plain], r.X0, r.Z0, r.X1 - r.X0, r.Z1 - r.Z0, y, paving);
-    kit::Flat(far.Coarse[Plain], block.Lot.X0, block.Lot.Z0, block.Lot.X1 - block.Lot.X0, block.Lot.Z1 - block.Lot.Z0,
-              y + 0.01f, lot);
+    for (const PlanRect& p : CutAround(r, city.Holes))
+        kit::Flat(far.Coarse[Plain], p.X0, p.Z0, p.X1 - p.X0, p.Z1 - p.Z0, y, paving);
+    for (const PlanRect& p : CutAround(block.Lot, city.Holes))
+        kit::Flat(far.Coarse[Plain], p.X0, p.Z0, p.X1 - p.X0, p.Z1 - p.Z0, y + 0.01f, lot);
     city.Mesh.Commit(far, r.Centre());
 }
 

@@ -66,7 +66,9 @@ void BuildShore(CityContext& city) {
         for (float z = -inner; z < inner; z += 25) {
             Site site;
             const float w = std::min(25.0f, inner - x), d = std::min(25.0f, inner - z);
-            kit::Flat(site[Plain], x, z, w, d, -0.04f, Shade(asphalt, 0.9f));
+            // Never a lid over a hole (the lake, a metro well).
+            for (const PlanRect& p : CutAround({x, z, x + w, z + d}, city.Holes))
+                kit::Flat(site[Plain], p.X0, p.Z0, p.X1 - p.X0, p.Z1 - p.Z0, -0.04f, Shade(asphalt, 0.9f));
             city.Mesh.Commit(site, {x + w / 2, z + d / 2});
         }
     // The promenade band all round, 25 m pieces; on the beach side it gives way to sand.
