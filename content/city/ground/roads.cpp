@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/city/ground/ground.h"
+#include "content/city/props/street_props.h"
 #include "content/kit/colour.h"
 #include "content/kit/shapes.h"
 
@@ -137,9 +138,25 @@ void BuildRoads(CityContext& city) {
             city.Mesh.Commit(site, (a + b) * 0.5f);
         }
     }
-    // Crossing squares get a manhole cover now and then.
+    // Crossing squares get a manhole cover, and signals on their four corners with the arm over
+    // the lanes that come towards each.
     for (const Crossing& c : crossings) {
         Site site;
+        const float ox = c.HalfX + 1.2f, oz = c.HalfZ + 1.2f;
+        const struct {
+            Vec2 Corner, Arm;
+        } posts[] = {{{ox, -oz}, {-1, 0}}, {{-ox, oz}, {1, 0}}, {{ox, oz}, {0, -1}}, {{-ox, -oz}, {0, 1}}};
+        int lit = city.Pick(3);
+        for (const auto& post : posts) {
+            const Vec2 at = c.Centre + post.Corner;
+            // Only where there is a sidewalk to stand on, not out at the shore.
+            if (std::abs(at.x) > city.Plan.RingHalf + city.Plan.RingWidth / 2 ||
+                std::abs(at.y) > city.Plan.RingHalf + city.Plan.RingWidth / 2)
+                continue;
+            TrafficLight(site, {at.x, KerbHeight, at.y}, post.Arm, lit);
+            lit = 2 - lit;  // the crossing way shows the other colour
+            city.Solid("Signal post", {at.x, KerbHeight + 2.8f, at.y}, {0.24f, 5.6f, 0.24f}, "SimpleStaticObject");
+        }
         kit::Lathe(site[Plain], {c.Centre.x + 2.5f, 0, c.Centre.y - 1.5f},
                    {{0.42f, 0}, {0.42f, 0.014f}, {0.35f, 0.016f}}, 10, Rgb(0x8A8A90), 0);
         city.Mesh.Commit(site, c.Centre);
