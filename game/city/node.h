@@ -37,7 +37,7 @@ public:
     engine::Vec3 Position() const;
 };
 
-/// Link helpers of the authoring graph; the menu commands exist only in the editor.
+/// Link tools of the authoring graph; the menu commands exist only in the editor.
 struct NodeHelper {
     /// The last link of the list that leads to `exampleNode`, or nullptr.
     static NodeLink* FindLink(std::vector<NodeLink>& linkList, const Node* exampleNode);
