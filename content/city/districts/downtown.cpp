@@ -116,6 +116,14 @@ void BuildDowntownBlock(CityContext& city, const Block& block) {
         kit::Lathe(plaza[Plain], c, {{5, 0}, {5, 0.6f}, {4.6f, 0.6f}, {4.6f, 0.3f}}, 16, Rgb(0xE0D8C8), 30);
         kit::Flat(plaza[Glass], c.x - 4.5f, c.z - 4.5f, 9, 9, KerbHeight + 0.3f, Rgb(0x2F8AA4));
         city.Solid("Fountain", c + Vec3(0, 0.3f, 0), {10, 0.6f, 10}, "SimpleStaticObject");
+        // Planters round the square, 1.3 m high: something to vault that is not a step.
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * 1.5708f;
+            const Vec3 p = c + Vec3(std::sin(a) * 12, 0.65f, std::cos(a) * 12);
+            const Vec3 size = i % 2 ? Vec3(1.2f, 1.3f, 6) : Vec3(6, 1.3f, 1.2f);
+            kit::Box(plaza[Plain], p, size, Rgb(0xC9C2B4), Rgb(0x5E8A48), kit::AllFaces & ~kit::FaceBottom);
+            city.Solid("Planter", p, size, "SimpleStaticObject");
+        }
         for (int i = 0; i < 6; ++i) {
             const Vec2 p = spire->At + Vec2(-36 + static_cast<float>(i) * 12, 8);
             Tree(plaza, {p.x, KerbHeight, p.y}, 1.1f, 900u + static_cast<std::uint32_t>(i));
