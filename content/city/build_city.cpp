@@ -97,9 +97,9 @@ void BuildCity(engine::World& world) {
 
 CityDistances DistancesFor(int qualityLevel) {
     // Measured against the budgets on software GL (Low 45k triangles, High 110k in view).
-    if (qualityLevel <= 6) return {10, 20};
+    if (qualityLevel <= 6) return {8, 12};
     if (qualityLevel == 7) return {30, 90};
-    return {70, 170};
+    return {55, 160};
 }
 
 void ApplyCityQuality(engine::World& world, int qualityLevel) {

@@ -2,7 +2,10 @@
 // wall time, triangles and draws in view, shadow triangles. The route is the same every run (the
 // city is built from its plan with a fixed seed), so runs compare.
 //
-//     kestrel-bench [--quality 6|8] [--size 1280x720] [--frames N]
+//     kestrel-bench [--quality 6|8] [--size 1280x720] [--frames N] [--sweep METRES]
+//
+// --sweep also stands the camera at eye height on a grid over the whole island, looking four ways
+// from each point, and prints the worst it saw there.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
     app.add_option("--quality", quality, "quality level, 6 Low .. 9 Ultra");
     app.add_option("--size", size, "screen size WxH");
     app.add_option("--frames", frames, "frames along the whole route");
+    float sweep = 0;
+    app.add_option("--sweep", sweep, "also look four ways from every point of a grid this many metres apart");
     CLI11_PARSE(app, argc, argv);
     int width = 1280, height = 720;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2) {
@@ -106,6 +111,27 @@ int main(int argc, char** argv) {
             if (stats.Triangles > worstTriangles) worstTriangles = stats.Triangles, worstAt = eye;
             worstDraws = std::max(worstDraws, stats.Draws);
             worstShadow = std::max(worstShadow, stats.ShadowTriangles);
+        }
+        if (sweep > 0) {
+            std::size_t sweepTriangles = 0, sweepDraws = 0;
+            Vec3 sweepAt{0};
+            int views = 0;
+            for (float x = -440; x <= 440; x += sweep)
+                for (float z = -440; z <= 440; z += sweep)
+                    for (int way = 0; way < 4; ++way) {
+                        const Vec3 eye{x, 1.8f, z};
+                        const Vec3 ahead[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+                        gallery::LookAt(world, eye, eye + ahead[way] * 10.0f);
+                        content::city::RefreshCityDetail(world, eye);
+                        renderer.RenderFrame();
+                        const engine::FrameStats& stats = renderer.Stats();
+                        if (stats.Triangles > sweepTriangles) sweepTriangles = stats.Triangles, sweepAt = eye;
+                        sweepDraws = std::max(sweepDraws, stats.Draws);
+                        ++views;
+                    }
+            std::printf(
+                "  sweep            %d views %.0f m apart: at most %zu triangles (at %.0f, %.0f) and %zu draws\n",
+                views, sweep, sweepTriangles, sweepAt.x, sweepAt.z, sweepDraws);
         }
         std::vector<double> sorted = times;
         std::sort(sorted.begin(), sorted.end());

@@ -38,7 +38,9 @@ void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, Vec3 origin, Vec3
 
 void CoarseTree(Site& site, Vec3 at, float size, Vec4 leaves) {
     // A faceted spindle: from afar a crown is its outline and its light and dark sides.
-    kit::Lathe(site.Coarse[Plain], at + Vec3(0, 1.6f, 0) * size, {{0.1f, 0}, {1.7f, 1.8f}, {0.0f, 3.6f}}, 4, leaves, 0);
+    // The trunk runs down to the ground, or from afar the crown would float.
+    kit::Lathe(site.Coarse[Plain], at,
+               {{0.15f, 0}, {0.15f, 1.6f * size}, {1.7f * size, 3.4f * size}, {0.0f, 5.2f * size}}, 4, leaves, 0);
 }
 
 void Lump(kit::MeshBuilder& b, Vec3 centre, Vec3 radii, std::uint32_t seed, Vec4 low, Vec4 high) {
