@@ -221,7 +221,8 @@ void BuildOldTownBlock(CityContext& city, const Block& block) {
     Site court;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = c + Vec2(i % 2 ? 14.0f : -14.0f, i / 2 ? 12.0f : -12.0f);
-        Tree(court, {p.x, KerbHeight, p.y}, 1.2f, static_cast<std::uint32_t>(block.Index * 17 + i), i == 1);
+        Tree(court, {p.x, KerbHeight, p.y}, 1.2f, static_cast<std::uint32_t>(block.Index * 17 + i), i == 1,
+             false);  // hidden by the houses round the court from afar
         city.Solid("Court tree", {p.x, KerbHeight + 1.4f, p.y}, {0.35f, 2.8f, 0.35f}, "SimpleStaticObject");
     }
     kit::Box(court[Plain], {c.x, KerbHeight + 0.45f, c.y}, {10, 0.9f, 0.5f}, Rgb(0xB56A54), Rgb(0xD98A68));
