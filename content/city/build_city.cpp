@@ -50,6 +50,14 @@ void BuildDistrict(CityContext& city, const PlanDistrict& district, std::vector<
     all.insert(all.end(), blocks.begin(), blocks.end());
 }
 
+void LogBuilt(const CityBuild& built) {
+    engine::log::Info(
+        "city: {} chunks, {} fine ({} of them detail) and {} coarse triangles, {} solids, {} car and {} "
+        "sidewalk points, {} navigation polygons",
+        built.Counts.Chunks, built.Counts.FineTriangles, built.Counts.DetailTriangles, built.Counts.CoarseTriangles,
+        built.Solids, built.Roads.Cars->Count(), built.Roads.Pedestrians->Count(), built.NavigationPolygons);
+}
+
 void AddSun(engine::World& world, engine::SceneObject& root) {
     if (world.Find("Sun")) return;
     auto& sun = world.CreateObject("Sun");
@@ -61,8 +69,8 @@ void AddSun(engine::World& world, engine::SceneObject& root) {
 
 }  // namespace
 
-CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
-    CityContext city(plan, world);
+CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObject* root) {
+    CityContext city(plan, world, root);
     std::vector<Block> blocks;
     // Holes first (metro wells, then the park's lake): the solid ground is laid round them.
     ReserveMetroWells(city);
@@ -86,14 +94,13 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan) {
     return built;
 }
 
-void BuildCity(engine::World& world) {
-    const CityBuild built = BuildCity(world, LoadCityPlan());
-    engine::log::Info(
-        "city: {} chunks, {} fine ({} of them detail) and {} coarse triangles, {} solids, {} car and {} "
-        "sidewalk points, {} navigation polygons",
-        built.Counts.Chunks, built.Counts.FineTriangles, built.Counts.DetailTriangles, built.Counts.CoarseTriangles,
-        built.Solids, built.Roads.Cars->Count(), built.Roads.Pedestrians->Count(), built.NavigationPolygons);
+CityBuild BuildCity(engine::SceneBuilder& scene, const CityPlan& plan) {
+    return BuildCity(scene.TheWorld(), plan, &scene.Root("City"));
 }
+
+void BuildCity(engine::SceneBuilder& scene) { LogBuilt(BuildCity(scene, LoadCityPlan())); }
+
+void BuildCity(engine::World& world) { LogBuilt(BuildCity(world, LoadCityPlan())); }
 
 CityDistances DistancesFor(int qualityLevel) {
     // Measured against the budgets on software GL (Low 45k triangles, High 110k in view).

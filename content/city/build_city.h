@@ -16,7 +16,9 @@
 
 namespace engine {
 class World;
-}
+class SceneBuilder;
+class SceneObject;
+}  // namespace engine
 
 namespace content::city {
 
@@ -27,9 +29,13 @@ struct CityBuild {
     int NavigationPolygons = 0;
 };
 
-/// Builds the city into the world's active scene; the Game scene calls this.
+/// Builds the city into the scene being built, under its root "City"; the Game scene's build
+/// function calls this.
+void BuildCity(engine::SceneBuilder& scene);
+CityBuild BuildCity(engine::SceneBuilder& scene, const CityPlan& plan);
+/// The same into the world's active scene (tools, tests).
 void BuildCity(engine::World& world);
-CityBuild BuildCity(engine::World& world, const CityPlan& plan);
+CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObject* root = nullptr);
 
 /// How far chunks keep their small detail and their structure at a quality level (6 Low .. 9
 /// Ultra), in metres from the chunk, and the call that applies it after a change of level.

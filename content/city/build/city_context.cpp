@@ -35,11 +35,11 @@ std::vector<std::pair<float, float>> Free(float from, float to, std::vector<std:
 
 }  // namespace
 
-CityContext::CityContext(const CityPlan& plan, engine::World& world)
+CityContext::CityContext(const CityPlan& plan, engine::World& world, engine::SceneObject* root)
     : Plan(plan),
       World(world),
       Random(plan.Seed),
-      Root(Child(world, nullptr, "City")),
+      Root(root ? *root : Child(world, nullptr, "City")),
       Solids(Child(world, &Root, "Solids")),
       Places(Child(world, &Root, "Places")),
       Markers(Child(world, &Root, "Markers")) {}

@@ -38,7 +38,8 @@ struct Block {
 
 class CityContext {
 public:
-    CityContext(const CityPlan& plan, engine::World& world);
+    /// `root` is the object the city is built under; nullptr makes one named "City".
+    CityContext(const CityPlan& plan, engine::World& world, engine::SceneObject* root = nullptr);
 
     const CityPlan& Plan;
     engine::World& World;

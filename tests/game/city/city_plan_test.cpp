@@ -215,3 +215,16 @@ TEST_F(CityBuildTest, NavigationCoversStreetsNotHousesAndChecksPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityBuildTest, TheSceneFormBuildsUnderTheScenesOwnRoot) {
+    world.RegisterScene(
+        {"CityOnly", [](engine::SceneBuilder& scene) { content::city::BuildCity(scene, ParseCityPlan(SmallPlan)); }});
+    world.LoadScene("CityOnly");
+    world.RunFrame(0.02f);
+    ASSERT_NE(world.Find("City/Places/HeroFlatDoor"), nullptr);
+    EXPECT_EQ(world.Find("City")->Parent(), nullptr);
+}
+
+}  // namespace
