@@ -65,10 +65,10 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
     WallBox(s[Plain], {(left + right) / 2, 0.55f, 0.08f}, {right - left + 0.1f, 0.12f, 0.16f}, Rgb(Iron));
     // The door, and its frame.
     WallBox(s[Plain], {width - 1.1f, 1.25f, 0.02f}, {1.1f, 2.5f, 0.05f}, Shade(accent, 0.6f));
-    WallBox(s[Plain], {width - 1.1f, 2.55f, 0.08f}, {1.3f, 0.12f, 0.16f}, trim);
+    Ledge(s[Plain], {width - 1.1f, 2.55f, 0.08f}, {1.3f, 0.12f, 0.16f}, trim);
     // The sign band over the shop with its painted name.
     kit::Box(s[Glow], {width / 2, 3.85f, 0.1f}, {width - 0.6f, 0.75f, 0.14f}, accent);
-    WallBox(s[Plain], {width / 2, 3.85f, 0.05f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
+    WallBox(s.Detail[Plain], {width / 2, 3.85f, 0.05f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
     const int glyphs = std::clamp(static_cast<int>((width - 2) / 1.0f), 2, 5);
     const float glyph = 0.56f, start = width / 2 - static_cast<float>(glyphs) * glyph * 1.2f / 2 + 0.05f;
     Glyphs(s.Detail[Glow], city.Random, {start, 4.13f, 0.175f}, {1, 0, 0}, {0, -1, 0}, glyphs, glyph,
@@ -158,7 +158,7 @@ void ShopHouse(CityContext& city, Site& s, float width, int floors, int style) {
         s.Coarse[Plain].Panel({0.6f, y}, {width - 0.6f, y + 1.7f}, 0.03f, Rgb(0x3A5468), Rgb(0x5C7C94));
     }
     // The wall's darker foot.
-    WallBox(s[Plain], {width / 2, 0.3f, 0.03f}, {width, 0.6f, 0.06f}, Shade(wall, 0.7f));
+    s[Plain].Panel({0, 0}, {width, 0.6f}, 0.03f, Shade(wall, 0.62f), Shade(wall, 0.75f));
     ShopFront(city, s, width, style);
     // Cornices over the shop and at the roof: the ledges a climber holds on to.
     WallBox(s[Plain], {width / 2, ShopBase + 0.15f, 0.14f}, {width + 0.1f, 0.3f, 0.28f}, trim);
@@ -166,7 +166,7 @@ void ShopHouse(CityContext& city, Site& s, float width, int floors, int style) {
              kit::AllFaces & ~kit::FaceBack);
     // A parapet round the usable flat roof.
     WallBox(s[Plain], {width / 2, height + 0.6f, -0.15f}, {width, 0.5f, 0.3f}, Shade(wall, 0.85f));
-    WallBox(s[Plain], {width / 2, height + 0.6f, -Depth + 0.15f}, {width, 0.5f, 0.3f}, Shade(wall, 0.85f));
+    WallBox(s.Detail[Plain], {width / 2, height + 0.6f, -Depth + 0.15f}, {width, 0.5f, 0.3f}, Shade(wall, 0.85f));
     UpperFloors(city, s, width, floors, style);
     // The court side: plain windows, so that a view over the roofs shows no blank walls.
     for (int f = 0; f < floors + 1; ++f)
