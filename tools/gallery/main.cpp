@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "city_views.h"
+#include "content/city/build_city.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/render/camera.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -49,6 +52,69 @@ int Draw(const Sheet& sheet, const std::filesystem::path& folder) {
     return 0;
 }
 
+// The map picture: the whole island straight from above, as the full map shows it.
+int DrawMap(engine::World& world, engine::Renderer& renderer, const std::filesystem::path& folder, int& drawn) {
+    renderer.SetQualityLevel(8);
+    content::city::ApplyCityQuality(world, 8);
+    // Straight down with north at the top of the picture.
+    gallery::LookAt(world, {0, 900, -0.01f}, {0, 0, 0});
+    content::city::RefreshCityDetail(world, {0, 900, 0});
+    auto* camera = world.FindWithTag("MainCamera")->Get<engine::Camera>();
+    camera->Orthographic = true;
+    camera->OrthographicSize = 470;
+    camera->Fog = false;
+    renderer.SetScreenSize(1024, 1024);
+    renderer.RenderFrame();
+    const std::string path = (folder / "city-map.png").string();
+    const bool saved = renderer.Capture(path, 1);
+    camera->Orthographic = false;
+    camera->Fog = true;
+    renderer.SetScreenSize(1280, 720);
+    if (saved) std::printf("%s\n", path.c_str()), ++drawn;
+    return saved ? 0 : 1;
+}
+
+// The city is built once and drawn from every district's views at Low and High.
+int DrawCity(const std::filesystem::path& folder, const std::string& filter, int& drawn) {
+    struct Level {
+        const char* Name;
+        int Index;
+    };
+    const Level levels[] = {{"low", 6}, {"high", 8}};
+    std::vector<std::pair<const gallery::CityView*, Level>> wanted;
+    for (const auto& view : gallery::CityViews())
+        for (Level level : levels)
+            if (filter.empty() || ("city-" + view.Name + "-" + level.Name).find(filter) != std::string::npos)
+                wanted.push_back({&view, level});
+    const bool map = filter.empty() || std::string("city-map").find(filter) != std::string::npos;
+    if (wanted.empty() && !map) return 0;
+    engine::SimulatedClock clock;
+    engine::World world(clock);
+    engine::Renderer renderer(world);
+    renderer.Present = false;
+    renderer.SetScreenSize(1280, 720);
+    content::city::BuildCity(world);
+    int failed = 0;
+    if (map) failed += DrawMap(world, renderer, folder, drawn);
+    for (auto [view, level] : wanted) {
+        renderer.SetQualityLevel(level.Index);
+        content::city::ApplyCityQuality(world, level.Index);
+        gallery::LookAt(world, view->Eye, view->Target);
+        content::city::RefreshCityDetail(world, view->Eye);
+        renderer.RenderFrame();
+        const engine::FrameStats stats = renderer.Stats();
+        const std::string path = (folder / ("city-" + view->Name + "-" + level.Name + ".png")).string();
+        if (!renderer.Capture(path, 1)) {
+            ++failed;
+            continue;
+        }
+        std::printf("%s: %zu triangles in %zu draws, %zu shadow triangles in %zu draws\n", path.c_str(),
+                    stats.Triangles, stats.Draws, stats.ShadowTriangles, stats.ShadowDraws);
+        ++drawn;
+    }
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +137,7 @@ int main(int argc, char** argv) {
             failed += Draw(sheet, out);
             ++drawn;
         }
+        failed += DrawCity(out, filter, drawn);
         if (!drawn) std::fprintf(stderr, "no sheet matches \"%s\"\n", filter.c_str());
         return failed || !drawn ? 1 : 0;
     } catch (const engine::Error& e) {

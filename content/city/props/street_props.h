@@ -1,0 +1,40 @@
+#pragma once
+// Street furniture and planting, built into a Site at world positions: trees and palms, lamp posts,
+// benches, bins, bollards, traffic lights, street-name signs and strings of lanterns. Posts and
+// trunks are solid on "SimpleStaticObject" when the caller asks for it.
+
+#include <cstdint>
+#include <string>
+
+#include "content/city/build/city_context.h"
+
+namespace content::city {
+
+/// Leaves from dark green to yellow-green, or autumn orange to yellow.
+/// `farCrown` adds a stand-in crown to the coarse level.
+void Tree(Site& site, engine::Vec3 at, float size, std::uint32_t seed, bool autumn = false, bool farCrown = true);
+/// A twenty-facet clump of leaves, dark below and light on top.
+void Lump(kit::MeshBuilder& b, engine::Vec3 centre, engine::Vec3 radii, std::uint32_t seed, engine::Vec4 low,
+          engine::Vec4 high);
+/// The stand-in crown of a tree seen from afar (coarse level only).
+void CoarseTree(Site& site, engine::Vec3 at, float size, engine::Vec4 leaves);
+void Palm(Site& site, engine::Vec3 at, float size, std::uint32_t seed);
+/// A lamp whose arm reaches along `arm` (unit, x z).
+void LampPost(Site& site, engine::Vec3 at, engine::Vec2 arm);
+void Bench(Site& site, engine::Vec3 at, float yaw);
+void Bin(Site& site, engine::Vec3 at);
+void Bollard(Site& site, engine::Vec3 at);
+/// A signal head on a post, its arm over the road along `arm`.
+void TrafficLight(Site& site, engine::Vec3 at, engine::Vec2 arm, int lit);
+/// A blue street-name board on a post, the board's face along `facing`.
+void StreetSign(Site& site, engine::Vec3 at, engine::Vec2 facing);
+/// A cable of red lanterns from a to b, sagging in the middle.
+void LanternString(Site& site, engine::Vec3 a, engine::Vec3 b, int lanterns);
+/// Painted strokes that read as characters from the street: `count` cells along `across`.
+void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, engine::Vec3 origin, engine::Vec3 across,
+            engine::Vec3 down, int count, float size, engine::Vec4 ink);
+
+/// Trees, lamps, benches, bins and signs along a block's sidewalks, and their posts' colliders.
+void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autumn);
+
+}  // namespace content::city
