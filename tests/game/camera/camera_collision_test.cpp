@@ -190,7 +190,7 @@ TEST_F(CameraCollisionTest, VolumetricSetsAtMostTenRaysAndOnlyFourDirections) {
     for (int i = 0; i < 3; ++i) EXPECT_GT(glm::length(cone.Rays()[static_cast<std::size_t>(i)].Origin), 0.1f);
     for (int i = 3; i < 10; ++i) EXPECT_EQ(cone.Rays()[static_cast<std::size_t>(i)].Origin, Vec3(0));
     config->SetFloat("Default", "ConeSegments", 14);
-    config->AdvanceTransition(0);  // the solver reads the blended values
+    config->AdvanceTransition(1);  // the solver reads the blended values
     EXPECT_NO_THROW(Free());
     for (int i = 4; i < 10; ++i) EXPECT_EQ(cone.Rays()[static_cast<std::size_t>(i)].Direction, Vec3(0));
     EXPECT_GT(glm::length(cone.Rays()[9].Origin), 0.1f);
