@@ -28,12 +28,13 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Rgb;
 
-void StandInWalker::OnStep() {
+void StandInWalker::OnFrame() {
     auto* hub = game::controls::InputManager::InstanceOrNull();
     if (!hub) return;
     const Vec2 move = hub->GetInput(game::controls::InputType::Move, Vec2(0));
     const bool sprint = hub->GetInput(game::controls::InputType::Sprint, false);
-    const float dt = engine::Time::FixedDeltaTime();
+    const float dt = engine::Time::DeltaTime();
+    if (dt <= 0) return;
     auto& body = Owner();
     // The camera preset of the move state, as the hero's control will choose it.
     const char* preset = hub->GetInput(game::controls::InputType::Aim, false)      ? "Aim"

@@ -28,7 +28,7 @@ public:
     engine::Vec2 AreaMax{90, 28};
 
 private:
-    void OnStep() override;
+    void OnFrame() override;
     float yawVelocity = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/math/rotation.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/camera/collision/camera_collision.h"
@@ -47,6 +48,14 @@ AutoAimSource& CameraAutoAim() {
 Config* ThirdPersonCameraMode::FetchStore() { return FetchConfig<ThirdPersonConfig>(); }
 Config* ThirdPersonCameraModeBIG::FetchStore() { return FetchConfig<ThirdPersonConfigBIG>(); }
 
+Vec3 ThirdPersonCameraMode::DrawnTargetPosition() const {
+    const engine::SceneObject* target = Target.Get();
+    if (!target) return lastSample;
+    // A body is drawn between its last two physics poses; follow what is drawn.
+    if (const auto* body = target->Get<engine::Rigidbody>()) return body->DrawPosition();
+    return target->Position();
+}
+
 Vec3 ThirdPersonCameraMode::TargetForward() const { return Target ? Target->Forward() : engine::VecForward; }
 
 void ThirdPersonCameraMode::Init() {
@@ -68,6 +77,7 @@ void ThirdPersonCameraMode::Init() {
         // Without a first sample the average reads the origin until the next physics step, and a
         // frame drawn before it would look at the origin.
         targetFilter.AddSample(target->Position());
+        lastSample = DrawnTargetPosition();
     }
     resetTimeout = 0;
 }
@@ -81,14 +91,18 @@ void ThirdPersonCameraMode::OnActivate() {
 void ThirdPersonCameraMode::GameUpdate() {
     CameraMode::GameUpdate();
     if (!config) return;
-    if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon)
-        targetPos = targetFilter.GetValue();
+    if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon) {
+        // The average is sampled at the physics rate; carrying the target's motion since the last
+        // sample moves the follow point every frame, so following is as smooth at 30 as at 60 frames.
+        targetPos = targetFilter.GetValue() + (DrawnTargetPosition() - lastSample);
+    }
     UpdateTargetDummy();
 }
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    targetFilter.AddSample(Target->Position());
+    lastSample = DrawnTargetPosition();
+    targetFilter.AddSample(lastSample);
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     const float dt = engine::Time::FixedDeltaTime();
@@ -123,8 +137,9 @@ void ThirdPersonCameraMode::UpdateCollision() {
     if (!collision || !QuendaCamera) return;
     const Vec3 origin = targetPos + GetOffsetPos();
     const float wanted = config->GetFloat("Distance");
-    collision->ProcessCollision(origin, GetTargetHeadPos(), QuendaCamera->Owner().Forward(), wanted,
-                                collisionTargetDist, collisionDistance);
+    collisionDir = QuendaCamera->Owner().Forward();
+    collision->ProcessCollision(origin, GetTargetHeadPos(), collisionDir, wanted, collisionTargetDist,
+                                collisionDistance);
     if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
         collisionTargetDist = collisionDistance / wanted;
     const float s = targetDistance > collisionDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
@@ -205,9 +220,23 @@ void ThirdPersonCameraMode::UpdateDir() {
     Vec3 dir;
     Math::ToCartesian(rotX, rotY, dir);
     UpdateAutoReset(dir);
+    KeepClearAfterTurn(dir);
     engine::SceneObject& eye = QuendaCamera->Owner();
     eye.SetPose(cameraTarget - dir * targetDistance, engine::LookRotation(dir));
     lastTargetPos = targetPos;
+}
+
+void ThirdPersonCameraMode::KeepClearAfterTurn(Vec3 dir) {
+    // The obstruction is asked once a physics step along the view of that moment. A quick turn
+    // (a mouse flick) would stand the camera at the eased distance along a direction nobody asked
+    // about, inside whatever lies that way, until the next step: ask again at once and pull in.
+    static const float TurnTolerance = std::cos(glm::radians(2.0f));
+    if (!collision || glm::dot(dir, collisionDir) >= TurnTolerance) return;
+    float share = 1, free = 0;
+    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), dir, config->GetFloat("Distance"),
+                                share, free);
+    targetDistance = std::min(targetDistance, free);
+    collisionDir = dir;
 }
 
 void ThirdPersonCameraMode::UpdateAutoReset(Vec3& dir) {

@@ -7,6 +7,12 @@
 // camera in front of walls (and the look point toward the head), and while aiming pulls the view
 // toward the weapons' auto-aim target for a moment.
 //
+// The average is sampled every physics step; with no spring and no dead zone the follow point
+// also carries the target's motion since the last sample, so it moves every frame at any rate.
+//
+// A turn of more than 2° since the last physics step asks the obstruction again at once, so a
+// quick flick of the view never stands the camera inside a wall or a roof for a frame.
+//
 // Every value is read from the ThirdPersonConfig beside it when used, so the presets the player's
 // states select ("Aim", "Sprint"...) change the camera through their blend.
 // ThirdPersonCameraModeBIG is the same mode for big bodies, reading ThirdPersonConfigBIG.
@@ -55,8 +61,10 @@ private:
     void UpdateYRotation();
     void UpdateAutoAim();
     void UpdateCollision();
+    void KeepClearAfterTurn(engine::Vec3 dir);
     void UpdateDeadZone(engine::Vec2 deadZone);
     engine::Vec3 TargetForward() const;
+    engine::Vec3 DrawnTargetPosition() const;
 
     bool rotationInput = false;
     float rotationInputTimeout = 0;
@@ -69,6 +77,10 @@ private:
     float collisionTargetVelocity = 0;
     engine::Vec3 targetPos{0};
     engine::Vec3 lastTargetPos{0};
+    engine::Vec3 lastSample{0};
+    engine::Vec3 collisionDir{
+        0, 0,
+        1};  ///< The view the last obstruction answer is for.  ///< The target position last added to the average.
     engine::Vec3 springVelocity{0};
     engine::Ref<engine::SceneObject> debugRing;
     float activateTimeout = 0;

@@ -190,9 +190,9 @@ TEST_F(CameraConfig, IncompleteOverlayGetsDefaultKeysAndTimes) {
 
 TEST_F(CameraConfig, MalformedOverlayKeepsWhatWasReadAndTheStoreUsable) {
     const char* faults[] = {
-        R"({"Default":{"FOV":["Range",45,20,100],"Distance":["Range",3]}})",          // too few items
-        R"({"Default":{"FOV":["Range",45,20,100],"Distance":["Ranged",3,0,10]}})",    // unknown kind
-        R"({"Default":{"FOV":["Range",45,20,100],"Distance":3}})",                    // not an array
+        R"({"Default":{"FOV":["Range",45,20,100],"Distance":["Range",3]}})",           // too few items
+        R"({"Default":{"FOV":["Range",45,20,100],"Distance":["Ranged",3,0,10]}})",     // unknown kind
+        R"({"Default":{"FOV":["Range",45,20,100],"Distance":3}})",                     // not an array
         R"({"Default":{"FOV":["Range",45,20,100],"Distance":["Range","far",0,10]}})",  // does not convert
     };
     for (const char* text : faults) {
@@ -254,7 +254,8 @@ TEST_F(CameraConfig, ShippedOverlaysLoadCleanAndMoveTheCameraOutOfTheBody) {
     ThirdPersonConfigBIG big;
     FlyConfig fly;
     DeadConfig dead;
-    for (Config* store : std::initializer_list<Config*>{&foot, &car, &collision, &big, &fly, &dead}) store->EnsureLoaded();
+    for (Config* store : std::initializer_list<Config*>{&foot, &car, &collision, &big, &fly, &dead})
+        store->EnsureLoaded();
     EXPECT_TRUE(lines.empty()) << lines.front();
     EXPECT_GT(foot.GetFloat("Default", "Distance"), 3);
     EXPECT_GT(foot.GetVector3("Default", "TargetOffset").x, 0);  // over the right shoulder
