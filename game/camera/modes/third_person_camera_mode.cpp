@@ -48,14 +48,6 @@ AutoAimSource& CameraAutoAim() {
 Config* ThirdPersonCameraMode::FetchStore() { return FetchConfig<ThirdPersonConfig>(); }
 Config* ThirdPersonCameraModeBIG::FetchStore() { return FetchConfig<ThirdPersonConfigBIG>(); }
 
-Vec3 ThirdPersonCameraMode::DrawnTargetPosition() const {
-    const engine::SceneObject* target = Target.Get();
-    if (!target) return lastSample;
-    // A body is drawn between its last two physics poses; follow what is drawn.
-    if (const auto* body = target->Get<engine::Rigidbody>()) return body->DrawPosition();
-    return target->Position();
-}
-
 Vec3 ThirdPersonCameraMode::TargetForward() const { return Target ? Target->Forward() : engine::VecForward; }
 
 void ThirdPersonCameraMode::Init() {
@@ -77,7 +69,6 @@ void ThirdPersonCameraMode::Init() {
         // Without a first sample the average reads the origin until the next physics step, and a
         // frame drawn before it would look at the origin.
         targetFilter.AddSample(target->Position());
-        lastSample = DrawnTargetPosition();
     }
     resetTimeout = 0;
 }
@@ -91,18 +82,18 @@ void ThirdPersonCameraMode::OnActivate() {
 void ThirdPersonCameraMode::GameUpdate() {
     CameraMode::GameUpdate();
     if (!config) return;
-    if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon) {
-        // The average is sampled at the physics rate; carrying the target's motion since the last
-        // sample moves the follow point every frame, so following is as smooth at 30 as at 60 frames.
-        targetPos = targetFilter.GetValue() + (DrawnTargetPosition() - lastSample);
-    }
+    // A target that moves every frame (no body) is averaged every frame: sampled in the physics
+    // steps, two steps of one frame would see the same position and the average would stutter.
+    if (Target && !Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
+    if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon)
+        targetPos = targetFilter.GetValue();
     UpdateTargetDummy();
 }
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    lastSample = DrawnTargetPosition();
-    targetFilter.AddSample(lastSample);
+    // A body moves in the physics steps and is drawn where they leave it: sampled here.
+    if (Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     const float dt = engine::Time::FixedDeltaTime();

@@ -7,8 +7,9 @@
 // camera in front of walls (and the look point toward the head), and while aiming pulls the view
 // toward the weapons' auto-aim target for a moment.
 //
-// The average is sampled every physics step; with no spring and no dead zone the follow point
-// also carries the target's motion since the last sample, so it moves every frame at any rate.
+// The average samples the target at the rate it moves: a body every physics step, any other
+// target every frame (sampled in the steps, two steps of one frame would see the same position and
+// the follow point would stutter). So following is as smooth at 30 as at 60 frames a second.
 //
 // A turn of more than 2° since the last physics step asks the obstruction again at once, so a
 // quick flick of the view never stands the camera inside a wall or a roof for a frame.
@@ -64,7 +65,6 @@ private:
     void KeepClearAfterTurn(engine::Vec3 dir);
     void UpdateDeadZone(engine::Vec2 deadZone);
     engine::Vec3 TargetForward() const;
-    engine::Vec3 DrawnTargetPosition() const;
 
     bool rotationInput = false;
     float rotationInputTimeout = 0;
@@ -77,7 +77,6 @@ private:
     float collisionTargetVelocity = 0;
     engine::Vec3 targetPos{0};
     engine::Vec3 lastTargetPos{0};
-    engine::Vec3 lastSample{0};
     engine::Vec3 collisionDir{
         0, 0,
         1};  ///< The view the last obstruction answer is for.  ///< The target position last added to the average.
