@@ -1,0 +1,154 @@
+// The director and the small modes on the game's rig, in a bare world on a simulated clock.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "content/camera/camera_rig.h"
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/camera/config/config.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/simple_modes.h"
+#include "game/camera/modes/third_person_camera_mode.h"
+#include "game/controls/input/input_manager.h"
+#include "game/controls/utils/camera_math.h"
+
+namespace {
+using namespace game::camera;
+using engine::Vec3;
+
+class CameraDirector : public ::testing::Test {
+protected:
+    CameraDirector() {
+        engine::log::SetConsole(false);
+        eye = &world.CreateObject("MainCamera");
+        eye->SetTag("MainCamera");
+        eye->SetPosition({0, 1.7f, -4});
+        camera = &eye->Add<engine::Camera>();
+        target = &world.CreateObject("Target");
+        auto& root = world.CreateObject("GameCamera");
+        content::BuildCameraRig(root, *camera, *target);
+        director = CameraManager::Instance();
+        Frames(30);
+    }
+    ~CameraDirector() override {
+        world.Quit();
+        engine::log::SetConsole(true);
+    }
+    void Frames(int count, float frameTime = 1.0f / 60) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(frameTime);
+            world.RunFrame(frameTime);
+        }
+    }
+
+    engine::SimulatedClock clock;
+    engine::World world{clock};
+    engine::PhysicsWorld physics{world};
+    engine::SceneObject* eye = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::SceneObject* target = nullptr;
+    CameraManager* director = nullptr;
+};
+
+TEST_F(CameraDirector, StartsInTheThirdPersonModeAndBlendsChangesAtTheirSpeeds) {
+    ASSERT_NE(director, nullptr);
+    auto* onFoot = director->GetCurrentCameraMode();
+    ASSERT_NE(dynamic_cast<ThirdPersonCameraMode*>(onFoot), nullptr);
+    EXPECT_FALSE(director->InTransition());  // the start mode takes over without a blend
+
+    director->SetMode(Modes::Type::Dead, true);
+    EXPECT_TRUE(director->InTransition());
+    EXPECT_FLOAT_EQ(director->TransitionSpeed(), 0.2f);
+    EXPECT_FLOAT_EQ(director->TransitionTimeMax(), 0.5f);
+    // Asking for the running mode again neither restarts nor changes the kind of the blend.
+    auto* dead = director->GetCurrentCameraMode();
+    EXPECT_EQ(director->SetMode(dead, false), dead);
+    EXPECT_TRUE(director->FastTranslation);
+
+    director->ResetCameraMode();
+    EXPECT_EQ(director->GetCurrentCameraMode(), onFoot);
+    EXPECT_FLOAT_EQ(director->TransitionSpeed(), 0.5f);
+    EXPECT_FLOAT_EQ(director->TransitionTimeMax(), 1.0f);
+    Frames(90);
+    EXPECT_FALSE(director->InTransition());
+
+    try {
+        director->SetMode(Modes::Type::Fly);
+        FAIL() << "no fly mode on this rig";
+    } catch (const engine::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Camera Manager not contains moode for 'Fly' mode type.");
+    }
+    EXPECT_EQ(director->GetCurrentCameraMode(), onFoot);
+}
+
+TEST_F(CameraDirector, PausedFrameKeepsThePoseButTheBlendStillSteps) {
+    target->SetPosition({2, 0, 0});
+    Frames(60);
+    const Vec3 held = eye->Position();
+    world.RunFrame(0);
+    EXPECT_EQ(eye->Position(), held);
+    director->SetMode(Modes::Type::Dead);
+    world.RunFrame(0);
+    EXPECT_TRUE(director->InTransition());
+    Frames(120);
+    EXPECT_FALSE(director->InTransition());
+}
+
+TEST_F(CameraDirector, HeadHeightZoomFactorAndTheDeadOrbit) {
+    auto* mode = director->GetCurrentCameraMode();
+    auto& crouch = game::controls::InputManager::Instance().GetInput(game::controls::InputType::Crouch);
+    crouch.Valid = true;
+    crouch.Value = true;
+    EXPECT_NEAR(mode->GetTargetHeadPos().y, target->Position().y + 1.2f, 1e-5f);
+    crouch.Value = false;
+    EXPECT_NEAR(mode->GetTargetHeadPos().y, target->Position().y + 1.6f, 1e-5f);
+
+    // The zoom factor: d below 1 as it is, d / (ln d + 1) above.
+    for (auto [d, expected] :
+         {std::pair{1.0f, 1.0f}, std::pair{std::numbers::e_v<float>, std::numbers::e_v<float> / 2}}) {
+        eye->SetPosition(mode->CameraTargetPoint() - Vec3(0, 0, d));
+        EXPECT_NEAR(mode->GetZoomFactor(), expected, 1e-4f);
+    }
+
+    // The dead orbit without collision keeps its distance and turns "RotationSpeed" a second.
+    director->SetMode(Modes::Type::Dead);
+    auto* dead = director->GetCurrentCameraMode();
+    dead->Configuration()->SetBool("Default", "Collision", false);
+    dead->Configuration()->SetFloat("Default", "RotationSpeed", 0.5f);
+    Frames(60);
+    const float distance = dead->TargetDistance();
+    float yaw0 = 0, pitch = 0, yaw1 = 0;
+    game::controls::Math::ToSpherical(dead->Owner().TheWorld().Find("MainCamera")->Forward(), yaw0, pitch);
+    Frames(60);
+    game::controls::Math::ToSpherical(eye->Forward(), yaw1, pitch);
+    EXPECT_NEAR(std::remainder(yaw1 - yaw0, 2 * std::numbers::pi_v<float>), 0.5f, 0.02f);
+    EXPECT_NEAR(pitch, -40 * std::numbers::pi_v<float> / 180, 1e-3f);  // the tuned "Angle" of 40°
+    EXPECT_FLOAT_EQ(dead->TargetDistance(), distance);
+}
+
+TEST_F(CameraDirector, ShopCameraCoversOnePercentOfTheWayPerFrame) {
+    auto& item = world.CreateObject("Item");
+    item.SetPosition({0, 1, 30});
+    director->SetCameraTarget(&item);
+    director->SetMode(Modes::Type::Shop);
+    for (int i = 0; i < 600 && director->InTransition(); ++i) Frames(1);
+    ASSERT_FALSE(director->InTransition());
+    const Vec3 finder = world.Find("Position Finder")->Position();
+    EXPECT_NEAR(finder.x, -2, 1e-4f);
+    // A share of the way per frame, whatever the frame's length.
+    for (float frameTime : {1.0f / 30, 1.0f / 120}) {
+        const float before = glm::length(finder - eye->Position());
+        Frames(10, frameTime);
+        EXPECT_NEAR(glm::length(finder - eye->Position()), before * std::pow(0.99f, 10.0f), before * 0.002f);
+    }
+}
+
+}  // namespace
