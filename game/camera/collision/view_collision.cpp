@@ -156,9 +156,9 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) {
-    const std::string ignoreTag = config->GetString("IgnoreCollisionTag").value_or("");
-    const std::string transparentTag = config->GetString("TransparentCollisionTag").value_or("");
-    const float r = config->GetFloat("TargetSphereRadius");
+    const std::string ignoreTag = config->GetString(Ignorecollisiontag).value_or("");
+    const std::string transparentTag = config->GetString(Transparentcollisiontag).value_or("");
+    const float r = config->GetFloat(Targetsphereradius);
     const Vec3 way = cameraTarget - targetHead;
     const float span = glm::length(way);
     const Vec3 u = span > 0 ? way / span : Vec3(0);

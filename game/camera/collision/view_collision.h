@@ -94,6 +94,11 @@ private:
 
 class TargetCollision {
 public:
+    // The preset keys it reads.
+    static constexpr const char* Ignorecollisiontag = "IgnoreCollisionTag";
+    static constexpr const char* Transparentcollisiontag = "TransparentCollisionTag";
+    static constexpr const char* Targetsphereradius = "TargetSphereRadius";
+
     explicit TargetCollision(Config& config) : config(&config) { hits.reserve(10); }
     /// 1 when the way from the head to the look point is clear, less when something solid is on it.
     float CalculateTarget(engine::Vec3 targetHead, engine::Vec3 cameraTarget);

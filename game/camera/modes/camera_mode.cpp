@@ -6,6 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
@@ -79,6 +82,17 @@ float CameraMode::GetZoomFactor() const {
     else if (QuendaCamera)
         d = glm::length(QuendaCamera->Owner().Position() - cameraTarget);
     return d > 1 ? d / (std::log(d) + 1) : d;
+}
+
+void CameraMode::CreateTargetDummy() {
+    if (targetDummy) return;
+    auto& dummy = Owner().AddChild("TargetDummy");
+    auto material = engine::Material::Create("Diffuse");
+    material->SetColor({1, 0, 1, 1});
+    dummy.Add<engine::MeshRenderer>(engine::Mesh::Sphere(), material);
+    dummy.SetPosition(cameraTarget);
+    dummy.SetActive(ShowTargetDummy);
+    targetDummy = dummy;
 }
 
 void CameraMode::UpdateTargetDummy() {

@@ -71,6 +71,9 @@ protected:
         return found;
     }
     engine::SceneObject* TargetObject() const { return Target.Get(); }
+    /// A magenta sphere "TargetDummy" (no collider) under the mode's object at the look point, shown
+    /// while ShowTargetDummy is set; a debugging aid nothing in the game makes.
+    void CreateTargetDummy();
     /// Updates the look-point marker, when one exists.
     void UpdateTargetDummy();
     /// The "TargetOffset" laid out along the camera's horizontal forward (z), right (x) and up (y).
