@@ -21,6 +21,7 @@
 #include "game/camera/modes/camera_mode.h"
 #include "game/camera/modes/simple_modes.h"
 #include "game/camera/modes/third_person_camera_mode.h"
+#include "game/camera/modes/vehicle_camera_mode.h"
 #include "game/controls/input/input_manager.h"
 
 namespace content {
@@ -96,6 +97,10 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& root, engine::Camera& c
     auto& big = root.AddChild("ThirdPersonBig");
     big.Add<ThirdPersonConfigBIG>();
     big.Add<ThirdPersonCameraModeBIG>();
+
+    auto& vehicle = root.AddChild("ThirdPersonVehicle");
+    vehicle.Add<CarConfig>();
+    vehicle.Add<VehicleCameraMode>();
 
     auto& dead = root.AddChild("Dead");
     dead.Add<DeadConfig>();

@@ -12,17 +12,28 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/simple_modes.h"
 #include "game/camera/modes/third_person_camera_mode.h"
+#include "game/camera/modes/vehicle_camera_mode.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/utils/camera_math.h"
 
 namespace {
 using namespace game::camera;
 using engine::Vec3;
+
+/// Drives in the physics steps, as a vehicle's body does.
+class Drive final : public engine::Component {
+public:
+    Vec3 Velocity{0};
+
+private:
+    void OnStep() override { Owner().SetPosition(Owner().Position() + Velocity * engine::Time::FixedDeltaTime()); }
+};
 
 class CameraDirector : public ::testing::Test {
 protected:
@@ -149,6 +160,44 @@ TEST_F(CameraDirector, ShopCameraCoversOnePercentOfTheWayPerFrame) {
         Frames(10, frameTime);
         EXPECT_NEAR(glm::length(finder - eye->Position()), before * std::pow(0.99f, 10.0f), before * 0.002f);
     }
+}
+
+TEST_F(CameraDirector, VehicleCameraDrawsBackWithSpeedAndTurnsBehindTheTravel) {
+    auto& car = world.CreateObject("Car");
+    auto& drive = car.Add<Drive>();
+    director->SetCameraTarget(&car);
+    auto* mode = static_cast<VehicleCameraMode*>(director->SetMode(Modes::Type::ThirdPersonVehicle));
+    ASSERT_NE(mode, nullptr);
+    Config& store = *mode->Configuration();
+    const float distance = store.GetFloat("Distance");
+
+    // Straight on at 20 m/s: the camera settles "Distance" × (1 + "SpeedRollback" × 20) behind.
+    drive.Velocity = {0, 0, 20};
+    Frames(240);
+    const float rollback = distance * std::min(1.0f, store.GetFloat("SpeedRollback") * 20);
+    EXPECT_NEAR(mode->RollbackDistance(), rollback, 0.02f);
+    EXPECT_NEAR(mode->TargetDistance(), distance + rollback, 0.05f);
+
+    // Sliding sideways at 25 km/h (above "WhenRotateSpeed"): the view turns behind the travel
+    // direction, the turn rate growing but never past its maximum.
+    store.SetFloat("Default", "WhenRotateSpeed", 20);
+    store.AdvanceTransition(1);
+    drive.Velocity = {25 / 3.6f, 0, 0};
+    float fastest = 0;
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        fastest = std::max(fastest, mode->AutoRotSpeed());
+    }
+    EXPECT_TRUE(mode->FollowsTravel());
+    EXPECT_NEAR(mode->RotX(), std::numbers::pi_v<float> / 2, 0.05f);
+    EXPECT_LE(fastest, store.GetFloat("AutoTurnMaxSpeed") + 1e-3f);
+    // 3 km/h is still above a tenth of the threshold; 1 km/h is not.
+    drive.Velocity = {3 / 3.6f, 0, 0};
+    Frames(30);
+    EXPECT_TRUE(mode->FollowsTravel());
+    drive.Velocity = {1 / 3.6f, 0, 0};
+    Frames(30);
+    EXPECT_FALSE(mode->FollowsTravel());
 }
 
 }  // namespace
