@@ -102,6 +102,10 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& root, engine::Camera& c
     vehicle.Add<CarConfig>();
     vehicle.Add<VehicleCameraMode>();
 
+    auto& fly = root.AddChild("Fly");
+    fly.Add<FlyConfig>();
+    fly.Add<FlyCameraMode>();
+
     auto& dead = root.AddChild("Dead");
     dead.Add<DeadConfig>();
     dead.Add<DeadCameraMode>();

@@ -40,7 +40,7 @@ void VehicleCameraMode::Init() {
     if (LerpFromLastPos && target) targetPos = target->Position();
     if (QuendaCamera && glm::length(cameraTarget - QuendaCamera->Owner().Position()) > 0)
         QuendaCamera->Owner().SetRotation(engine::LookRotation(cameraTarget - QuendaCamera->Owner().Position()));
-    FetchConfig<CarConfig>();
+    FetchStore();
     if (target) lastTargetPos = target->Position();
     targetVelocity = Vec3(0);
     if (dbgRing && !debugRing) debugRing = &game::controls::RingPrimitive::Create(3, 3, 0.1f, 50, {1, 0, 0, 1});
@@ -54,6 +54,9 @@ void VehicleCameraMode::Init() {
     resetTimeout = 0;
     autoRotSpeed = config ? config->GetFloat("AutoTurnMinSpeed") : 0;
 }
+
+void VehicleCameraMode::FetchStore() { FetchConfig<CarConfig>(); }
+float VehicleCameraMode::GoalPitch() const { return config->GetFloat("DefaultYRotation") * RadiansPerDegreeDown; }
 
 void VehicleCameraMode::OnActivate() {
     if (config) config->SetCameraMode(DefaultConfiguration);
@@ -156,7 +159,7 @@ void VehicleCameraMode::UpdateDir() {
     activateTimeout -= engine::Time::DeltaTime();
     if (activateTimeout > 0 && Target) {
         const Vec3 forward = Target->Forward();
-        rotY = config->GetFloat("DefaultYRotation") * RadiansPerDegreeDown;
+        rotY = HeldPitch();
         rotX = std::atan2(forward.x, forward.z);
     }
     UpdateAutoReset();
@@ -197,7 +200,7 @@ void VehicleCameraMode::UpdateAutoReset() {
         autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     }
     if (autoCameraVelocityTurn && speed < 0.1f * w) autoCameraVelocityTurn = false;
-    const float goalPitch = config->GetFloat("DefaultYRotation") * RadiansPerDegreeDown;
+    const float goalPitch = GoalPitch();
     Vec3 from, to;
     Math::ToCartesian(rotX, rotY, from);
     Math::ToCartesian(goalYaw, goalPitch, to);
@@ -210,6 +213,51 @@ void VehicleCameraMode::UpdateAutoReset() {
     const engine::Quat r = engine::RotateTowards(engine::IdentityQuat(), q, autoRotSpeed * dt);
     if (TurnDegrees(r) < Epsilon) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     Math::ToSpherical(r * from, rotX, rotY);
+}
+
+// ---- Flight ---------------------------------------------------------------------------------------
+
+void FlyCameraMode::FetchStore() {
+    if (Config* store = FetchConfig<FlyConfig>()) store->LoadDefault();  // fresh presets every flight
+}
+
+float FlyCameraMode::GoalPitch() const {
+    // The elevation of the flight direction (none: level).
+    const Vec3 v = velocityFilter.GetValue();
+    if (glm::dot(v, v) <= Epsilon) return 0;
+    float yaw = 0, pitch = 0;
+    Math::ToSpherical(v, yaw, pitch);
+    return pitch;
+}
+
+void FlyCameraMode::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (!config || !Target) return;
+    const Vec2 deadZone = config->GetVector2("DeadZone");
+    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) targetPos = Target->Position();
+    UpdateTargetDummy();
+    const float dt = engine::Time::DeltaTime();
+    if (dt > 0) {
+        targetVelocity = (targetPos - lastTargetPos) / dt;
+        velocityFilter.AddSample(targetVelocity);
+    }
+}
+
+void FlyCameraMode::FixedStepUpdate() {
+    if (!Target || !config) return;
+    targetFilter.AddSample(Target->Position());
+    UpdateCollision();
+    const Vec2 deadZone = config->GetVector2("DeadZone");
+    if (glm::dot(deadZone, deadZone) > Epsilon)
+        UpdateDeadZone(deadZone);
+    else
+        targetPos = SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, config->GetFloat("Spring"),
+                               engine::Time::FixedDeltaTime());
+}
+
+void FlyCameraMode::PostUpdate() {
+    VehicleCameraMode::PostUpdate();
+    lastTargetPos = targetPos;
 }
 
 }  // namespace game::camera

@@ -16,7 +16,7 @@
 
 namespace game::camera {
 
-class VehicleCameraMode final : public CameraMode {
+class VehicleCameraMode : public CameraMode {
 public:
     bool LerpFromLastPos = true;
     bool dbgRing = false;
@@ -34,7 +34,14 @@ public:
     bool FollowsTravel() const { return autoCameraVelocityTurn; }
     float RotX() const { return rotX; }
 
-private:
+protected:
+    virtual void FetchStore();
+    /// The pitch the automatic turn returns to, radians (elevation).
+    virtual float GoalPitch() const;
+    /// The pitch held while the view is kept behind the target after activation, radians.
+    virtual float HeldPitch() const { return GoalPitch(); }
+    void SmoothFollowPoint(float deltaTime);
+
     void RotateCamera();
     void UpdateDistance();
     engine::Vec3 GetOffsetPos() const;
@@ -65,6 +72,22 @@ private:
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
     engine::Vec3 collisionDir{0, 0, 1};
+};
+
+/// FlyCameraMode: the twin of the chase camera for gliding and rope flight. It reads FlyConfig,
+/// reloads its presets at every activation (run-time changes are lost), follows the raw target
+/// every frame and the filtered one every physics step, samples the velocity per frame from its
+/// follow point, and takes its pitch from the direction of flight instead of a default pitch.
+class FlyCameraMode final : public VehicleCameraMode {
+public:
+    Modes::Type Type() const override { return Modes::Type::Fly; }
+    void GameUpdate() override;
+    void FixedStepUpdate() override;
+    void PostUpdate() override;
+
+protected:
+    void FetchStore() override;
+    float GoalPitch() const override;
 };
 
 }  // namespace game::camera

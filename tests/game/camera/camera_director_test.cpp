@@ -92,10 +92,10 @@ TEST_F(CameraDirector, StartsInTheThirdPersonModeAndBlendsChangesAtTheirSpeeds) 
     EXPECT_FALSE(director->InTransition());
 
     try {
-        director->SetMode(Modes::Type::Fly);
-        FAIL() << "no fly mode on this rig";
+        director->SetMode(Modes::Type::RTS);
+        FAIL() << "no top-down mode on this rig";
     } catch (const engine::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Camera Manager not contains moode for 'Fly' mode type.");
+        EXPECT_EQ(std::string(e.what()), "Camera Manager not contains moode for 'RTS' mode type.");
     }
     EXPECT_EQ(director->GetCurrentCameraMode(), onFoot);
 }
@@ -198,6 +198,27 @@ TEST_F(CameraDirector, VehicleCameraDrawsBackWithSpeedAndTurnsBehindTheTravel) {
     drive.Velocity = {1 / 3.6f, 0, 0};
     Frames(30);
     EXPECT_FALSE(mode->FollowsTravel());
+}
+
+TEST_F(CameraDirector, FlyCameraLooksAlongTheFlightAndStartsFromFreshPresets) {
+    auto& glider = world.CreateObject("Glider");
+    glider.SetPosition({0, 40, 0});
+    auto& drive = glider.Add<Drive>();
+    drive.Velocity = {0, -6, 8};  // down at about 37°
+    director->SetCameraTarget(&glider);
+    auto* fly = director->SetMode(Modes::Type::Fly);
+    ASSERT_NE(fly, nullptr);
+    fly->Configuration()->SetFloat("Default", "Distance", 9.5f);
+    Frames(45);
+    float yaw = 0, pitch = 0;
+    game::controls::Math::ToSpherical(eye->Forward(), yaw, pitch);
+    EXPECT_NEAR(pitch, std::atan2(-6.0f, 8.0f), 0.05f);
+    EXPECT_GT(fly->TargetDistance(), 9.5f);  // and farther with speed
+    // A run-time change is gone the next time the mode runs.
+    director->ResetCameraMode();
+    Frames(5);
+    director->SetMode(Modes::Type::Fly, true);
+    EXPECT_NE(fly->Configuration()->GetFloat("Default", "Distance"), 9.5f);
 }
 
 }  // namespace

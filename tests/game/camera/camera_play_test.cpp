@@ -196,7 +196,7 @@ TEST_F(CameraPlay, ChangeOfModeBlendsWithoutAJump) {
     // The dead view stands 5 m off at 40°, the walking view 3.4 m behind: metres apart, covered
     // in small steps.
     EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 0.3f);
-    EXPECT_THROW(director->SetMode(game::camera::Modes::Type::Fly), engine::Error);
+    EXPECT_THROW(director->SetMode(game::camera::Modes::Type::RTS), engine::Error);
     EXPECT_NE(dynamic_cast<game::camera::ThirdPersonCameraMode*>(director->GetCurrentCameraMode()), nullptr);
 }
 
