@@ -239,7 +239,8 @@ void Config::SetSelection(std::string_view mode, std::string_view key, std::stri
 
 // ---- Editing ----------------------------------------------------------------------------------
 
-void Config::AddMode(const std::string& name) {
+void Config::AddMode(const std::string& cfgName) {
+    const std::string& name = cfgName;
     if (Params.Contains(name)) throw engine::Error("camera preset \"" + name + "\" already exists");
     const ParamMap* defaults = Params.Find("Default");
     ParamMap copy;
@@ -249,9 +250,9 @@ void Config::AddMode(const std::string& name) {
     Transitions.Set(name, DefaultTransition);
 }
 
-void Config::DeleteMode(const std::string& name) {
-    Params.Erase(name);
-    Transitions.Erase(name);
+void Config::DeleteMode(const std::string& cfgName) {
+    Params.Erase(cfgName);
+    Transitions.Erase(cfgName);
     ModeIndex = 0;
 }
 

@@ -99,8 +99,8 @@ public:
     void SetSelection(std::string_view mode, std::string_view key, std::string_view text);
 
     // Editing and persistence
-    void AddMode(const std::string& name);
-    void DeleteMode(const std::string& name);
+    void AddMode(const std::string& cfgName);
+    void DeleteMode(const std::string& cfgName);
     /// The base step: "Default" current, the current and start values copied from it.
     virtual void LoadDefault();
     /// Overlays presets from the JSON text of `file` (or the resources; see the header comment).
@@ -115,6 +115,9 @@ public:
     static std::string ResourceDir();
     static inline const std::string ResourceDirRel = "Config/";
     void EnableLiveGUI(bool status) { enableLiveGUI = status; }
+    /// The live editor window "Live GUI": every preset's records as rows (a change is written into
+    /// that preset at once), then the transition times. Drawn in the developer GUI pass.
+    void GUIWindow(int id);
     bool LiveGUIEnabled() const { return enableLiveGUI; }
 
     /// Overrides the data folder that ResourceDir starts from (tests); empty: the save's folder.
@@ -130,6 +133,7 @@ protected:
 private:
     void OnCreate() override { EnsureLoaded(); }
     void OnFrame() override { AdvanceTransition(); }
+    void OnGui() override;
 
     const Param* Current(std::string_view key) const;
     const Param* Target(std::string_view key) const;
@@ -143,6 +147,9 @@ private:
     ParamMap currParams;
     ParamMap oldParams;
     bool enableLiveGUI = false;
+    engine::Vec2 scrolling{0};
+    int modeIndex = 0;  ///< Shown preset in ["All", presets...]; the selection row never changes it.
+    bool showTransitions = false;
     bool loaded = false;
 };
 

@@ -17,12 +17,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/camera/modes/modes_type.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ public:
     float FastTransitionSpeed = 0.2f;
     float FastTransitionTimeMax = 0.5f;
     bool FastTranslation = false;
+    /// Skin of the presets' live editor; empty: the developer GUI's own.
+    std::optional<engine::gui::Skin> GuiSkin;
     engine::Ref<CameraMode> ActivateModeOnStart;
     engine::Ref<engine::SceneObject> CameraTarget;
     static inline engine::Vec3 PointBounds{0.1f, 0.1f, 0.1f};
