@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "content/camera/camera_rig.h"
 #include "engine/base/clock.h"
@@ -14,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/simple_modes.h"
@@ -219,6 +221,46 @@ TEST_F(CameraDirector, FlyCameraLooksAlongTheFlightAndStartsFromFreshPresets) {
     Frames(5);
     director->SetMode(Modes::Type::Fly, true);
     EXPECT_NE(fly->Configuration()->GetFloat("Default", "Distance"), 9.5f);
+}
+
+TEST_F(CameraDirector, DeadZoneHoldsTheFollowPointInsideItsEllipse) {
+    auto* mode = static_cast<ThirdPersonCameraMode*>(director->GetCurrentCameraMode());
+    Config& store = *mode->Configuration();
+    store.SetVector2("Default", "DeadZone", {1, 2});  // across and along the view
+    store.SetFloat("Default", "Spring", 0);
+    store.AdvanceTransition(1);
+    Frames(30);
+    const Vec3 start = mode->FollowPoint();
+    struct Case {
+        Vec3 offset;
+        float expectedMove;
+    } cases[] = {{{0.8f, 0, 0}, 0}, {{0, 0, 1.5f}, 0}, {{1.5f, 0, 0}, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset.x + c.offset.z);
+        target->SetPosition(start + c.offset);
+        Frames(30);
+        EXPECT_NEAR(glm::length(mode->FollowPoint() - start), c.expectedMove, 0.02f);
+        target->SetPosition(start);
+        Frames(30);
+    }
+}
+
+TEST_F(CameraDirector, LiveEditorDrawsEveryPresetOfTheRunningMode) {
+    engine::ImmediateGui gui(world, nullptr, nullptr, false);
+    std::vector<std::string> errors;
+    const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+    });
+    auto* mode = director->GetCurrentCameraMode();
+    mode->EnableLiveGUI = true;
+    Frames(3);
+    engine::log::RemoveListener(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(mode->Configuration()->LiveGUIEnabled());
+    EXPECT_EQ(gui.Frames(), 3);
+    mode->EnableLiveGUI = false;
+    Frames(1);
+    EXPECT_FALSE(mode->Configuration()->LiveGUIEnabled());
 }
 
 }  // namespace
