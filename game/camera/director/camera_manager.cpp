@@ -222,6 +222,10 @@ void CameraManager::OnFrame() {
     mode->GameUpdate();
 }
 
+void CameraManager::OnGui() {
+    if (CameraMode* mode = currMode.Get()) mode->DrawProfile();
+}
+
 void CameraManager::OnStep() {
     if (CameraMode* mode = currMode.Get()) mode->FixedStepUpdate();
 }

@@ -95,6 +95,7 @@ private:
     void OnFrame() override;
     void OnStep() override;
     void OnAfterFrame() override;
+    void OnGui() override;
     void FillPorts();
 
     std::map<Modes::Type, engine::Ref<CameraMode>> cameraModes;

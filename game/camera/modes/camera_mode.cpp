@@ -9,11 +9,15 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/ui_system.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/utils/camera_math.h"
+#include "game/controls/utils/profiler.h"
 
 namespace game::camera {
 using engine::Vec3;
@@ -82,6 +86,17 @@ float CameraMode::GetZoomFactor() const {
     else if (QuendaCamera)
         d = glm::length(QuendaCamera->Owner().Position() - cameraTarget);
     return d > 1 ? d / (std::log(d) + 1) : d;
+}
+
+void CameraMode::DrawProfile() {
+    if (!engine::gui::Available()) return;
+    auto* ui = TheWorld().Service<engine::UiSystem>();
+    const float width = ui ? ui->ScreenSize().x : 1280;
+    float y = 10;
+    for (const std::string& line : game::controls::Profiler::GetResults()) {
+        engine::gui::LabelAt({width - 300, y}, line);
+        y += 20;
+    }
 }
 
 void CameraMode::CreateTargetDummy() {

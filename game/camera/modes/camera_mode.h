@@ -80,6 +80,10 @@ protected:
     engine::Vec3 OffsetAlongView(engine::Vec3 offset) const;
 
     CameraCollision* collision = nullptr;
+    friend class CameraManager;
+    /// The profiler's result lines, as labels at the top right (developer GUI only).
+    void DrawProfile();
+
     controls::InputManager* InputManager = nullptr;
     engine::Camera* QuendaCamera = nullptr;
     Config* config = nullptr;

@@ -13,6 +13,7 @@
 #include "game/camera/config/game_configs.h"
 #include "game/camera/director/smooth_damp.h"
 #include "game/camera/modes/auto_aim.h"
+#include "game/camera/modes/debug_draw.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/utils/camera_math.h"
 #include "game/controls/utils/interpolation.h"
@@ -70,6 +71,7 @@ void ThirdPersonCameraMode::Init() {
         // frame drawn before it would look at the origin.
         targetFilter.AddSample(target->Position());
     }
+    DebugDraw::Enabled = true;
     resetTimeout = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/game_configs.h"
 #include "game/camera/director/smooth_damp.h"
+#include "game/camera/modes/debug_draw.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/panels/controls.h"
 #include "game/controls/utils/camera_math.h"
@@ -51,6 +52,7 @@ void VehicleCameraMode::Init() {
         targetFilter.AddSample(target->Position());  // so the first frame does not look at the origin
     }
     velocityFilter.Reset(Vec3(0));
+    DebugDraw::Enabled = true;
     resetTimeout = 0;
     autoRotSpeed = config ? config->GetFloat("AutoTurnMinSpeed") : 0;
 }
