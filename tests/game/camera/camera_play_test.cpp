@@ -25,7 +25,9 @@
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/third_person_camera_mode.h"
+#include "game/controls/controls_ports.h"
 #include "game/core/constants.h"
+#include "game/core/ports.h"
 #include "play/playtest.h"
 
 namespace {
@@ -207,6 +209,12 @@ TEST_F(CameraPlay, FollowsTheFigureOverTheShoulderAndWalksWithIt) {
     const Vec3 behind = figure->Position() - Eye();
     EXPECT_NEAR(std::sqrt(behind.x * behind.x + behind.z * behind.z), 3.4f, 0.6f);
     EXPECT_GT(Eye().y, 1.5f);
+    // The director serves the quality settings' far clip and the controls' camera.
+    ASSERT_TRUE(game::core::GamePorts().Camera.SetFarClip);
+    game::core::GamePorts().Camera.SetFarClip(321);
+    EXPECT_EQ(Cam().FarClip, 321);
+    ASSERT_TRUE(game::controls::GameControlsPorts().GameCamera);
+    EXPECT_EQ(game::controls::GameControlsPorts().GameCamera(), &Cam());
     SavePicture("camera-follow");
     Game().Injector().PressKey("W");
     Seconds(2);
