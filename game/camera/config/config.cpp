@@ -70,7 +70,7 @@ std::string Config::ResourceDir() {
             // No save open (a tool or a unit test): the relative path, which normally holds nothing.
         }
     }
-    return folder + "/Prefabs/Managers/GameCamera/Resources/Config/";
+    return (folder.empty() ? std::string() : folder + "/") + "Prefabs/Managers/GameCamera/Resources/Config/";
 }
 
 void Config::EnsureLoaded() {
