@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/camera/camera_rig.h"
 #include "content/controls/build_controls.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -40,41 +41,6 @@ namespace {
 namespace screens = content::screens;
 using engine::Vec2;
 using engine::Vec3;
-using game::controls::Controls;
-
-/// Stands at eye height in the square and walks with the move keys; turns with the turn keys.
-class StandingViewer final : public engine::Component {
-public:
-    float Speed = 4;          ///< Metres a second.
-    float TurnSpeed = 90;     ///< Degrees a second.
-    float EyeHeight = 1.7f;   ///< Metres above the ground.
-    float LookDegrees = 180;  ///< Degrees of turn for a look of the screen's larger side.
-
-private:
-    void OnFrame() override {
-        const float dt = engine::Time::DeltaTime();
-        if (dt <= 0) return;
-        auto& body = Owner();
-        float turn = 0;
-        // Until the camera director exists, the viewer runs the input hub's frame itself.
-        game::controls::InputManager::Instance().GameUpdate();
-        if (Controls::GetButton("TurnLeft")) turn -= 1;
-        if (Controls::GetButton("TurnRight")) turn += 1;
-        // Mouse look (pointer locked with Tab) and the look pad turn too.
-        yaw += turn * TurnSpeed * dt + (Controls::GetAxis("Mouse X") + Controls::GetAxis("Horizontal_R")) * LookDegrees;
-        body.SetEulerAngles({4, yaw, 0});
-        const Vec3 forward = engine::Euler({0, yaw, 0}) * engine::VecForward;
-        const Vec3 right = engine::Euler({0, yaw, 0}) * engine::VecRight;
-        Vec3 step = forward * Controls::GetAxis("Vertical") + right * Controls::GetAxis("Horizontal");
-        Vec3 at = body.Position() + step * (Speed * dt);
-        // The square ends at the houses and the quay.
-        at.x = std::clamp(at.x, -90.0f, 90.0f);
-        at.z = std::clamp(at.z, -55.0f, 28.0f);
-        at.y = EyeHeight;
-        body.SetPosition(at);
-    }
-    float yaw = 0;
-};
 
 /// The in-game settings: Esc or the gear opens them and pauses the game; closing resumes it. F12
 /// takes a screenshot into the data folder.
@@ -125,21 +91,24 @@ void BuildServices(engine::SceneBuilder& scene) {
     services.Add<game::core::QualityManager>();
 }
 
-void BuildCameraRoot(engine::SceneBuilder& scene) {
+engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
     auto& root = scene.Root("GameCamera");
     auto& hub = root.AddChild("CameraInput");
     hub.Add<game::controls::ThirdPersonInput>();
     hub.Add<game::controls::InputManager>();
     auto& locking = root.Add<game::controls::CursorLocking>();
     locking.LockKey = locking.UnlockKey = engine::ScancodeFromName("Tab");
+    return root;
 }
 
-void BuildViewer(engine::SceneBuilder& scene) {
+void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot) {
     auto& eye = scene.Root("MainCamera");
     eye.SetTag("MainCamera");
-    eye.SetPosition({0, 1.7f, -30});
-    eye.Add<engine::Camera>();
-    eye.Add<StandingViewer>();
+    eye.SetPosition({0, 1.7f, -33});
+    auto& camera = eye.Add<engine::Camera>();
+    // The camera follows a stand-in figure until the hero exists.
+    auto& target = BuildStandInTarget(scene, {0, 0, -30});
+    BuildCameraRig(cameraRoot, camera, target);
 }
 
 void BuildInterface(engine::SceneBuilder& scene) {
@@ -195,8 +164,8 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     BuildSun(scene);
     scene.Later([&scene] { BuildOldTownSquare(scene); });
     scene.Later([&scene] {
-        BuildCameraRoot(scene);
-        BuildViewer(scene);
+        auto& cameraRoot = BuildCameraRoot(scene);
+        BuildViewer(scene, cameraRoot);
     });
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {

@@ -1,0 +1,123 @@
+#include "game/camera/collision/transparency_manager.h"
+
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "game/camera/director/smooth_damp.h"
+#include "game/controls/utils/camera_instance.h"
+
+namespace game::camera {
+
+namespace {
+TransparencyManager*& Registered() {
+    static TransparencyManager* instance = nullptr;
+    return instance;
+}
+
+engine::Material* SharedMaterial(const engine::SceneObject& obj) {
+    const auto* renderer = obj.Get<engine::MeshRenderer>();
+    if (!renderer || renderer->Materials.empty()) return nullptr;
+    return renderer->Materials.front().get();
+}
+
+/// Closer than this to its own alpha, a fading-back object counts as restored: the smoothing can
+/// stall a hair short of the goal.
+constexpr float RestoredWithin = 0.001f;
+}  // namespace
+
+TransparencyManager& TransparencyManager::Instance() {
+    if (TransparencyManager* found = Registered()) return *found;
+    auto& created = game::controls::CameraInstance::CreateInstance<TransparencyManager>("TransparencyManager");
+    Registered() = &created;
+    return created;
+}
+
+void TransparencyManager::OnCreate() {
+    Registered() = this;
+    objects.clear();
+}
+
+void TransparencyManager::OnDestroy() {
+    RestoreAll();
+    if (Registered() == this) Registered() = nullptr;
+}
+
+void TransparencyManager::OnQuit() { RestoreAll(); }
+
+void TransparencyManager::RestoreAll() {
+    for (auto& [object, entry] : objects)
+        if (auto* obj = object.Get()) SetAlpha(*obj, entry.originalAlpha);
+    objects.clear();
+}
+
+float TransparencyManager::GetAlpha(const engine::SceneObject& obj) {
+    const engine::Material* material = SharedMaterial(obj);
+    return material ? material->Color().w : 1.0f;
+}
+
+void TransparencyManager::SetAlpha(engine::SceneObject& obj, float alpha) {
+    engine::Material* material = SharedMaterial(obj);
+    if (!material) return;
+    engine::Vec4 colour = material->Color();
+    colour.w = alpha;
+    material->SetColor(colour);
+}
+
+bool TransparencyManager::IsFading(const engine::SceneObject& obj) const {
+    for (const auto& [object, entry] : objects)
+        if (object.Get() == &obj) return true;
+    return false;
+}
+
+void TransparencyManager::UpdateObject(engine::SceneObject& obj) {
+    for (auto& [object, entry] : objects)
+        if (object.Get() == &obj) {
+            entry.fadeIn = true;
+            entry.fadeoutTimer = 0;
+            return;
+        }
+    TransObject entry;
+    entry.originalAlpha = GetAlpha(obj);
+    // Another object may already have faded the material they share: its remembered alpha is the
+    // material's own, the one read now is not.
+    if (const engine::Material* material = SharedMaterial(obj))
+        for (const auto& [object, other] : objects)
+            if (object.Get() && SharedMaterial(*object.Get()) == material) {
+                entry.originalAlpha = other.originalAlpha;
+                break;
+            }
+    objects.emplace_back(engine::Ref<engine::SceneObject>(obj), entry);
+}
+
+void TransparencyManager::OnFrame() { Step(engine::Time::DeltaTime()); }
+
+void TransparencyManager::Step(float deltaTime) {
+    for (auto it = objects.begin(); it != objects.end();) {
+        engine::SceneObject* obj = it->first.Get();
+        if (!obj) {
+            it = objects.erase(it);
+            continue;
+        }
+        TransObject& entry = it->second;
+        entry.fadeoutTimer += deltaTime;
+        if (entry.fadeoutTimer > fadeoutTimerMax) entry.fadeIn = false;
+        float a = GetAlpha(*obj);
+        if (entry.fadeIn) {
+            a = SmoothDamp(a, TransparencyMax, fadeVelocity, TransparencyFadeIn, deltaTime);
+            SetAlpha(*obj, a);
+        } else {
+            a = SmoothDamp(a, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, deltaTime);
+            if (std::abs(a - entry.originalAlpha) < RestoredWithin) {
+                SetAlpha(*obj, entry.originalAlpha);
+                objects.erase(it);
+                return;  // the entries after it wait for the next frame
+            }
+            SetAlpha(*obj, a);
+        }
+        ++it;
+    }
+}
+
+}  // namespace game::camera

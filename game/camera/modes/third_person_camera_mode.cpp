@@ -1,0 +1,275 @@
+#include "game/camera/modes/third_person_camera_mode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/math/rotation.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/camera/collision/camera_collision.h"
+#include "game/camera/config/game_configs.h"
+#include "game/camera/director/smooth_damp.h"
+#include "game/camera/modes/auto_aim.h"
+#include "game/camera/modes/debug_draw.h"
+#include "game/controls/input/input_manager.h"
+#include "game/controls/utils/camera_math.h"
+#include "game/controls/utils/interpolation.h"
+#include "game/controls/utils/ring_primitive.h"
+
+namespace game::camera {
+using engine::Vec2;
+using engine::Vec3;
+using game::controls::InputType;
+using game::controls::Interpolation;
+using game::controls::Math;
+
+namespace {
+constexpr float Epsilon = std::numeric_limits<float>::epsilon();
+constexpr float DegreesPerRadianDown = -180.0f / std::numbers::pi_v<float>;
+constexpr float RadiansPerDegreeDown = -std::numbers::pi_v<float> / 180.0f;
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float LengthSquared(Vec2 v) { return glm::dot(v, v); }
+
+template <class T>
+const T* Slot(controls::InputManager* hub, InputType type) {
+    if (!hub) return nullptr;
+    const auto& slot = hub->GetInput(type);
+    return slot.Valid ? std::get_if<T>(&slot.Value) : nullptr;
+}
+}  // namespace
+
+AutoAimSource& CameraAutoAim() {
+    static AutoAimSource source;
+    return source;
+}
+
+Config* ThirdPersonCameraMode::FetchStore() { return FetchConfig<ThirdPersonConfig>(); }
+Config* ThirdPersonCameraModeBIG::FetchStore() { return FetchConfig<ThirdPersonConfigBIG>(); }
+
+Vec3 ThirdPersonCameraMode::TargetForward() const { return Target ? Target->Forward() : engine::VecForward; }
+
+void ThirdPersonCameraMode::Init() {
+    CameraMode::Init();
+    engine::SceneObject* target = Target.Get();
+    if (LerpFromLastPos && target) targetPos = target->Position();
+    if (QuendaCamera && glm::length(cameraTarget - QuendaCamera->Owner().Position()) > 0)
+        QuendaCamera->Owner().SetRotation(engine::LookRotation(cameraTarget - QuendaCamera->Owner().Position()));
+    FetchStore();
+    if (target) lastTargetPos = target->Position();
+    targetVelocity = 0;
+    if (dbgRing && !debugRing) {
+        debugRing = &game::controls::RingPrimitive::Create(3, 3, 0.1f, 50, {1, 0, 0, 1});
+        debugRing->SetActive(true);
+    }
+    targetFilter = game::controls::PositionFilter(10, 1);
+    if (target) {
+        targetFilter.Reset(target->Position());
+        // Without a first sample the average reads the origin until the next physics step, and a
+        // frame drawn before it would look at the origin.
+        targetFilter.AddSample(target->Position());
+    }
+    DebugDraw::Enabled = true;
+    resetTimeout = 0;
+}
+
+void ThirdPersonCameraMode::OnActivate() {
+    if (config) config->SetCameraMode(DefaultConfiguration);
+    targetVelocity = 0;
+    activateTimeout = 1;
+}
+
+void ThirdPersonCameraMode::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (!config) return;
+    // A target that moves every frame (no body) is averaged every frame: sampled in the physics
+    // steps, two steps of one frame would see the same position and the average would stutter.
+    if (Target && !Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
+    if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon)
+        targetPos = targetFilter.GetValue();
+    UpdateTargetDummy();
+}
+
+void ThirdPersonCameraMode::FixedStepUpdate() {
+    if (!Target || !config) return;
+    // A body moves in the physics steps and is drawn where they leave it: sampled here.
+    if (Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
+    UpdateCollision();
+    const Vec2 deadZone = config->GetVector2("DeadZone");
+    const float dt = engine::Time::FixedDeltaTime();
+    if (LengthSquared(deadZone) > Epsilon) {
+        UpdateDeadZone(deadZone);
+    } else {
+        targetPos = SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, config->GetFloat("Spring"), dt);
+    }
+}
+
+void ThirdPersonCameraMode::UpdateDeadZone(Vec2 dz) {
+    if (dbgRing && debugRing && QuendaCamera) {
+        game::controls::RingPrimitive::Generate(*debugRing, dz.x, dz.y, 0.1f, 50);
+        debugRing->SetPosition(targetPos + engine::VecUp * 2.0f);
+        Vec3 facing = Math::VectorXZ(QuendaCamera->Owner().Forward());
+        if (glm::length(facing) < 0.01f) facing = engine::VecForward;
+        debugRing->SetRotation(engine::LookRotation(facing));
+    }
+    const Vec3 d = targetFilter.GetValue() - targetPos;
+    const float dist = glm::length(d);
+    if (dist <= 0 || !(dist > dz.x || dist > dz.y)) return;
+    const Vec3 dir = d / dist;
+    const Vec3 l = QuendaCamera ? QuendaCamera->Owner().InverseTransformDirection(dir) : dir;
+    const float theta = std::atan2(l.x, l.z);
+    const float r = glm::length(Vec3(std::sin(theta) * dz.x, 0, std::cos(theta) * dz.y));
+    if (dist > r)
+        targetPos = SmoothDamp(targetPos, targetPos + dir * (dist - r), springVelocity, config->GetFloat("Spring"),
+                               engine::Time::FixedDeltaTime());
+}
+
+void ThirdPersonCameraMode::UpdateCollision() {
+    if (!collision || !QuendaCamera) return;
+    const Vec3 origin = targetPos + GetOffsetPos();
+    const float wanted = config->GetFloat("Distance");
+    collisionDir = QuendaCamera->Owner().Forward();
+    collision->ProcessCollision(origin, GetTargetHeadPos(), collisionDir, wanted, collisionTargetDist,
+                                collisionDistance);
+    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
+        collisionTargetDist = collisionDistance / wanted;
+    const float s = targetDistance > collisionDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
+    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, s);
+    const float smoothing = currCollisionTargetDist > collisionTargetDist ? collision->GetTargetClipSpeed()
+                                                                          : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist = SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                         smoothing, engine::Time::FixedDeltaTime());
+}
+
+void ThirdPersonCameraMode::PostUpdate() {
+    if (disableInput || !InputManager || !config || !QuendaCamera) return;
+    if (const bool* reset = Slot<bool>(InputManager, InputType::Reset); reset && *reset) activateTimeout = 0.1f;
+    UpdateFOV();
+    if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
+    UpdateFollow();
+    UpdateDistance();
+    UpdateYRotation();
+    UpdateDir();
+    UpdateAutoAim();
+}
+
+void ThirdPersonCameraMode::UpdateFOV() { QuendaCamera->FieldOfView = config->GetFloat("FOV"); }
+
+void ThirdPersonCameraMode::RotateCamera(Vec2 input) {
+    rotationInput = LengthSquared(input) > Epsilon;
+    rotationInputTimeout += engine::Time::DeltaTime();
+    if (rotationInput) {
+        rotationInputTimeout = 0;
+        hasRotated = true;
+    }
+    Math::ToSpherical(QuendaCamera->Owner().Forward(), rotX, rotY);
+    rotY += config->GetFloat("RotationSpeedY") * input.y;
+    rotX += config->GetFloat("RotationSpeedX") * input.x;
+    const float p = rotY * DegreesPerRadianDown;
+    if (p > config->GetFloat("RotationYMax")) rotY = config->GetFloat("RotationYMax") * RadiansPerDegreeDown;
+    if (p < config->GetFloat("RotationYMin")) rotY = config->GetFloat("RotationYMin") * RadiansPerDegreeDown;
+}
+
+void ThirdPersonCameraMode::UpdateFollow() {
+    const float dt = engine::Time::DeltaTime();
+    Vec3 v = targetPos - lastTargetPos;
+    v.y = 0;
+    targetVelocity = dt > Epsilon ? std::min(glm::length(v), 5.0f) / dt : 0;
+    if (const Vec2* move = Slot<Vec2>(InputManager, InputType::Move)) {
+        const float length = glm::length(*move);
+        if (length <= 0) return;
+        const Vec2 m = *move / length;
+        rotX += Clamp01(rotationInputTimeout) * targetVelocity * config->GetFloat("FollowCoef") *
+                std::sin(std::atan2(m.x, m.y)) * dt * 0.2f;
+    }
+}
+
+Vec3 ThirdPersonCameraMode::GetOffsetPos() const {
+    return config && config->IsVector3("TargetOffset") ? OffsetAlongView(config->GetVector3("TargetOffset")) : Vec3(0);
+}
+
+void ThirdPersonCameraMode::UpdateDistance() {
+    cameraTarget = glm::mix(targetPos + GetOffsetPos(), GetTargetHeadPos(), 1 - currCollisionTargetDist);
+}
+
+void ThirdPersonCameraMode::UpdateYRotation() {
+    if (rotationInput || targetVelocity <= 0.1f) return;
+    float p = rotY * DegreesPerRadianDown;
+    p = Interpolation::Lerp(p, config->GetFloat("DefaultYRotation"),
+                            Clamp01(rotationInputTimeout) * Clamp01(targetVelocity * config->GetFloat("AutoYRotation") *
+                                                                    engine::Time::DeltaTime()));
+    rotY = p * RadiansPerDegreeDown;
+}
+
+void ThirdPersonCameraMode::UpdateDir() {
+    activateTimeout -= engine::Time::DeltaTime();
+    if (activateTimeout > 0) {
+        const Vec3 forward = TargetForward();
+        rotY = config->GetFloat("DefaultYRotation") * RadiansPerDegreeDown;
+        rotX = std::atan2(forward.x, forward.z);
+    }
+    Vec3 dir;
+    Math::ToCartesian(rotX, rotY, dir);
+    UpdateAutoReset(dir);
+    KeepClearAfterTurn(dir);
+    engine::SceneObject& eye = QuendaCamera->Owner();
+    eye.SetPose(cameraTarget - dir * targetDistance, engine::LookRotation(dir));
+    lastTargetPos = targetPos;
+}
+
+void ThirdPersonCameraMode::KeepClearAfterTurn(Vec3 dir) {
+    // The obstruction is asked once a physics step along the view of that moment. A quick turn
+    // (a mouse flick) would stand the camera at the eased distance along a direction nobody asked
+    // about, inside whatever lies that way, until the next step: ask again at once and pull in.
+    static const float TurnTolerance = std::cos(glm::radians(2.0f));
+    if (!collision || glm::dot(dir, collisionDir) >= TurnTolerance) return;
+    float share = 1, free = 0;
+    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), dir, config->GetFloat("Distance"),
+                                share, free);
+    targetDistance = std::min(targetDistance, free);
+    collisionDir = dir;
+}
+
+void ThirdPersonCameraMode::UpdateAutoReset(Vec3& dir) {
+    if (!AutoReset) return;
+    resetTimeout -= engine::Time::DeltaTime();
+    if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
+    if (resetTimeout >= 0 || !hasRotated) return;
+    const float goalPitch = config->GetFloat("DefaultYRotation") * RadiansPerDegreeDown;
+    const Vec3 forward = TargetForward();
+    const float goalYaw = std::atan2(forward.x, forward.z);
+    if (std::abs(goalYaw - rotX) < 0.1f && std::abs(goalPitch - rotY) < 0.1f) hasRotated = false;
+    Vec3 goal;
+    Math::ToCartesian(goalYaw, goalPitch, goal);
+    const engine::Quat q = engine::FromToRotation(dir, goal);
+    dir = engine::Slerp(engine::IdentityQuat(), q, engine::Time::DeltaTime() * AutoResetSpeed * 10) * dir;
+}
+
+void ThirdPersonCameraMode::UpdateAutoAim() {
+    const AutoAimSource& aim = CameraAutoAim();
+    if (!aim.UseAutoAim || !aim.UseAutoAim()) return;
+    engine::SceneObject* target = aim.AutoAimTarget ? aim.AutoAimTarget() : nullptr;
+    const Vec3 offset = aim.TargetLocalOffset ? aim.TargetLocalOffset() : Vec3(0);
+    if (target && !target->ActiveInHierarchy()) return;
+    const bool* aimSlot = Slot<bool>(InputManager, InputType::Aim);
+    const bool aiming = aimSlot && *aimSlot;
+    if (currentAutoAimPerformed) {
+        if (!aiming || !target) {
+            currentAutoAimPerformed = false;
+            currentAutoAimDuration = 0;
+        }
+        return;
+    }
+    if (!aiming || !target) return;
+    engine::SceneObject& eye = QuendaCamera->Owner();
+    const float dt = engine::Time::DeltaTime();
+    const Vec3 toward = target->Position() + offset - eye.Position();
+    const Vec3 forward = glm::mix(eye.Forward(), toward, Clamp01(AutoAimSensitivity * dt));
+    if (glm::length(forward) > 0) eye.SetRotation(engine::LookRotation(forward));
+    currentAutoAimDuration += dt;
+    if (currentAutoAimDuration >= AutoAimDuration) currentAutoAimPerformed = true;
+}
+
+}  // namespace game::camera

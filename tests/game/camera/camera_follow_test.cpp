@@ -1,0 +1,83 @@
+// The third-person camera following a steadily walking target on a simulated clock, at 30 and at
+// 60 frames a second (physics at its fixed 50 steps a second), with the game's tuned presets.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/camera/camera_rig.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/third_person_camera_mode.h"
+
+namespace {
+using engine::Vec3;
+
+/// Walks along +x at a steady speed, every frame.
+class Walker final : public engine::Component {
+public:
+    float Speed = 4;
+
+private:
+    void OnFrame() override { Owner().SetPosition(Owner().Position() + Vec3(Speed * engine::Time::DeltaTime(), 0, 0)); }
+};
+
+struct FollowRun {
+    float worstOffsetDrift = 0;  ///< Largest change of the camera-to-target offset between frames, metres.
+    float worstSpeedError = 0;   ///< Largest departure of the camera's speed from the target's, share.
+};
+
+FollowRun Follow(float frameTime) {
+    engine::SimulatedClock clock;
+    engine::World world{clock};
+    engine::PhysicsWorld physics{world};
+    auto& eye = world.CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 1.7f, -4});
+    auto& camera = eye.Add<engine::Camera>();
+    auto& target = world.CreateObject("Target");
+    target.SetEulerAngles({0, 90, 0});  // facing the way it walks
+    auto& root = world.CreateObject("GameCamera");
+    content::BuildCameraRig(root, camera, target);
+    target.Add<Walker>();
+
+    FollowRun run;
+    Vec3 lastOffset(0), lastEye(0), lastTarget(0);
+    const int frames = static_cast<int>(4 / frameTime);
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(frameTime);
+        world.RunFrame(frameTime);
+        const Vec3 offset = eye.Position() - target.Position();
+        if (i * frameTime > 2) {  // settled behind the target
+            run.worstOffsetDrift = std::max(run.worstOffsetDrift, glm::length(offset - lastOffset));
+            const float eyeSpeed = glm::length(eye.Position() - lastEye) / frameTime;
+            const float targetSpeed = glm::length(target.Position() - lastTarget) / frameTime;
+            run.worstSpeedError = std::max(run.worstSpeedError, std::abs(eyeSpeed - targetSpeed) / targetSpeed);
+        }
+        lastOffset = offset;
+        lastEye = eye.Position();
+        lastTarget = target.Position();
+    }
+    world.Quit();
+    return run;
+}
+
+TEST(CameraFollow, SmoothAtThirtyAndSixtyFramesASecond) {
+    engine::log::SetConsole(false);
+    for (float frameTime : {1.0f / 30, 1.0f / 60}) {
+        SCOPED_TRACE(1 / frameTime);
+        const FollowRun run = Follow(frameTime);
+        EXPECT_LT(run.worstOffsetDrift, 0.005f);
+        EXPECT_LT(run.worstSpeedError, 0.03f);
+    }
+    engine::log::SetConsole(true);
+}
+
+}  // namespace
