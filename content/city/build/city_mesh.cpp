@@ -44,6 +44,7 @@ std::shared_ptr<engine::Mesh> Join(std::array<engine::MeshData, SurfaceCount>& p
     std::vector<kit::SubRange> ranges;
     engine::MeshData joined = kit::Combine(meshes, ranges);
     std::vector<engine::SubMesh> sub;
+    sub.reserve(ranges.size());
     for (auto r : ranges) sub.push_back({r.First, r.Count});
     return engine::Mesh::Create(std::move(joined), sub);
 }

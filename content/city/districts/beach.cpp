@@ -13,7 +13,6 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 using kit::Rgb;
-using kit::Shade;
 
 void BuildBeachBlock(CityContext& city, const Block& block) {
     BuildBlockGround(city, block, Rgb(0xE9D7A8), false);

@@ -55,7 +55,7 @@ void CameraCollision::ProcessCollision(engine::Vec3 cameraTarget, engine::Vec3 t
         ViewCollision* solver = nullptr;
         try {
             solver = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm").value_or(""));
-        } catch (const engine::Error&) {
+        } catch (const engine::Error&) {  // NOLINT(bugprone-empty-catch)
             // An index outside the options: the plain ray below.
         }
         // A selection that names no solver falls back to the plain ray.

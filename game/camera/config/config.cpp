@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
@@ -66,7 +68,7 @@ std::string Config::ResourceDir() {
     if (folder.empty()) {
         try {
             folder = game::core::BaseProfile::Store().File().parent_path().string();
-        } catch (const engine::Error&) {
+        } catch (const engine::Error&) {  // NOLINT(bugprone-empty-catch)
             // No save open (a tool or a unit test): the relative path, which normally holds nothing.
         }
     }
@@ -302,15 +304,15 @@ void Config::DeserializeText(const std::string& text, const std::string& place) 
                     continue;
                 }
                 if (!v.IsArray() || v.Items().empty())
-                    throw json::Error("\"" + name + "\"." + key + " is not a kind array");
+                    throw json::Error(fmt::format("\"{}\".{} is not a kind array", name, key));
                 const json::Value& tag = v.Items()[0].Unwrapped();
                 const auto kind = tag.IsString() ? ConfigValueFromName(tag.AsString()) : std::nullopt;
-                if (!kind) throw json::Error("\"" + name + "\"." + key + " names no kind");
+                if (!kind) throw json::Error(fmt::format("\"{}\".{} names no kind", name, key));
                 auto record = Param::Make(*kind);
                 try {
                     record->Deserialize(v.Items());
                 } catch (const engine::Error& e) {
-                    throw json::Error("\"" + name + "\"." + key + ": " + e.what());
+                    throw json::Error(fmt::format("\"{}\".{}: {}", name, key, e.what()));
                 }
                 ParamMap* preset = Params.Find(name);
                 if (!preset) preset = &Params.Set(name, ParamMap{});
