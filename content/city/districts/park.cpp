@@ -128,7 +128,8 @@ void BuildParkBlock(CityContext& city, const Block& block) {
             for (int t = 0; t < trees; ++t) {
                 const Vec2 q = p + Vec2(city.Range(-5, 5), city.Range(-4, 4));
                 // One far crown stands for the whole clump.
-                Tree(s, {q.x, KerbHeight, q.y}, city.Range(1.0f, 1.5f), static_cast<std::uint32_t>(x * 3 + z * 7 + t),
+                Tree(s, {q.x, KerbHeight, q.y}, city.Range(1.0f, 1.5f),
+                     static_cast<std::uint32_t>(static_cast<std::int32_t>(x * 3 + z * 7 + t)),
                      city.Random.Value() < 0.3f, t == 0);
                 city.Solid("Park tree", {q.x, KerbHeight + 1.5f, q.y}, {0.4f, 3, 0.4f}, "SimpleStaticObject");
             }

@@ -102,11 +102,11 @@ TEST_F(SoundRadio, ALaterCopyGoesAndTheVolumeStartsAtMusicThenTakesTheFactor) {
     game::core::SoundManager::Instance().SetMusicValue(0.4f);
     EXPECT_FLOAT_EQ(source->Volume, 0.2f);
 
-    auto& copy = world.CreateObject("BackgroundMusic");
-    copy.Add<engine::AudioSource>();
-    copy.Add<BackgroundMusic>();
+    engine::Ref<engine::SceneObject> copy(world.CreateObject("BackgroundMusic"));
+    copy->Add<engine::AudioSource>();
+    copy->Add<BackgroundMusic>();
     Frames(1);
-    EXPECT_TRUE(copy.IsDestroyed());
+    EXPECT_FALSE(copy);
     EXPECT_EQ(BackgroundMusic::Instance(), &music);
 }
 
