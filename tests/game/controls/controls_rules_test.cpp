@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -60,7 +62,7 @@ TEST(ControlsUtils, SphericalAnglesRoundTrip) {
 }
 
 TEST(ControlsUtils, FilesAnswerNothingForMissingOnesAndRefuseOverwritesUnlessAsked) {
-    const auto dir = std::filesystem::temp_directory_path() / "kestrel-controls-io";
+    const auto dir = std::filesystem::temp_directory_path() / ("kestrel-controls-io-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sub");
     const std::string a = (dir / "a.JSON").string(), b = (dir / "sub/b.json").string();

@@ -1,6 +1,8 @@
 // The bridge in the real game: the quiet stand-in's video card over a running frame, finished with
 // a touch while the game is paused, the developer keys, and a game whose plugin is absent.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,7 +87,9 @@ TEST_F(PublisherPlay, TheQuietVideoCardTakesATouchWhileTheGameIsPaused) {
 
 namespace {
 content::SessionOptions QuietGame(const char* folderName) {
-    const auto folder = std::filesystem::temp_directory_path() / folderName;
+    // One folder per process: two checkouts may run their tests at once.
+    const auto folder =
+        std::filesystem::temp_directory_path() / (folderName + std::string("-") + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     content::SessionOptions options;
     options.DataDir = folder;
@@ -202,7 +206,8 @@ TEST(PublisherGame, TheFullStandInDrawsANativeAdvertWithItsInformationButton) {
 }
 
 TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
-    const auto folder = std::filesystem::temp_directory_path() / "kestrel-publisher-absent";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kestrel-publisher-absent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::vector<std::string> errors;
     const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view text) {
