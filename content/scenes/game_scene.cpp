@@ -185,15 +185,16 @@ struct StartPose {
     engine::Quat Rotation;
 };
 
-/// Where the walker starts: on the sidewalk two metres out from the hero's front door, on the
-/// ground, looking along the street. The plan's door faces the street.
+/// Where the walker starts: on the sidewalk just out of the hero's front door (the benches and
+/// trees stand further out, by the kerb), on the ground, looking along the street. The plan's door
+/// faces the street.
 StartPose StartOnTheStreet(engine::World& world, engine::SceneObject& city) {
     engine::SceneObject* door = city.Find("Places/HeroFlatDoor");
     if (!door) return {Vec3(0, 0, -30), engine::Euler({0, 0, 0})};
     Vec3 out = door->Forward();
     out.y = 0;
     out = glm::length(out) > 1e-3f ? glm::normalize(out) : Vec3(0, 0, 1);
-    Vec3 at = door->Position() + out * 2.0f;
+    Vec3 at = door->Position() + out * 1.1f;
     engine::RaycastHit hit;
     if (auto* physics = world.Service<engine::PhysicsWorld>()) {
         physics->SyncTransforms();
