@@ -88,7 +88,7 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObj
     AddSun(world, city.Root);
     ApplyCityQuality(world, 8);
     auto& navigation = city.Root.Add<CityNavigation>();
-    BakeCityNavigation(world, navigation.Mesh);
+    BakeCityNavigation(city.Root, navigation.Mesh);
     navigation.Mesh.Attach(world);
     built.NavigationPolygons = navigation.Mesh.PolygonCount();
     return built;
@@ -98,7 +98,11 @@ CityBuild BuildCity(engine::SceneBuilder& scene, const CityPlan& plan) {
     return BuildCity(scene.TheWorld(), plan, &scene.Root("City"));
 }
 
-void BuildCity(engine::SceneBuilder& scene) { LogBuilt(BuildCity(scene, LoadCityPlan())); }
+engine::SceneObject& BuildCity(engine::SceneBuilder& scene) {
+    auto& root = scene.Root("City");
+    LogBuilt(BuildCity(scene.TheWorld(), LoadCityPlan(), &root));
+    return root;
+}
 
 void BuildCity(engine::World& world) { LogBuilt(BuildCity(world, LoadCityPlan())); }
 

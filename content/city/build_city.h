@@ -29,9 +29,10 @@ struct CityBuild {
     int NavigationPolygons = 0;
 };
 
-/// Builds the city into the scene being built, under its root "City"; the Game scene's build
-/// function calls this.
-void BuildCity(engine::SceneBuilder& scene);
+/// Builds the city into the scene being built, under its root "City", and returns that root (a
+/// scene still being built is not in the world's roots: find its places from here). The Game
+/// scene's build function calls this.
+engine::SceneObject& BuildCity(engine::SceneBuilder& scene);
 CityBuild BuildCity(engine::SceneBuilder& scene, const CityPlan& plan);
 /// The same into the world's active scene (tools, tests).
 void BuildCity(engine::World& world);

@@ -15,8 +15,14 @@ namespace content::city {
 using engine::Vec3;
 
 void BakeCityNavigation(engine::World& world, engine::NavMesh& mesh, int threads) {
-    engine::SceneObject* solids = world.Find("City/Solids");
-    engine::SceneObject* places = world.Find("City/Places");
+    engine::SceneObject* root = world.Find("City");
+    if (!root) throw engine::Error("city navigation: no city has been built");
+    BakeCityNavigation(*root, mesh, threads);
+}
+
+void BakeCityNavigation(engine::SceneObject& root, engine::NavMesh& mesh, int threads) {
+    engine::SceneObject* solids = root.Find("Solids");
+    engine::SceneObject* places = root.Find("Places");
     if (!solids || !places) throw engine::Error("city navigation: no city has been built");
     const int terrain = engine::Layers::NameToLayer("Terrain");
     engine::MeshData ground, water;

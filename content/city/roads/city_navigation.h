@@ -21,5 +21,8 @@ public:
 
 /// Bakes into `mesh` from the city built in `world`; throws when the bake fails or a place is off.
 void BakeCityNavigation(engine::World& world, engine::NavMesh& mesh, int threads = 3);
+/// The same from the city under `root` ("City"); a scene still being built is not yet in the
+/// world's roots, so its build bakes through this.
+void BakeCityNavigation(engine::SceneObject& root, engine::NavMesh& mesh, int threads = 3);
 
 }  // namespace content::city
