@@ -23,7 +23,8 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
             Site s;
             const Vec2 p{x + city.Range(-3, 3), z + city.Range(-3, 3)};
             if (city.Random.Value() < 0.45f) {
-                Palm(s, {p.x, KerbHeight, p.y}, city.Range(0.9f, 1.2f), static_cast<std::uint32_t>(x * 5 + z));
+                Palm(s, {p.x, KerbHeight, p.y}, city.Range(0.9f, 1.2f),
+                     static_cast<std::uint32_t>(static_cast<std::int32_t>(x * 5 + z)));
                 city.Solid("Palm", {p.x, KerbHeight + 2, p.y}, {0.35f, 4, 0.35f}, "SimpleStaticObject");
             } else {
                 // A sunshade and two loungers.
