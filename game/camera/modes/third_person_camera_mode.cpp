@@ -13,6 +13,7 @@
 #include "game/camera/config/game_configs.h"
 #include "game/camera/director/smooth_damp.h"
 #include "game/camera/modes/auto_aim.h"
+#include "game/camera/modes/dead_zone.h"
 #include "game/camera/modes/debug_draw.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/utils/camera_math.h"
@@ -114,16 +115,8 @@ void ThirdPersonCameraMode::UpdateDeadZone(Vec2 dz) {
         if (glm::length(facing) < 0.01f) facing = engine::VecForward;
         debugRing->SetRotation(engine::LookRotation(facing));
     }
-    const Vec3 d = targetFilter.GetValue() - targetPos;
-    const float dist = glm::length(d);
-    if (dist <= 0 || !(dist > dz.x || dist > dz.y)) return;
-    const Vec3 dir = d / dist;
-    const Vec3 l = QuendaCamera ? QuendaCamera->Owner().InverseTransformDirection(dir) : dir;
-    const float theta = std::atan2(l.x, l.z);
-    const float r = glm::length(Vec3(std::sin(theta) * dz.x, 0, std::cos(theta) * dz.y));
-    if (dist > r)
-        targetPos = SmoothDamp(targetPos, targetPos + dir * (dist - r), springVelocity, config->GetFloat("Spring"),
-                               engine::Time::FixedDeltaTime());
+    targetPos = FollowDeadZone(targetPos, targetFilter.GetValue(), dz, QuendaCamera ? &QuendaCamera->Owner() : nullptr,
+                               springVelocity, config->GetFloat("Spring"), engine::Time::FixedDeltaTime());
 }
 
 void ThirdPersonCameraMode::UpdateCollision() {

@@ -11,6 +11,7 @@
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/game_configs.h"
 #include "game/camera/director/smooth_damp.h"
+#include "game/camera/modes/dead_zone.h"
 #include "game/camera/modes/debug_draw.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/panels/controls.h"
@@ -90,16 +91,8 @@ void VehicleCameraMode::UpdateTargetVelocity() {
 }
 
 void VehicleCameraMode::UpdateDeadZone(Vec2 dz) {
-    const Vec3 d = targetFilter.GetValue() - targetPos;
-    const float dist = glm::length(d);
-    if (dist <= 0 || !(dist > dz.x || dist > dz.y)) return;
-    const Vec3 dir = d / dist;
-    const Vec3 l = QuendaCamera ? QuendaCamera->Owner().InverseTransformDirection(dir) : dir;
-    const float theta = std::atan2(l.x, l.z);
-    const float r = glm::length(Vec3(std::sin(theta) * dz.x, 0, std::cos(theta) * dz.y));
-    if (dist > r)
-        targetPos = SmoothDamp(targetPos, targetPos + dir * (dist - r), springVelocity, config->GetFloat("Spring"),
-                               engine::Time::FixedDeltaTime());
+    targetPos = FollowDeadZone(targetPos, targetFilter.GetValue(), dz, QuendaCamera ? &QuendaCamera->Owner() : nullptr,
+                               springVelocity, config->GetFloat("Spring"), engine::Time::FixedDeltaTime());
 }
 
 void VehicleCameraMode::UpdateCollision() {
