@@ -23,6 +23,8 @@ Config* RunningModeStore() {
     return mode ? mode->Configuration() : nullptr;
 }
 
+engine::Collider* CameraEvent::Fired() const { return cameraTrigger.Get(); }
+
 // ---- Tweens ---------------------------------------------------------------------------------------
 
 void CameraEvent::FloatTween::Interpolate(float t) {

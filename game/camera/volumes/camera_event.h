@@ -99,7 +99,7 @@ public:
     void Exit(bool onTimeout, engine::Collider* other);
 
     /// The probe that fired the volume; none while idle.
-    engine::Collider* Fired() const { return cameraTrigger.Get(); }
+    engine::Collider* Fired() const;
     std::size_t RunningTweens() const { return tweens.size(); }
 
 private:
