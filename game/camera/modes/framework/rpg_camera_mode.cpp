@@ -48,7 +48,10 @@ void RPGCameraMode::Init() {
     };
 }
 
-void RPGCameraMode::OnTransitStartMode() { transitDistance = targetDistance; }
+void RPGCameraMode::OnTransitStartMode() {
+    transitDistance = targetDistance;
+    transiting = true;
+}
 
 void RPGCameraMode::OnTransitMode(float t) {
     if (config) targetDistance = game::controls::Interpolation::Lerp(transitDistance, config->GetFloat("Distance"), t);
@@ -57,6 +60,9 @@ void RPGCameraMode::OnTransitMode(float t) {
 void RPGCameraMode::ResetView() {
     if (!config) return;
     targetDistance = config->GetFloat("Distance");
+    // A blend still running from before the activation starts from here, not from nothing.
+    transitDistance = targetDistance;
+    transiting = false;
     if (Target) {
         cameraTarget = targetPos = Target->Position();
         targetFilter.Reset(targetPos);
@@ -75,6 +81,14 @@ void RPGCameraMode::OnActivate() {
 void RPGCameraMode::Reset() {
     ResetView();
     activateTimeout = 0.1f;
+}
+
+void RPGCameraMode::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (transiting && config && config->GetTransitionTime(config->GetCurrentMode()) >= 1) {
+        targetDistance = config->GetFloat("Distance");
+        transiting = false;
+    }
 }
 
 void RPGCameraMode::FixedStepUpdate() {

@@ -3,7 +3,9 @@
 // (a moving average sampled every physics step, then "Spring" and "DeadZone" as the third-person
 // camera does), raised by "TargetOffset", and zooms, pitches and turns as ZoomPitchCameraMode. A
 // preset blend also blends the distance: from the distance at the blend's start to the blended
-// "Distance". Store: RPGConfig ("Default", "Interior").
+// "Distance", landing on the preset's "Distance" when the blend ends (the store's blend step only
+// reports progress below 1, so the last report would leave it short). Store: RPGConfig ("Default",
+// "Interior").
 //
 // Only the camera demonstration content selects it. Main thread only.
 
@@ -21,6 +23,7 @@ public:
     void Init() override;
     void OnActivate() override;
     void Reset() override;
+    void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
 
@@ -37,6 +40,7 @@ private:
     engine::Vec3 springVelocity{0};
     engine::Ref<engine::SceneObject> debugRing;
     float transitDistance = 0;
+    bool transiting = false;  ///< A preset blend carries the distance along.
 };
 
 }  // namespace game::camera
