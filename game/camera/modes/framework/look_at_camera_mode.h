@@ -16,6 +16,9 @@ namespace game::camera {
 
 class LookAtCameraMode final : public CameraMode {
 public:
+    /// The listeners of a finished turn, each bound to its owner.
+    using OnLookAtFinished = engine::Signal<>;
+
     Modes::Type Type() const override { return Modes::Type::LookAt; }
     void Init() override;
     void OnActivate() override;
@@ -45,7 +48,7 @@ private:
     engine::Quat newRot{1, 0, 0, 0};
     float targetTimeoutMax = 0;
     float targetTimeout = -1;  ///< Seconds left of the turn; below 0: no turn.
-    engine::Signal<> finishedCallback;
+    OnLookAtFinished finishedCallback;
 };
 
 }  // namespace game::camera

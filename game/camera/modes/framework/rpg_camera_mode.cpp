@@ -9,7 +9,6 @@
 #include "game/camera/config/framework_configs.h"
 #include "game/camera/director/smooth_damp.h"
 #include "game/camera/modes/dead_zone.h"
-#include "game/camera/modes/debug_draw.h"
 #include "game/camera/modes/framework/input_slot.h"
 #include "game/controls/utils/camera_math.h"
 #include "game/controls/utils/interpolation.h"
@@ -26,11 +25,7 @@ constexpr float Epsilon = std::numeric_limits<float>::epsilon();
 }  // namespace
 
 void RPGCameraMode::Init() {
-    CameraMode::Init();
-    if (QuendaCamera && glm::length(cameraTarget - QuendaCamera->Owner().Position()) > 0)
-        QuendaCamera->Owner().SetRotation(engine::LookRotation(cameraTarget - QuendaCamera->Owner().Position()));
-    FetchConfig<RPGConfig>();
-    DebugDraw::Enabled = true;
+    InitWithStore<RPGConfig>();
     targetFilter = game::controls::PositionFilter(10, 1);
     if (Target) targetFilter.Reset(Target->Position());
     if (dbgRing && !debugRing) {
@@ -115,21 +110,12 @@ void RPGCameraMode::FixedStepUpdate() {
 }
 
 void RPGCameraMode::PostUpdate() {
-    if (disableInput || !config || !QuendaCamera) return;
-    const float dt = engine::Time::DeltaTime();
-    if (!InputManager) {
-        activateTimeout -= dt;
-        return;
-    }
-    QuendaCamera->FieldOfView = config->GetFloat("FOV");
-    if (const float* zoom = Slot<float>(InputManager, InputType::Zoom)) targetZoom = *zoom;
-    UpdateZoom();
-    UpdateYAngle();
-    UpdateXAngle(false);
+    if (!BeginPostUpdate()) return;
+    ZoomAndPitch();
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
     cameraTarget = targetPos + OffsetAlongView(config->GetVector3("TargetOffset"));
     UpdateDir();
-    activateTimeout -= dt;
+    activateTimeout -= engine::Time::DeltaTime();
 }
 
 }  // namespace game::camera

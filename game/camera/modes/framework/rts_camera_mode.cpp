@@ -10,7 +10,6 @@
 #include "engine/scene/time.h"
 #include "game/camera/config/config.h"
 #include "game/camera/config/framework_configs.h"
-#include "game/camera/modes/debug_draw.h"
 #include "game/camera/modes/framework/input_slot.h"
 #include "game/controls/input/game_input.h"
 #include "game/controls/utils/camera_math.h"
@@ -25,13 +24,7 @@ namespace {
 constexpr float Epsilon = std::numeric_limits<float>::epsilon();
 }  // namespace
 
-void RTSCameraMode::Init() {
-    CameraMode::Init();
-    if (QuendaCamera && glm::length(cameraTarget - QuendaCamera->Owner().Position()) > 0)
-        QuendaCamera->Owner().SetRotation(engine::LookRotation(cameraTarget - QuendaCamera->Owner().Position()));
-    FetchConfig<RTSConfig>();
-    DebugDraw::Enabled = true;
-}
+void RTSCameraMode::Init() { InitWithStore<RTSConfig>(); }
 
 void RTSCameraMode::OnActivate() {
     if (!config) return;
@@ -57,18 +50,9 @@ void RTSCameraMode::Reset() {
 }
 
 void RTSCameraMode::PostUpdate() {
-    if (disableInput || !config || !QuendaCamera) return;
-    const float dt = engine::Time::DeltaTime();
-    if (!InputManager) {
-        activateTimeout -= dt;
-        return;
-    }
+    if (!BeginPostUpdate()) return;
     if (config->GetBool("FollowTargetY") && Target) cameraTarget.y = Target->Position().y;
-    QuendaCamera->FieldOfView = config->GetFloat("FOV");
-    if (const float* zoom = Slot<float>(InputManager, InputType::Zoom)) targetZoom = *zoom;
-    UpdateZoom();
-    UpdateYAngle();
-    UpdateXAngle(false);
+    ZoomAndPitch();
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) {
         RotateCamera(*rotate);
     } else {
@@ -87,7 +71,7 @@ void RTSCameraMode::PostUpdate() {
         }
     }
     UpdateDir();
-    activateTimeout -= dt;
+    activateTimeout -= engine::Time::DeltaTime();
 }
 
 // ---- The map ------------------------------------------------------------------------------------------

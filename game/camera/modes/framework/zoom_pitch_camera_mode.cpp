@@ -10,6 +10,8 @@
 #include "engine/scene/time.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/config/config.h"
+#include "game/camera/modes/debug_draw.h"
+#include "game/camera/modes/framework/input_slot.h"
 #include "game/controls/utils/camera_math.h"
 
 namespace game::camera {
@@ -20,6 +22,30 @@ namespace {
 constexpr float Epsilon = std::numeric_limits<float>::epsilon();
 constexpr float RadiansPerDegreeDown = -std::numbers::pi_v<float> / 180.0f;
 }  // namespace
+
+void ZoomPitchCameraMode::FaceLookPoint() {
+    if (!QuendaCamera) return;
+    engine::SceneObject& eye = QuendaCamera->Owner();
+    if (glm::length(cameraTarget - eye.Position()) > 0)
+        eye.SetRotation(engine::LookRotation(cameraTarget - eye.Position()));
+}
+
+void ZoomPitchCameraMode::EnableDebugDraw() { DebugDraw::Enabled = true; }
+
+bool ZoomPitchCameraMode::BeginPostUpdate() {
+    if (disableInput || !config || !QuendaCamera) return false;
+    if (InputManager) return true;
+    activateTimeout -= engine::Time::DeltaTime();
+    return false;
+}
+
+void ZoomPitchCameraMode::ZoomAndPitch() {
+    QuendaCamera->FieldOfView = config->GetFloat("FOV");
+    if (const float* zoom = framework::Slot<float>(InputManager, game::controls::InputType::Zoom)) targetZoom = *zoom;
+    UpdateZoom();
+    UpdateYAngle();
+    UpdateXAngle(false);
+}
 
 void ZoomPitchCameraMode::ReadAngles() {
     if (QuendaCamera) Math::ToSpherical(QuendaCamera->Owner().Forward(), rotX, rotY);

@@ -18,6 +18,22 @@ public:
     float PendingZoom() const { return targetZoom; }
 
 protected:
+    /// The base's Init, the camera turned to the look point, the store of class Store, the debug
+    /// lines on.
+    template <class Store>
+    void InitWithStore() {
+        CameraMode::Init();
+        FaceLookPoint();
+        FetchConfig<Store>();
+        EnableDebugDraw();
+    }
+    void FaceLookPoint();
+    /// The start of the pose step: false when there is nothing to do (input off, or no hub, when
+    /// only the activation hold runs down).
+    bool BeginPostUpdate();
+    /// The field of view, the Zoom slot's zoom, the pitch of the zoom and the yaw hold.
+    void ZoomAndPitch();
+    static void EnableDebugDraw();
     /// Pitch from zoom: eases the elevation toward the pitch that the zoom asks for.
     void UpdateYAngle();
     /// The yaw back at "DefaultAngleX" when rotation is off, when forced, or while activating.
