@@ -35,6 +35,7 @@ void FrameworkMode(engine::SceneObject& root, const char* name) {
 void Build(engine::SceneBuilder& scene) {
     Solid(scene, "Floor", {0, -0.5f, 0}, {200, 1, 200});
     Solid(scene, "Wall", {0, 2, 25}, {30, 4, 1});
+    Solid(scene, "Deck", {60, 1, 0}, {30, 2, 30});  // ground 2 m up
     auto& eye = scene.Root("MainCamera");
     eye.SetTag("MainCamera");
     eye.SetPosition({0, 1.7f, -3});

@@ -86,10 +86,11 @@ protected:
     }
     engine::Camera& Cam() { return *director->QuendaCamera; }
     Vec3 Eye() { return Cam().Owner().Position(); }
-    /// The ground (y = 0) under a screen point.
-    std::optional<Vec3> Ground(Vec2 screen) {
+    /// The ground at `height` under a screen point.
+    std::optional<Vec3> Ground(Vec2 screen, float height = 0) {
         const engine::Ray ray = Cam().ScreenPointToRay(screen);
-        const auto along = engine::RayPlane(ray.Origin, ray.Direction, engine::Plane{engine::VecUp, 0});
+        const auto along =
+            engine::RayPlane(ray.Origin, ray.Direction, engine::Plane::Through(engine::VecUp, Vec3(0, height, 0)));
         if (!along) return std::nullopt;
         return ray.Point(*along);
     }
@@ -147,6 +148,28 @@ TEST_F(FrameworkModes, TopDownCameraPinchesDragsTheGroundAndHoldsItsYawWhenTurni
     store.SetBool("Default", "EnableRotation", true);
     TwoFingers(300, 300, 60, 20);
     EXPECT_GT(std::abs(rts.RotX() - 45 * DegreesDown), 0.05f);
+}
+
+TEST_F(FrameworkModes, TopDownDragHoldsRaisedGroundUnderTheFinger) {
+    figure->SetPosition({60, 2, 0});
+    auto& rts = Use<game::camera::RTSCameraMode>(Type::RTS, InputPreset::RTS);
+    Area(MobileControls::Instance().CreatePan("Pan"));
+    const Vec2 from(600, 340), to(420, 250);
+    const auto grabbed = Ground(from, 2);
+    ASSERT_TRUE(grabbed);
+    ASSERT_GT(grabbed->x, 46) << "over the deck";
+    Fingers().TouchDown(0, from);
+    Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        Fingers().TouchMove(0, glm::mix(from, to, static_cast<float>(i) / 10));
+        Frames(1);
+    }
+    Frames(2);
+    const auto under = Ground(to, 2);
+    ASSERT_TRUE(under);
+    EXPECT_LT(glm::length(*under - *grabbed), 0.2f) << "the deck's point, not one 2 m under the floor";
+    EXPECT_NEAR(rts.CameraTargetPoint().y, 2, 1e-3f);
+    Fingers().TouchUp(0, to);
 }
 
 TEST_F(FrameworkModes, RolePlayCameraFollowsZoomsTurnsAndBlendsItsDistanceWithThePreset) {
