@@ -29,12 +29,21 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Rgb;
 
-void StandInWalker::OnFrame() {
+namespace {
+/// The presets the walker names are those of the on-foot store; other modes keep their own.
+bool OnFootCamera(const game::camera::CameraMode& mode) {
+    return mode.Type() == game::camera::Modes::Type::ThirdPerson ||
+           mode.Type() == game::camera::Modes::Type::ThirdPersonBig;
+}
+}  // namespace
+
+void StandInWalker::OnStep() {
     auto* hub = game::controls::InputManager::InstanceOrNull();
     if (!hub) return;
+    // Like the hero's body it moves in the physics steps and reads the slots of the last frame.
     const Vec2 move = hub->GetInput(game::controls::InputType::Move, Vec2(0));
     const bool sprint = hub->GetInput(game::controls::InputType::Sprint, false);
-    const float dt = engine::Time::DeltaTime();
+    const float dt = engine::Time::FixedDeltaTime();
     if (dt <= 0) return;
     auto& body = Owner();
     // The camera preset of the move state, as the hero's control will choose it.
@@ -43,7 +52,8 @@ void StandInWalker::OnFrame() {
                          : sprint && glm::length(move) > 0.1f                      ? "Sprint"
                                                                                    : "Default";
     if (auto* director = game::camera::CameraManager::Instance())
-        if (auto* mode = director->GetCurrentCameraMode()) mode->SetCameraConfigMode(preset);
+        if (auto* mode = director->GetCurrentCameraMode(); mode && OnFootCamera(*mode))
+            mode->SetCameraConfigMode(preset);
     // Walk relative to the view, as the hero will.
     Vec3 forward = engine::VecForward;
     if (auto* director = game::camera::CameraManager::Instance(); director && director->QuendaCamera) {

@@ -6,7 +6,8 @@
 //
 // Until the hero exists, `StandInWalker` is the target: a small figure that walks with the move
 // axes relative to the camera's view, faces where it walks, and names the camera preset of its
-// state each step ("Aim" while aiming, "Crouch", "Sprint" while running, else "Default").
+// state each physics step ("Aim" while aiming, "Crouch", "Sprint" while running, else "Default")
+// to the on-foot camera; while another camera mode runs it names none.
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -28,7 +29,7 @@ public:
     engine::Vec2 AreaMax{90, 28};
 
 private:
-    void OnFrame() override;
+    void OnStep() override;
     float yawVelocity = 0;
 };
 

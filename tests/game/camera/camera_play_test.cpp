@@ -125,13 +125,18 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
     EXPECT_TRUE(watch.alwaysClear);
     EXPECT_GT(figure->Position().z, -23.0f);  // well under the roof
     // Looking down steeply under the roof would put the camera into it; it is pulled in instead.
-    Tap("Tab");
-    Game().Injector().MoveMouseBy({0, -40});  // the view tips down, the camera up
-    for (int i = 0; i < 30; ++i) {
+    // The obstruction is asked once a physics step, so the view tips as a finger drags the look
+    // pad, over several frames.
+    const engine::Vec2 screen = Cam().PixelSize();
+    engine::Vec2 finger(screen.x * 0.7f, screen.y * 0.6f);
+    Game().Injector().TouchDown(30, finger);
+    for (int i = 0; i < 50; ++i) {
+        if (i < 20) Game().Injector().TouchMove(30, finger += engine::Vec2(0, -screen.y * 0.02f));
         Frames(1);
         watch.alwaysClear = watch.alwaysClear && EyeIsClear(0.08f);
-        EXPECT_LT(Eye().y, 2.7f - 0.08f);
+        EXPECT_LT(Eye().y, 2.7f - 0.08f) << "frame " << i;
     }
+    Game().Injector().TouchUp(30, finger);
     EXPECT_TRUE(watch.alwaysClear);
     SavePicture("camera-roof");
 }
@@ -196,8 +201,11 @@ TEST_F(CameraPlay, ChangeOfModeBlendsWithoutAJump) {
     record(90);
     EXPECT_FALSE(director->InTransition());
     // The dead view stands 5 m off at 40°, the walking view 3.4 m behind: metres apart, covered
-    // in small steps.
-    EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 0.3f);
+    // in steps that grow and shrink with their neighbours (the dead orbit pulls in quickly where
+    // the house stands in its way, but no frame leaps).
+    EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 0.5f);
+    for (std::size_t i = 1; i + 1 < steps.size(); ++i)
+        EXPECT_LT(steps[i], 3 * std::max(steps[i - 1], steps[i + 1]) + 0.05f) << "a leap at frame " << i;
     EXPECT_THROW(director->SetMode(game::camera::Modes::Type::RTS), engine::Error);
     EXPECT_NE(dynamic_cast<game::camera::ThirdPersonCameraMode*>(director->GetCurrentCameraMode()), nullptr);
 }
