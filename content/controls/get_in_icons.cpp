@@ -129,12 +129,12 @@ Field BoatShape() {
 
 std::shared_ptr<const engine::Sprite> Draw(const std::string& name, const Field& field) {
     const int w = static_cast<int>(Width * Scale), h = static_cast<int>(Height * Scale);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4), 255);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Vec2 p((static_cast<float>(x) + 0.5f) / Scale, (static_cast<float>(y) + 0.5f) / Scale);
             const float coverage = std::clamp(0.5f - field(p) * Scale, 0.0f, 1.0f);
-            rgba[static_cast<std::size_t>((y * w + x) * 4 + 3)] =
+            rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(coverage * 255));
         }
     return engine::Sprite::FromPixels(name, w, h, std::move(rgba), engine::Vec4(0), Scale);

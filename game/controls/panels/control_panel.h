@@ -1,7 +1,7 @@
 #pragma once
 // ControlPanel: one on-screen control panel (on foot, car, ...). The owner (ControlsPanelManager)
-// shows exactly one at a time through the panel switcher and the panel's animator; opening a panel enables its widgets,
-// which registers their named axes, and closing disables them.
+// shows exactly one at a time through the panel switcher and the panel's animator; opening a panel
+// enables its widgets, which registers their named axes, and closing disables them.
 //
 // SubPanel is a page of a SubPanelsController (the on-foot panel's ground and flight pages); pages
 // are never entered in the owner's table.

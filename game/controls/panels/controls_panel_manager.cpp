@@ -38,13 +38,14 @@ core::MenuPanelManager& ControlsPanelManager::PanelManager() {
 
 ControlPanel& ControlsPanelManager::GetControlPanel(core::MenuPanelManager& manager) {
     const engine::SceneObject* at = &manager.Owner();
-    for (core::MenuPanelManager* switcher = &manager; switcher;) {
+    core::MenuPanelManager* switcher = &manager;
+    // A chain deeper than this has looped back on itself.
+    for (int depth = 0; switcher && depth < 16; ++depth) {
         engine::Animator* first = switcher->FirstOpen.Get();
         at = first ? &first->Owner() : &switcher->Owner();
         if (!first) break;
         if (auto* panel = first->Owner().Get<ControlPanel>()) return *panel;
-        auto* nested = first->Owner().Get<core::MenuPanelManager>();
-        switcher = nested != switcher ? nested : nullptr;
+        switcher = first->Owner().Get<core::MenuPanelManager>();
     }
     engine::log::Error("check {} for a ControlPanel or MenuPanelManager component", at->Name());
     throw engine::Error("Can't find ControlPanel component or MenuPanelManager");

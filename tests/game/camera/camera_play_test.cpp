@@ -26,6 +26,8 @@
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/third_person_camera_mode.h"
 #include "game/controls/controls_ports.h"
+#include "game/controls/panels/controls.h"
+#include "game/controls/utils/camera_math.h"
 #include "game/core/constants.h"
 #include "game/core/ports.h"
 #include "play/playtest.h"
@@ -139,6 +141,41 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
     Game().Injector().TouchUp(30, finger);
     EXPECT_TRUE(watch.alwaysClear);
     SavePicture("camera-roof");
+}
+
+TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
+    BootGame(true);
+    const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
+    auto centre = [&](const std::string& name) { return engine::Vec2(World().Find(ground + name)->Position()); };
+    const float scale = World().Find("UI/Canvas")->LossyScale().x;
+    const engine::Vec2 stick = centre("MoveStick"), fire = centre("FireButton"), jump = centre("Jump");
+    const Vec3 from = figure->Position();
+    float yaw = 0, pitch = 0;
+    game::controls::Math::ToSpherical(Cam().Owner().Forward(), yaw, pitch);
+    auto& fingers = Game().Injector();
+    fingers.TouchDown(1, stick);
+    fingers.TouchDown(2, fire);
+    Frames(1);
+    fingers.TouchMove(1, stick + engine::Vec2(0, 70) * scale);  // forward
+    for (int i = 1; i <= 30; ++i) {
+        fingers.TouchMove(2, fire + engine::Vec2(-4.0f * static_cast<float>(i), 0) * scale);  // aim left
+        if (i == 10) fingers.TouchDown(3, jump);
+        Frames(1);
+        if (i == 20) {
+            EXPECT_TRUE(game::controls::Controls::GetButton("Fire"));
+            EXPECT_TRUE(game::controls::Controls::GetButton("Aim"));
+            EXPECT_TRUE(game::controls::Controls::GetButton("Jump"));
+            SavePicture("controls-three-fingers");
+        }
+    }
+    float nowYaw = 0;
+    game::controls::Math::ToSpherical(Cam().Owner().Forward(), nowYaw, pitch);
+    EXPECT_GT(glm::length(figure->Position() - from), 1) << "the stick walks the figure";
+    EXPECT_GT(std::abs(nowYaw - yaw), 0.05f) << "the fire finger turns the view";
+    EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Aim");
+    for (int f = 1; f <= 3; ++f) fingers.TouchUp(f, f == 1 ? stick : f == 2 ? fire : jump);
+    Frames(2);
+    EXPECT_FALSE(game::controls::Controls::GetButton("Fire"));
 }
 
 TEST_F(CameraPlay, SeeThroughObjectFadesAndComesBack) {

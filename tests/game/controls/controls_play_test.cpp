@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/keys.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "game/controls/input/input_manager.h"
+#include "game/controls/panels/control_panel.h"
 #include "game/controls/panels/controls.h"
 #include "game/controls/panels/controls_panel_manager.h"
 #include "game/controls/panels/vehicle_panels.h"
@@ -270,6 +272,30 @@ TEST_F(ControlsPlay, PanelsOpenThroughTheSwitcherAndLetGoOfWhatTheyHeld) {
     Controls::SetControlsByVehicle(game::controls::VehicleType::Car);
     Seconds(3);
     EXPECT_FALSE(Shown(root + "Car/GetOutButton"));
+}
+
+TEST_F(ControlsPlay, TheFirstPanelIsFollowedThroughNestedSwitchersOrRefused) {
+    Start();
+    auto animated = [&](engine::SceneObject& parent, const char* name) -> engine::SceneObject& {
+        auto& object = parent.AddChild(name);
+        object.Add<engine::Animator>();
+        return object;
+    };
+    // Owner -> "Group" (a switcher of its own) -> "Walk" (a panel): the panel is the first one.
+    auto& owner = World().CreateObject("Owner");
+    auto& group = animated(owner, "Group");
+    auto& walk = animated(group, "Walk");
+    walk.Add<game::controls::SubPanelsController>().ControlsType = ControlsType::Character;
+    owner.Add<game::core::MenuPanelManager>().FirstOpen = engine::Ref(*group.Get<engine::Animator>());
+    group.Add<game::core::MenuPanelManager>().FirstOpen = engine::Ref(*walk.Get<engine::Animator>());
+    auto& found = game::controls::ControlsPanelManager::GetControlPanel(*owner.Get<game::core::MenuPanelManager>());
+    EXPECT_EQ(&found.Owner(), &walk);
+    // A first panel with neither a panel nor a switcher: logged with the object to check, refused.
+    auto& bare = animated(owner, "Bare");
+    owner.Get<game::core::MenuPanelManager>()->FirstOpen = engine::Ref(*bare.Get<engine::Animator>());
+    ExpectError("check Bare for a ControlPanel or MenuPanelManager component");
+    EXPECT_THROW(game::controls::ControlsPanelManager::GetControlPanel(*owner.Get<game::core::MenuPanelManager>()),
+                 engine::Error);
 }
 
 TEST_F(ControlsPlay, TheGetInButtonShowsItsVehicleAndAControllerClicksIt) {
