@@ -68,7 +68,7 @@ void StandInWalker::OnStep() {
     Vec3 at = body.Position() + step * (amount * (sprint ? SprintSpeed : Speed) * dt);
     at.x = std::clamp(at.x, AreaMin.x, AreaMax.x);
     at.z = std::clamp(at.z, AreaMin.y, AreaMax.y);
-    at.y = 0;
+    at.y = body.Position().y;  // it keeps its height: what stands it on the ground sets that
     const float yaw = body.EulerAngles().y;
     const float goal = glm::degrees(std::atan2(step.x, step.z));
     const float turned = game::camera::SmoothDampAngle(yaw, goal, yawVelocity, TurnSeconds, dt);
