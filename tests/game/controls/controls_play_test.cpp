@@ -257,6 +257,16 @@ TEST_F(ControlsPlay, PanelsOpenThroughTheSwitcherAndLetGoOfWhatTheyHeld) {
         ++finger;
     }
     EXPECT_TRUE(open("Character"));
+    // And when the game loses focus under the finger.
+    Controls::SetControlsByVehicle(game::controls::VehicleType::Copter);
+    Frames(1);
+    Keys().TouchDown(finger, Centre(root + "Copter/Up"));
+    Frames(1);
+    ASSERT_EQ(Controls::GetAxis("Vertical_Heli"), 1);
+    Keys().LoseFocus();
+    Frames(2);
+    EXPECT_EQ(Controls::GetAxis("Vertical_Heli"), 0);
+    Controls::SetControlsByType(ControlsType::Character);
 
     // A get-in that ends before its get-out button shows leaves nothing pending for the next one.
     Controls::SetControlsByVehicle(game::controls::VehicleType::Tank);
