@@ -31,12 +31,21 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Rgb;
 
-void StandInWalker::OnFrame() {
+namespace {
+/// The presets the walker names are those of the on-foot store; other modes keep their own.
+bool OnFootCamera(const game::camera::CameraMode& mode) {
+    return mode.Type() == game::camera::Modes::Type::ThirdPerson ||
+           mode.Type() == game::camera::Modes::Type::ThirdPersonBig;
+}
+}  // namespace
+
+void StandInWalker::OnStep() {
     auto* hub = game::controls::InputManager::InstanceOrNull();
     if (!hub) return;
+    // Like the hero's body it moves in the physics steps and reads the slots of the last frame.
     const Vec2 move = hub->GetInput(game::controls::InputType::Move, Vec2(0));
     const bool sprint = hub->GetInput(game::controls::InputType::Sprint, false);
-    const float dt = engine::Time::DeltaTime();
+    const float dt = engine::Time::FixedDeltaTime();
     if (dt <= 0) return;
     auto& body = Owner();
     // The camera preset of the move state, as the hero's control will choose it.
@@ -45,12 +54,16 @@ void StandInWalker::OnFrame() {
                          : sprint && glm::length(move) > 0.1f                      ? "Sprint"
                                                                                    : "Default";
     // Named on a change of state only, as the hero does: a camera volume's preset holds meanwhile.
-    if (preset != statePreset)
-        if (auto* director = game::camera::CameraManager::Instance())
-            if (auto* mode = director->GetCurrentCameraMode()) {
+    // Another mode forgets the last name, so the on-foot camera hears the state again on its return.
+    if (auto* director = game::camera::CameraManager::Instance())
+        if (auto* mode = director->GetCurrentCameraMode()) {
+            if (!OnFootCamera(*mode))
+                statePreset = {};
+            else if (preset != statePreset) {
                 mode->SetCameraConfigMode(preset);
                 statePreset = preset;
             }
+        }
     // Walk relative to the view, as the hero will.
     Vec3 forward = engine::VecForward;
     if (auto* director = game::camera::CameraManager::Instance(); director && director->QuendaCamera) {
@@ -65,7 +78,7 @@ void StandInWalker::OnFrame() {
     Vec3 at = body.Position() + step * (amount * (sprint ? SprintSpeed : Speed) * dt);
     at.x = std::clamp(at.x, AreaMin.x, AreaMax.x);
     at.z = std::clamp(at.z, AreaMin.y, AreaMax.y);
-    at.y = 0;
+    at.y = body.Position().y;  // it keeps its height: what stands it on the ground sets that
     const float yaw = body.EulerAngles().y;
     const float goal = glm::degrees(std::atan2(step.x, step.z));
     const float turned = game::camera::SmoothDampAngle(yaw, goal, yawVelocity, TurnSeconds, dt);

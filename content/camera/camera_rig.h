@@ -7,7 +7,8 @@
 // Until the hero exists, `StandInWalker` is the target: a small figure that walks with the move
 // axes relative to the camera's view, faces where it walks, and names the camera preset of its
 // state when the state changes ("Aim" while aiming, "Crouch", "Sprint" while running, else
-// "Default"). It carries the probe that the camera event volumes answer to.
+// "Default") to the on-foot camera; while another camera mode runs it names none. It carries the
+// probe that the camera event volumes answer to.
 
 #include <string_view>
 
@@ -31,7 +32,7 @@ public:
     engine::Vec2 AreaMax{90, 28};
 
 private:
-    void OnFrame() override;
+    void OnStep() override;
     float yawVelocity = 0;
     std::string_view statePreset;  ///< The preset last named.
 };

@@ -204,11 +204,6 @@ void CameraManager::SetCameraStatus(bool status) {
     if (QuendaCamera) QuendaCamera->Owner().SetActive(status);
 }
 
-void CameraManager::RegisterTransitionCallback(OnTransitionFinished callback) {
-    finishedCallbak.push_back(std::move(callback));
-}
-void CameraManager::UnregisterTransitionCallback() { finishedCallbak.clear(); }
-
 bool CameraManager::IsInCameraFrustrum(Vec3 point) const {
     if (!QuendaCamera) return false;
     return QuendaCamera->InFrustum(engine::Bounds{point, PointBounds * 0.5f});
@@ -238,8 +233,7 @@ void CameraManager::OnAfterFrame() {
     if (dt > 0) mode->PostUpdate();
     if (transition && QuendaCamera) {
         transition = oldModeTransform.Interpolate(*QuendaCamera, TransitionSpeed(), TransitionTimeMax(), dt);
-        if (!transition)
-            for (auto& callback : std::vector<OnTransitionFinished>(finishedCallbak)) callback();
+        if (!transition) finishedCallbak.Raise();
     }
 }
 
