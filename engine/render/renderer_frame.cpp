@@ -173,9 +173,9 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     in.PointLights = !points.empty();
     const QualityLevel& level = Quality();
 
-    // The sun's map is drawn for the first camera of the frame that fogs and draws the world.
+    // The sun's map follows each camera that draws with shadows; an overlay without leaves it be.
     in.Instances.clear();
-    in.ShadowsOn = sun && sun->Shadows && level.ShadowResolution > 0;
+    in.ShadowsOn = camera.Shadows && sun && sun->Shadows && level.ShadowResolution > 0;
     if (in.ShadowsOn) RenderShadows(in, *this, camera, *sun, stats);
     Lap(in, stats.PassMilliseconds.Shadow);
 

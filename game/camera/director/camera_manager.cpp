@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/director/smooth_damp.h"
+#include "game/camera/effects/effect_manager.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/controls/controls_ports.h"
 #include "game/controls/input/input_manager.h"
@@ -241,6 +242,9 @@ void CameraManager::OnAfterFrame() {
         if (!transition)
             for (auto& callback : std::vector<OnTransitionFinished>(finishedCallbak)) callback();
     }
+
+    // The camera effects lay their offsets over the finished pose, also while paused.
+    if (auto* effects = EffectManager::Instance()) effects->PostUpdate();
 }
 
 }  // namespace game::camera
