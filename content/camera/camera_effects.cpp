@@ -45,11 +45,11 @@ class OverlayLens final : public engine::Component {
     }
 };
 
-/// One streak along +z, 2.6 m long and 5 cm wide, fading out toward both tips; its face looks
+/// One streak along +z, 2.6 m long and 6 cm wide, fading out toward both tips; its face looks
 /// along +y (a line turns it to face the view axis).
 std::shared_ptr<engine::Mesh> StreakMesh() {
     engine::MeshData data;
-    const float half = 1.3f, width = 0.025f;
+    const float half = 1.3f, width = 0.03f;
     data.Positions = {{0, 0, -half}, {-width, 0, 0}, {width, 0, 0}, {0, 0, half}};
     data.Normals.assign(4, engine::VecUp);
     data.Colors = {{1, 1, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 0}};
@@ -78,7 +78,7 @@ void BuildSpeedLines(engine::SceneObject& root, engine::Camera& camera) {
     holder.SetLocalPosition({0, 0, effect.minZPos});
 
     auto material = engine::Material::Create("Unlit");
-    material->SetColor(Vec4(0.93f, 0.97f, 1.0f, 0.6f));
+    material->SetColor(Vec4(0.95f, 0.98f, 1.0f, 0.75f));
     material->DoubleSided = true;
     material->CastsShadows = false;
     const auto mesh = StreakMesh();
