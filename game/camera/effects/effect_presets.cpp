@@ -99,7 +99,8 @@ bool ApplyEffectPresetsText(EffectManager& registry, std::string_view text, std:
             if (!entry) throw engine::json::Error(entryPlace + ": no camera effect of that name");
             if (!fields.IsObject()) throw engine::json::Error(entryPlace + ": expected an object of fields");
             for (const auto& [key, v] : fields.Members()) {
-                const std::string where = entryPlace + "." + key;
+                std::string where = entryPlace;
+                where.append(".").append(key);
                 const Field* field = nullptr;
                 for (const Field& f : entry->Fields)
                     if (key == f.first) field = &f;

@@ -376,16 +376,27 @@ TEST_F(RenderFixture, CopiesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
     EXPECT_GT(p[2], 2 * p[0]);
 }
 
-TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
-    renderer.SetQualityLevel(8);
-    auto& sun = world.CreateObject("Sun");
-    sun.SetForward({0.3f, -1, 0.2f});
-    sun.Add<engine::Light>();
-    camera->Owner().SetPosition({0, 6, -2});
-    camera->Owner().SetForward({0, -1, 0.6f});
-    auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
-    ground.Owner().SetLocalScale({30, 1, 30});
-    ground.Static = true;
+namespace {
+/// The shadow tests' scene: the High level, a sun from above, the camera looking down at a static
+/// ground slab 30 m wide.
+class ShadowFixture : public RenderFixture {
+protected:
+    void SunOverGround() {
+        renderer.SetQualityLevel(8);
+        auto& sun = world.CreateObject("Sun");
+        sun.SetForward({0.3f, -1, 0.2f});
+        sun.Add<engine::Light>();
+        camera->Owner().SetPosition({0, 6, -2});
+        camera->Owner().SetForward({0, -1, 0.6f});
+        auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+        ground.Owner().SetLocalScale({30, 1, 30});
+        ground.Static = true;
+    }
+};
+}  // namespace
+
+TEST_F(ShadowFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
+    SunOverGround();
     auto& wall = AddCube({-2, 1, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
     wall.Owner().SetLocalScale({0.5f, 2, 2});
     wall.Static = true;
@@ -422,16 +433,8 @@ TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
     EXPECT_GT(renderer.Stats().ShadowDraws, 0u);
 }
 
-TEST_F(RenderFixture, AnOverlayCameraWithoutShadowsLeavesTheShadowMapStanding) {
-    renderer.SetQualityLevel(8);
-    auto& sun = world.CreateObject("Sun");
-    sun.SetForward({0.3f, -1, 0.2f});
-    sun.Add<engine::Light>();
-    camera->Owner().SetPosition({0, 6, -2});
-    camera->Owner().SetForward({0, -1, 0.6f});
-    auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
-    ground.Owner().SetLocalScale({30, 1, 30});
-    ground.Static = true;
+TEST_F(ShadowFixture, AnOverlayCameraWithoutShadowsLeavesTheShadowMapStanding) {
+    SunOverGround();
     AddCube({2, 2, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
     // An overlay elsewhere, looking another way, drawing one layer over the picture.
     auto& lens = world.CreateObject("Overlay");
