@@ -15,12 +15,14 @@ using game::controls::Interpolation;
 
 void CameraEffect::Init() {
     playing = false;
+    initialised = true;
     if (auto* director = CameraManager::Instance()) quendaCamera = director->QuendaCamera;
 }
 
 void CameraEffect::OnStart() {
-    // A placed effect joins the registry here; one made by the registry has its camera already.
-    if (quendaCamera) return;
+    // A placed effect joins the registry here; one made by the registry is in it already (and
+    // may be playing: Init would stop it).
+    if (initialised) return;
     if (auto* registry = EffectManager::Instance()) registry->Register(this);
     Init();
 }

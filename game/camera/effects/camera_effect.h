@@ -73,6 +73,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     bool playing = false;
+    bool initialised = false;
 };
 
 /// `eye` turned by the Euler angles `offset` (degrees) in place of `added`, the offset it carries

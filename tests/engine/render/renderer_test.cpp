@@ -343,6 +343,17 @@ TEST_F(RenderFixture, DebugLinesShowOverEverythingForTheirTime) {
     for (int i = 0; i < 5; ++i) world.RunFrame(0.02f);
     Draw();
     EXPECT_GT(Pixel(80, 45)[2], 200);
+
+    // An overlay camera elsewhere, drawing over the picture, does not move them off the world's.
+    auto& lens = world.CreateObject("Overlay");
+    lens.SetPosition({40, 0, 0});
+    auto& overlay = lens.Add<engine::Camera>();
+    overlay.Depth = 1;
+    overlay.Clear = engine::CameraClear::DepthOnly;
+    overlay.CullingMask = 0;
+    renderer.DebugLine({-3, 0, 6}, {3, 0, 6}, {1, 1, 0, 1}, 0.05f);
+    Draw();
+    EXPECT_GT(Pixel(80, 45)[0], 200);
 }
 
 TEST_F(RenderFixture, CopiesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {

@@ -294,6 +294,14 @@ TEST_F(CameraEffectsTest, OneEffectPerClassSharedByEveryCaller) {
 
     registry->Create<Stomp>().Delete();
     EXPECT_EQ(registry->Effects().size(), 7u);
+
+    // An effect placed in a scene joins the registry when it starts, and takes the camera.
+    auto& placed = world.CreateObject("Placed").Add<Earthquake>();
+    Frames(1);
+    EXPECT_EQ(registry->Effects().size(), 8u);
+    placed.Play();
+    Frames(30);
+    EXPECT_GT(placed.Timeout(), 0.4f);
 }
 
 TEST_F(CameraEffectsTest, ASlowLandingDipsLess) {
