@@ -14,7 +14,7 @@ void SpringEffect::Init() {
 
 void SpringEffect::OnPlay() { spring.Setup(Mass, Distance, Strength, Damping); }
 
-float SpringEffect::Displacement() { return spring.Calculate(frameTime) * FadeWeight(); }
+float SpringEffect::Displacement() { return spring.Calculate(frameTime); }
 
 void SpringEffect::Push(engine::Vec3 offset) {
     engine::SceneObject* eye = CameraObject();
@@ -22,10 +22,7 @@ void SpringEffect::Push(engine::Vec3 offset) {
     eye->SetPosition(eye->Position() + offset);
 }
 
-void Stomp::OnUpdate() {
-    const float x = Displacement();
-    Push(engine::VecUp * x);
-}
+void Stomp::OnUpdate() { Push(engine::VecUp * (Displacement() * FadeWeight())); }
 
 void Fall::Init() {
     SpringEffect::Init();
@@ -44,7 +41,7 @@ void Fall::OnUpdate() {
     }
     const float x = Displacement();
     DistanceMax = 2 * std::clamp(ImpactVelocity / 10, 0.0f, 1.0f);
-    Push(-engine::VecUp * std::min(x, DistanceMax));
+    Push(-engine::VecUp * (std::min(x, DistanceMax) * FadeWeight()));
 }
 
 void ExplosionCFX::OnPlay() {
@@ -66,7 +63,7 @@ void ExplosionCFX::OnUpdate() {
     if (!eye) return;
     size = Size * FadeWeight();
     ReplaceEulerOffset(*eye, diff, SmoothRandom::GetVector3(Speed) * size);
-    Push(v0 * Displacement());
+    Push(v0 * (Displacement() * FadeWeight()));
 }
 
 }  // namespace game::camera

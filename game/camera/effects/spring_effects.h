@@ -26,7 +26,7 @@ public:
 
 protected:
     void OnPlay() override;
-    /// One spring step of the frame; the displacement weighted by the fade.
+    /// One spring step of the frame; the displacement in metres.
     float Displacement();
     /// Moves the camera by `offset`, except in a paused frame.
     void Push(engine::Vec3 offset);
