@@ -2,6 +2,7 @@
 
 #include "content/camera/camera_effects.h"
 #include "content/camera/camera_rig.h"
+#include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
 #include "content/sound/game_sound.h"
@@ -285,6 +286,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city] {
         auto& cameraRoot = BuildCameraRoot(scene);
         BuildViewer(scene, cameraRoot, **city);
+        BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {
