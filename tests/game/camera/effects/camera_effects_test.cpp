@@ -24,6 +24,7 @@
 #include "game/camera/effects/spring.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/modes/camera_mode.h"
+#include "game/camera/volumes/camera_effect_port.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/input/third_person_input.h"
 
@@ -294,6 +295,11 @@ TEST_F(CameraEffectsTest, OneEffectPerClassSharedByEveryCaller) {
 
     registry->Create<Stomp>().Delete();
     EXPECT_EQ(registry->Effects().size(), 7u);
+
+    // A camera event volume plays its kind through the registry.
+    ASSERT_TRUE(CameraEventEffects().Play);
+    CameraEventEffects().Play(static_cast<int>(CameraEffects::Type::No));
+    EXPECT_TRUE(registry->Create<No>().Playing());
 
     // An effect placed in a scene joins the registry when it starts, and takes the camera.
     auto& placed = world.CreateObject("Placed").Add<Earthquake>();
