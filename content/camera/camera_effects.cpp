@@ -1,11 +1,9 @@
 #include "content/camera/camera_effects.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "content/camera/camera_rig.h"
-#include "engine/input/input.h"
-#include "engine/input/keys.h"
+#include "engine/input/input_system.h"
 #include "engine/math/random_source.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/layers.h"
@@ -15,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/camera/camera_ports.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/effect_presets.h"
@@ -106,14 +105,6 @@ void BuildSpeedLines(engine::SceneObject& root, engine::Camera& camera) {
     lens.SetLayerRecursively(overlay);
 }
 
-// ---- Developer keys -----------------------------------------------------------------------------
-
-bool Shifted() {
-    static const engine::Scancode left = engine::ScancodeFromName("Left Shift"),
-                                  right = engine::ScancodeFromName("Right Shift");
-    return engine::Input::GetKey(left) || engine::Input::GetKey(right);
-}
-
 }  // namespace
 
 // ---- The stand-in's motion ----------------------------------------------------------------------
@@ -157,42 +148,34 @@ void StandInMotion::OnAfterFrame() {
 
 void CameraEffectKeys::OnFrame() {
     using namespace game::camera;
-    static const engine::Scancode keyX = engine::ScancodeFromName("X"), keyB = engine::ScancodeFromName("B"),
-                                  keyL = engine::ScancodeFromName("L"), keyK = engine::ScancodeFromName("K"),
-                                  key7 = engine::ScancodeFromName("7"), keyMinus = engine::ScancodeFromName("Keypad -");
+    auto* input = TheWorld().Service<engine::InputSystem>();
     auto* registry = EffectManager::Instance();
-    if (!registry) return;
-    if (engine::Input::GetKeyDown(keyX)) {
+    if (!input || !registry) return;
+    // The lone X, L, K, P, 7 and B belong to the publisher bridge and O to the camera modes.
+    if (input->DeveloperKeyDown("Keypad -")) {
         auto& blast = registry->Create<ExplosionCFX>();
         // A blast ahead and to the right of the view.
         if (engine::Camera* eye = engine::Camera::Main())
             blast.position = eye->Owner().Position() + eye->Owner().Forward() * 12.0f + eye->Owner().Right() * 5.0f;
         blast.Play();
     }
-    if (engine::Input::GetKeyDown(keyB)) registry->Create<Stomp>().Play();
-    if (engine::Input::GetKeyDown(keyL)) {
+    if (input->DeveloperKeyDown("M+S")) registry->Create<Stomp>().Play();
+    if (input->DeveloperKeyDown("M+G")) {
         auto& fall = registry->Create<Fall>();
         fall.ImpactVelocity = 12;
         fall.Play();
     }
-    if (engine::Input::GetKeyDown(keyK)) {
+    if (input->DeveloperKeyDown("M+R")) {
         auto& kick = registry->Create<FireKick>();
         kick.KickAngle = 2;  // a pistol's kick, until the weapons give theirs
         kick.Play();
     }
-    if (engine::Input::GetKeyDown(key7)) {
-        if (!Shifted()) {
-            registry->Create<Earthquake>().Play();
-        } else if (engine::SceneObject* lens = Owner().Root().Find("SpeedLines")) {
+    if (input->DeveloperKeyDown("M+T")) registry->Create<Earthquake>().Play();
+    if (input->DeveloperKeyDown("M+V")) registry->Create<Yes>().Play();
+    if (input->DeveloperKeyDown("M+H")) registry->Create<No>().Play();
+    if (input->DeveloperKeyDown("M+C"))
+        if (engine::SceneObject* lens = Owner().Root().Find("SpeedLines"))
             if (auto* drawing = lens->Get<PostEffectDrawingCrosshatch>()) drawing->SetEnabled(!drawing->Enabled());
-        }
-    }
-    if (engine::Input::GetKeyDown(keyMinus)) {
-        if (Shifted())
-            registry->Create<No>().Play();
-        else
-            registry->Create<Yes>().Play();
-    }
 }
 
 // ---- Building -----------------------------------------------------------------------------------

@@ -8,8 +8,8 @@
 //   the sprint shake while it sprints, as the hero's control will.
 //
 // `CameraEffectKeys` (a development run only) plays the effects from developer keys until weapons,
-// landings and explosions do: X explosion, B stomp, L landing, K shot kick, 7 earthquake,
-// Shift+7 crosshatch drawing on or off, keypad minus nod, Shift+keypad minus head-shake.
+// landings and explosions do: keypad minus a blast; holding M, S a stomp, G a landing, R a shot's
+// kick, T an earthquake, V a nod, H a head-shake, C the crosshatch drawing on or off.
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"

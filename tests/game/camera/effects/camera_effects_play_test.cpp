@@ -49,8 +49,10 @@ protected:
 
 TEST_F(CameraEffectsPlay, EachDeveloperKeyPlaysAnEffectThatEndsAtRest) {
     BootGame(false);
-    const std::vector<std::vector<std::string>> keys = {
-        {"X"}, {"B"}, {"L"}, {"K"}, {"7"}, {"Keypad -"}, {"Left Shift", "Keypad -"}};
+    // The letters held with M are play keys too (S walks back): the figure stands still here.
+    World().Find("Player")->Get<content::StandInWalker>()->SetEnabled(false);
+    const std::vector<std::vector<std::string>> keys = {{"Keypad -"}, {"M", "S"}, {"M", "G"}, {"M", "R"},
+                                                        {"M", "T"},   {"M", "V"}, {"M", "H"}};
     for (const auto& chord : keys) {
         SCOPED_TRACE(chord.back());
         const Vec3 rest = Eye().Position();
@@ -77,7 +79,9 @@ TEST_F(CameraEffectsPlay, EachDeveloperKeyPlaysAnEffectThatEndsAtRest) {
 
 TEST_F(CameraEffectsPlay, TheSettingsPauseInTheMiddleOfAnEarthquakeHoldsTheCamera) {
     BootGame(false);
-    Tap("7");
+    Game().Injector().PressKey("M");
+    Tap("T");
+    Game().Injector().ReleaseKey("M");
     Seconds(1);
     Tap("Escape");  // the settings open and pause the game
     const Vec3 held = Eye().Position();
@@ -115,10 +119,10 @@ TEST_F(CameraEffectsPlay, SpeedLinesComeInWhenTheFigureRunsFast) {
     EXPECT_FLOAT_EQ(lines->LocalPosition().z, effect->minZPos);
     EXPECT_FALSE(registry->Create<SprintShake>().Playing());
 
-    // Shift+7 turns the crosshatch drawing on (and off again).
-    Game().Injector().PressKey("Left Shift");
-    Tap("7");
-    Game().Injector().ReleaseKey("Left Shift");
+    // M+C turns the crosshatch drawing on (and off again).
+    Game().Injector().PressKey("M");
+    Tap("C");
+    Game().Injector().ReleaseKey("M");
     auto* drawing = World().Find("GameCamera/SpeedLines")->Get<PostEffectDrawingCrosshatch>();
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->Enabled());
