@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/camera/camera_effects.h"
 #include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/shapes.h"
@@ -141,6 +142,7 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& root, engine::Camera& c
     director.CameraTarget = target;
     director.ActivateModeOnStart = footMode;
     directorObject.SetActive(true);
+    BuildCameraEffects(root, camera, target);
     return directorObject;
 }
 

@@ -2,7 +2,8 @@
 // The game's camera rig, built under the camera root "GameCamera" (which already holds
 // "CameraInput" with the input hub): the obstruction solver with its presets on the root, the
 // see-through fader, one object per camera mode with its preset store, and last the director,
-// which takes over the main camera and starts in the third-person mode on `target`.
+// which takes over the main camera and starts in the third-person mode on `target`; then the
+// camera effects and the speed lines (camera_effects.h).
 //
 // Until the hero exists, `StandInWalker` is the target: a small figure that walks with the move
 // axes relative to the camera's view, faces where it walks, and names the camera preset of its

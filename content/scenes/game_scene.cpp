@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/camera/camera_effects.h"
 #include "content/camera/camera_rig.h"
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
@@ -15,6 +16,7 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "content/screens/waiting_panel.h"
+#include "content/session/game_session.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -224,6 +226,8 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
     }
     target.Add<StreetFooting>();
     BuildCameraRig(cameraRoot, camera, target);
+    if (auto* options = scene.TheWorld().Service<SessionOptions>(); options && options->Development)
+        cameraRoot.Add<CameraEffectKeys>();
 }
 
 void BuildInterface(engine::SceneBuilder& scene) {

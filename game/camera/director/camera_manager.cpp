@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/director/smooth_damp.h"
+#include "game/camera/effects/effect_manager.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/controls/controls_ports.h"
 #include "game/controls/input/input_manager.h"
@@ -235,6 +236,9 @@ void CameraManager::OnAfterFrame() {
         transition = oldModeTransform.Interpolate(*QuendaCamera, TransitionSpeed(), TransitionTimeMax(), dt);
         if (!transition) finishedCallbak.Raise();
     }
+
+    // The camera effects lay their offsets over the finished pose, also while paused.
+    if (auto* effects = EffectManager::Instance()) effects->PostUpdate();
 }
 
 }  // namespace game::camera

@@ -5,7 +5,7 @@
 // mode's GameUpdate, every physics step its FixedStepUpdate, after all frame updates (frame time
 // above 0) its PostUpdate. A change of mode blends the camera from its old pose to the new mode's
 // pose (smoothing time NormalTransitionSpeed, or FastTransitionSpeed, shrinking to 0 over the
-// matching TransitionTimeMax seconds).
+// matching TransitionTimeMax seconds). Last, the camera effects (EffectManager) offset the pose.
 //
 // At creation it fills the ports that other folders call: the far clip of the quality settings
 // and, for the controls, the game camera, the solid colliders and the debug switch; it puts back

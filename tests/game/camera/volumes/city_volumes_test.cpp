@@ -40,10 +40,11 @@ protected:
 };
 
 TEST_F(CityCameraVolumes, TheDoorTheCanopyAndTheYardChangeTheViewAndGiveItBack) {
-    std::vector<int> played;
-    game::camera::CameraEventEffects().Play = [&played](int kind) { played.push_back(kind); };
     Boot(std::string(game::core::Scenes::Game), true);
     Seconds(1.5);
+    // In place of the effect registry's, which fills the port as the scene is built.
+    std::vector<int> played;
+    game::camera::CameraEventEffects().Play = [&played](int kind) { played.push_back(kind); };
     director = game::camera::CameraManager::Instance();
     ASSERT_NE(director, nullptr);
     figure = World().Find("Player");
