@@ -190,8 +190,11 @@ void AddVehicleClips(std::vector<engine::AnimationClip>& out) {
             KeyPose shift = seat;
             shift.Head.y = 12;
             shift.Chest.y = 3;
-            Timeline t(4, true);
-            t.Key(0, seat).Key(2.2f, shift).Key(3.0f, seat);
+            // The body is let go 0.7 of the current clip's length after the exit starts, so a
+            // seated loop lasts the exit's length over 0.7.
+            const float l = k.ExitLength / 0.7f;
+            Timeline t(l, true);
+            t.Key(0, seat).Key(l * 0.5f, shift);
             out.push_back(Bake(name + ".Seated", t));
         }
         const Timeline exit = ExitLeft(name, k.ExitLength);
