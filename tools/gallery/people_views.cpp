@@ -111,7 +111,7 @@ StreetCounts Strip(engine::World& world, int sheet) {
     const float rowHeight = 2.3f, column = 1.25f;
     std::printf("people-strips-%d:", sheet + 1);
     for (int r = 0; r < RowsPerStrip; ++r) {
-        const std::size_t index = static_cast<std::size_t>(sheet * RowsPerStrip + r);
+        const std::size_t index = static_cast<std::size_t>(sheet) * RowsPerStrip + static_cast<std::size_t>(r);
         if (index >= clips.size()) break;
         const auto& clip = *clips[index];
         std::printf(" %s", clip.Name.c_str());
