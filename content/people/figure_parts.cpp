@@ -397,9 +397,12 @@ void BootShafts(MeshBuilder& b, const FigureLook& look, const Palette& c) {
 }
 
 Vec3 ScarfPoint(int tail, float t) {
-    const float spread = tail == 0 ? 0.0f : 0.09f;
-    return {-0.05f - (0.42f + spread) * t, 1.45f + 0.05f * std::sin(t * 6.5f + spread * 10) - 0.12f * t,
-            -0.1f - (0.4f - spread) * t};
+    // Back and a little to the left, rippling as it goes; the second tail shorter and lower.
+    const float spread = tail == 0 ? 0.0f : 0.06f;
+    const float reach = tail == 0 ? 1.0f : 0.8f;
+    return {-0.05f - (0.26f + spread) * t * reach,
+            1.45f + 0.045f * std::sin(t * 7.5f + spread * 20) * t - (0.16f + spread) * t * reach,
+            -0.11f - 0.4f * t * reach};
 }
 
 engine::MeshData ScarfTails(const Palette& c) {
