@@ -70,10 +70,12 @@ void AddLocomotion(engine::LayerDefinition& base) {
                                              {PeopleClip("StrafeLeft"), Vec2(-1, 0)},
                                              {PeopleClip("StrafeRight"), Vec2(1, 0)}}));
     base.AddState("Airborne", Motion::Blend2D("JumpLeg", "Jump",
-                                              {{PeopleClip("JumpRiseLeft"), Vec2(1, 5)},
-                                               {PeopleClip("JumpRiseRight"), Vec2(-1, 5)},
-                                               {PeopleClip("JumpFallLeft"), Vec2(1, -5)},
-                                               {PeopleClip("JumpFallRight"), Vec2(-1, -5)},
+                                              // JumpLeg is positive in the half of the cycle where the
+                                              // left foot is planted ahead: the right knee drives up.
+                                              {{PeopleClip("JumpRiseRight"), Vec2(1, 5)},
+                                               {PeopleClip("JumpRiseLeft"), Vec2(-1, 5)},
+                                               {PeopleClip("JumpFallRight"), Vec2(1, -5)},
+                                               {PeopleClip("JumpFallLeft"), Vec2(-1, -5)},
                                                {PeopleClip("FallFast"), Vec2(0, -16)}}));
     base.AddState("Land", Single("Land")).AddBehaviour(Sound(game::core::TypeOfSound::NormalLanding));
     base.AddState("SuperheroLand", Single("SuperheroLand")).AddBehaviour(Sound(game::core::TypeOfSound::HardLanding));
@@ -269,7 +271,8 @@ constexpr RangedType RangedTypes[] = {{0, "Pistol"},       {1, "Revolver"}, {2, 
 
 void AddArms(engine::LayerDefinition& arms, const HeroAnimatorHooks& hooks) {
     arms.Mask = {std::string(people::SpinePath)};
-    arms.IkPass = true;
+    // The look-at and the hand goals are solved once, after the base layer.
+    arms.IkPass = false;
     arms.AddState("Unarmed");
     for (const RangedType& r : RangedTypes) {
         const std::string family(people::RangedFamilyOf(r.Type));

@@ -76,8 +76,10 @@ Placed Child(const Placed& parent, Vec3 offset, Quat local) {
 
 KeyPose& KeyPose::Arm(Side side, float flex, float spread, float twist, float elbow, Vec3 hand) {
     const float s = side == Right ? 1.0f : -1.0f;
-    UpperArm[side] = {-flex, twist * s, spread * s};
-    Forearm[side] = {-elbow, 0, 0};
+    // The twist turns the forearm about the upper arm's length (a yaw of the upper arm itself
+    // would swing a raised arm across the body instead).
+    UpperArm[side] = {-flex, 0, spread * s};
+    Forearm[side] = {-elbow, twist * s, 0};
     Hand[side] = {hand.x, hand.y * s, hand.z * s};
     return *this;
 }
