@@ -115,25 +115,24 @@ void Face(MeshBuilder& b, const FigureLook& look, const Palette& c) {
     const FaceShape f = ShapeOf(look.Face);
     const float front = FrontOfFace(f);
     const float eyeY = HeadY(f, 3) + 0.005f + f.EyeHeight;
-    const Vec4 brow = Shade(c.Hair, 0.9f), white = Rgb(0xF4EEE6);
+    const Vec4 brow = Shade(c.Hair, 0.75f), white = Rgb(0xF4EEE6);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * f.EyeGap;
         auto at = b.At(Translate({x, eyeY, front - 0.006f}));
         // The white of the eye, then the iris toward the middle; brows slant by the face.
-        b.QuadFacing({-0.013f, -0.007f, 0}, {-0.013f, 0.007f, 0}, {0.013f, 0.007f, 0}, {0.013f, -0.007f, 0}, white,
+        b.QuadFacing({-0.015f, -0.008f, 0}, {-0.014f, 0.009f, 0}, {0.014f, 0.009f, 0}, {0.015f, -0.008f, 0}, white,
                      white, engine::VecForward);
-        b.QuadFacing({-0.007f, -0.008f, 0.002f}, {-0.007f, 0.008f, 0.002f}, {0.007f, 0.008f, 0.002f},
-                     {0.007f, -0.008f, 0.002f}, c.Dark, c.Dark, engine::VecForward);
+        b.QuadFacing({-0.008f, -0.009f, 0.002f}, {-0.008f, 0.01f, 0.002f}, {0.008f, 0.01f, 0.002f},
+                     {0.008f, -0.009f, 0.002f}, c.Dark, c.Dark, engine::VecForward);
         const float tilt = f.Brow * 0.001f * side;
-        b.QuadFacing({-0.018f, 0.017f - tilt, -0.001f}, {-0.017f, 0.025f - tilt, -0.001f},
-                     {0.018f, 0.025f + tilt, -0.001f}, {0.019f, 0.016f + tilt, -0.001f}, brow, brow,
-                     engine::VecForward);
+        b.QuadFacing({-0.02f, 0.018f - tilt, -0.001f}, {-0.019f, 0.028f - tilt, -0.001f},
+                     {0.02f, 0.028f + tilt, -0.001f}, {0.021f, 0.017f + tilt, -0.001f}, brow, brow, engine::VecForward);
     }
     {
         auto at = b.At(Translate({0, HeadY(f, 1) + 0.018f, front - 0.02f}));
-        const Vec4 lips = Mix(Rgb(0xA0524A), c.Skin, 0.35f);
-        const float w = 0.018f * f.Mouth;
-        b.QuadFacing({-w, -0.004f, 0}, {-w, 0.004f, 0}, {w, 0.004f, 0}, {w, -0.004f, 0}, lips, lips,
+        const Vec4 lips = Mix(Rgb(0x8C4038), c.Skin, 0.2f);
+        const float w = 0.019f * f.Mouth;
+        b.QuadFacing({-w, -0.005f, 0}, {-w, 0.004f, 0}, {w, 0.004f, 0}, {w, -0.005f, 0}, lips, lips,
                      engine::VecForward);
     }
 }

@@ -111,6 +111,19 @@ StreetCounts Hero(engine::World& world) {
     return counts;
 }
 
+// Heads and shoulders of eight passers-by and the hero: faces, hair and hats differ.
+StreetCounts Faces(engine::World& world) {
+    StreetCounts counts;
+    const auto idle = people::PeopleClip("Idle");
+    for (int i = 0; i < 9; ++i) {
+        const auto look = i == 4 ? people::HeroLook() : people::PedestrianLook(static_cast<std::uint32_t>(i + 20));
+        auto& body = Person(world, look, {1.6f - 0.4f * static_cast<float>(i), 0, 0}, 0, counts);
+        Pose(body, *idle, 0.4f * static_cast<float>(i));
+    }
+    Camera(world, {0, 1.62f, 2.6f}, {0, 1.5f, 0}, 40);
+    return counts;
+}
+
 constexpr int RowsPerStrip = 4;
 constexpr int FramesPerRow = 8;
 
@@ -148,7 +161,7 @@ StreetCounts Strip(engine::World& world, int sheet) {
 }  // namespace
 
 std::vector<PeopleSheet> PeopleSheets() {
-    std::vector<PeopleSheet> sheets = {{"people-figures", Figures}, {"people-hero", Hero}};
+    std::vector<PeopleSheet> sheets = {{"people-figures", Figures}, {"people-hero", Hero}, {"people-faces", Faces}};
     const int strips = static_cast<int>((people::PeopleClips().size() + RowsPerStrip - 1) / RowsPerStrip);
     for (int i = 0; i < strips; ++i)
         sheets.push_back(
