@@ -1,7 +1,8 @@
 // Animation cost of a crowd: twenty people on the shared skeleton with their skinned figures,
 // playing the hero's controller (the locomotion blend at different speeds, the arms layer aiming
 // on some of them, look-at and the IK pass), updated as the world's animation phase does it.
-// Reports the time of one update of all twenty and the heap allocations in steady state.
+// Reports the time of one update of all twenty and the heap allocations in steady state, and the
+// time to build one passer-by's figure.
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,14 @@ void TwentyPeople(benchmark::State& state) {
     bench::TimeWithoutAllocations(state, [&] { system.Update(); });
 }
 BENCHMARK(TwentyPeople)->Unit(benchmark::kMicrosecond);
+
+// Dressing one passer-by: modelling, skin weights and occlusion of a whole figure.
+void BuildOnePasserBy(benchmark::State& state) {
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(content::people::BuildFigureMesh(content::people::PedestrianLook(++seed)));
+}
+BENCHMARK(BuildOnePasserBy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
