@@ -97,7 +97,9 @@ struct FigureOptions {
 };
 
 /// Builds the skeleton (if `body` has none) and the skinned renderers under `body`, at rest, and
-/// returns the renderer object ("Model"). The animator goes on `body`.
+/// returns the renderer object ("Model"). The animator goes on `body`. A look with the scarf gets
+/// its tails as cloth: joint chains under "metarig/.../neck/Scarf" (an engine::Cloth, switched
+/// off: the player's body switches it on) drawn by "Model/Scarf".
 engine::SceneObject& BuildFigure(engine::SceneObject& body, const FigureLook& look, const FigureOptions& options = {});
 
 }  // namespace content::people
