@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "content/people/skeleton.h"
@@ -17,7 +18,7 @@ using namespace content::people;
 namespace {
 
 // Every vertex is bound to real bones with weights that add up, and stands above the floor.
-void ExpectSoundSkin(const engine::MeshData& mesh, std::size_t bones, const char* what) {
+void ExpectSoundSkin(const engine::MeshData& mesh, std::size_t bones, std::string_view what) {
     ASSERT_EQ(mesh.Skin.size(), mesh.Positions.size()) << what;
     for (std::size_t v = 0; v < mesh.Skin.size(); ++v) {
         float sum = 0;
@@ -39,7 +40,7 @@ TEST(PeopleFigure, EverySlotIsSkinnedToTheSkeleton) {
             EXPECT_FALSE(slots[static_cast<std::size_t>(s)].Empty()) << SlotName(s);
         for (int s = 0; s < SlotCount; ++s)
             if (!slots[static_cast<std::size_t>(s)].Empty())
-                ExpectSoundSkin(slots[static_cast<std::size_t>(s)], BoneCount, SlotName(static_cast<Slot>(s)).data());
+                ExpectSoundSkin(slots[static_cast<std::size_t>(s)], BoneCount, SlotName(static_cast<Slot>(s)));
     }
     EXPECT_TRUE(BuildFigureMeshes(DummyLook())[static_cast<std::size_t>(Slot::ExternalBody)].Empty());
 }
