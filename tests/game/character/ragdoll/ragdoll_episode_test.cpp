@@ -1,0 +1,216 @@
+// A ragdoll episode on real physics: hits per bone, drowning, getting up from the back and from the
+// chest, and what the body gets back when it stands again.
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/time.h"
+#include "game/character/ragdoll/ragdoll_damage_reciever.h"
+#include "game/character/ragdoll/ragdoll_mark.h"
+#include "game/character/ragdoll/ragdoll_status.h"
+#include "game/character/ragdoll/ragdoll_wake_uper.h"
+#include "tests/game/character/body/body_fixture.h"
+
+namespace body_test {
+namespace {
+
+using game::character::damage::DamageType;
+using game::character::damage::HitEntity;
+using game::character::ragdoll::RagdollDamageReciever;
+using game::character::ragdoll::RagdollMark;
+using game::character::ragdoll::RagdollState;
+using game::character::ragdoll::RagdollStatus;
+using game::character::ragdoll::RagdollWakeUper;
+
+class RagdollEpisodeTest : public BodyWorld {
+protected:
+    /// Knocks the body down lying on its back (pitch -90) or its chest (+90), just above the ground.
+    RagdollWakeUper& KnockDown(Human& human, float pitch) {
+        // Tipped over about its feet, the body lies flat at the height of its origin: a hand above
+        // the ground.
+        human.Owner().SetRotation(engine::Euler(Vec3(pitch, 30, 0)));
+        human.Owner().SetPosition(human.Owner().Position() + Vec3(0, 0.25f, 0));
+        human.ReplaceOnRagdoll(true, false);
+        auto* ragdoll = human.CurrentRagdoll();
+        EXPECT_NE(ragdoll, nullptr);
+        auto* wakeUper = ragdoll ? ragdoll->GetInChildren<RagdollWakeUper>() : nullptr;
+        EXPECT_NE(wakeUper, nullptr);
+        return *wakeUper;
+    }
+
+    RagdollDamageReciever* Bone(RagdollWakeUper& wakeUper, const std::string& name) {
+        for (auto& r : wakeUper.Get<RagdollStatus>()->DamageRecievers())
+            if (r && r->Owner().Name() == name) return r.Get();
+        return nullptr;
+    }
+
+    /// Runs until the body stands again or `limit` seconds pass; answers the seconds it took.
+    float UntilStanding(Human& human, float limit) {
+        float t = 0;
+        while (!human.Owner().ActiveSelf() && t < limit) {
+            Frames(1);
+            t += engine::Time::FixedStep;
+        }
+        return t;
+    }
+};
+
+TEST_F(RagdollEpisodeTest, HitsOnBonesReachTheRagdollFiveTimesOverOnTheHead) {
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(400, 400);
+    human.Defence.SetValue(DamageType::Bullet, 0.5f);
+    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    auto& status = *wakeUper.Get<RagdollStatus>();
+    EXPECT_FLOAT_EQ(status.Health.Current, 400.0f);
+    EXPECT_EQ(status.DamageRecievers().size(), RagdollStatus::SourcedBonesNames().size());
+    ASSERT_NE(Bone(wakeUper, "chest"), nullptr);
+    EXPECT_TRUE(Bone(wakeUper, "chest")->RecieverSensor);  // the chest carries the sensor
+
+    Bone(wakeUper, "head")->OnHit(DamageType::Bullet, nullptr, 20, Vec3(0), Vec3(1, 0, 0), 0);
+    EXPECT_FLOAT_EQ(status.Health.Current, 350.0f);  // 100 before the body's defence of a half
+    Bone(wakeUper, "shin.L")->OnHit(DamageType::MeleeHit, nullptr, 20, Vec3(0), Vec3(1, 0, 0), 0);
+    EXPECT_FLOAT_EQ(status.Health.Current, 330.0f);
+    EXPECT_FLOAT_EQ(human.Health.Current, 400.0f);  // not the player: only the ragdoll is hurt
+}
+
+TEST_F(RagdollEpisodeTest, AHitOnALegPushesEveryBoneAndTheLegHalfAsMuchAgain) {
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(400, 400);
+    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    Seconds(0.5f);  // lying still, before the first check
+    auto& status = *wakeUper.Get<RagdollStatus>();
+    ASSERT_EQ(wakeUper.CurrentState, RagdollState::Ragdolled);
+    auto* leg = Bone(wakeUper, "shin.R");
+    auto* head = Bone(wakeUper, "head");
+    ASSERT_TRUE(leg && head);
+    physics.SetGravity(Vec3(0));
+    for (auto& body : status.Rigidbodies()) {
+        body->SetVelocity(Vec3(0));
+        body->SetAngularVelocity(Vec3(0));
+    }
+    leg->OnHit(DamageType::Bullet, nullptr, 40, leg->Owner().Position(), Vec3(0, 0, 3), 0);
+    Frames(1);
+    // 15 / 20 along the hit; the joints pass some of the leg's extra on.
+    EXPECT_NEAR(head->BodyPartRigidbody()->Velocity().z, 0.75f, 0.2f);
+    EXPECT_GT(leg->BodyPartRigidbody()->Velocity().z, head->BodyPartRigidbody()->Velocity().z + 0.05f);
+}
+
+TEST_F(RagdollEpisodeTest, ABodyGetsUpFromTheBackOrTheChestWithTheRagdollsHealth) {
+    struct Case {
+        const char* Name;
+        float Pitch;
+        const char* Bool;
+        float ClipLength;
+    };
+    const Case cases[] = {{"on its back", -90, "GetUpFromBack", 2.3f}, {"face down", 90, "GetUpFromChest", 2.4f}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        x += 10;
+        Human& human = MakeBody(Vec3(x, 0, 0));
+        human.Health.Setup(100, 100);
+        RagdollWakeUper& wakeUper = KnockDown(human, c.Pitch);
+        wakeUper.Get<RagdollStatus>()->OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0), 0);
+        auto* animator = wakeUper.RootTransform()->Get<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        bool sawBool = false;
+        float t = 0;
+        while (wakeUper.CurrentState == RagdollState::Ragdolled && t < 8) {
+            Frames(1);
+            t += engine::Time::FixedStep;
+        }
+        ASSERT_EQ(wakeUper.CurrentState, RagdollState::BlendToAnim);
+        sawBool = animator->GetBool(c.Bool);
+        EXPECT_TRUE(sawBool);
+        EXPECT_FLOAT_EQ(wakeUper.CurrentReplaceTime(), c.ClipLength);
+        auto* hips = human.GetRagdollHips();
+        const Vec3 lying = hips->Position();
+        const float took = UntilStanding(human, 5);
+        EXPECT_NEAR(took, 0.55f + c.ClipLength, 0.1f);
+        EXPECT_TRUE(human.Owner().ActiveSelf());
+        EXPECT_EQ(human.CurrentRagdoll(), nullptr);
+        EXPECT_FLOAT_EQ(human.Health.Current, 70.0f);
+        // It stands where it lay, upright, on the ground.
+        EXPECT_LT(glm::length(engine::Vec2(human.Owner().Position().x - lying.x, human.Owner().Position().z - lying.z)),
+                  0.8f);
+        EXPECT_NEAR(human.Owner().Position().y, 0.0f, 0.05f);
+        EXPECT_NEAR(human.Owner().Up().y, 1.0f, 1e-3f);
+        EXPECT_NE(hips->Get<RagdollMark>(), nullptr);
+    }
+}
+
+TEST_F(RagdollEpisodeTest, TheHandBackSparesAnInvinciblePlayerAndCorrectsTheMirroredBar) {
+    struct Case {
+        const char* Name;
+        bool Invincible;
+        float Expected;
+    };
+    // 30 before a defence of a half: the bar mirrors 70 while lying, the hand-back sets 85.
+    const Case cases[] = {{"mortal", false, 85}, {"invincible", true, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Human& player = MakeBody(Vec3(0, 0, 0), true, "Player");
+        player.Health.Setup(100, 100);
+        player.Defence.SetValue(DamageType::Bullet, 0.5f);
+        player.HpMax = c.Invincible;
+        RagdollWakeUper& wakeUper = KnockDown(player, -90);
+        EXPECT_TRUE(wakeUper.IsPlayer());
+        wakeUper.Get<RagdollStatus>()->OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0), 0);
+        EXPECT_FLOAT_EQ(player.Health.Current, c.Invincible ? 100.0f : 70.0f);
+        UntilStanding(player, 10);
+        ASSERT_TRUE(player.Owner().ActiveSelf());
+        EXPECT_FLOAT_EQ(player.Health.Current, c.Expected);
+        player.Owner().Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttacker) {
+    Human& attacker = MakeBody(Vec3(20, 0, 0), false, "Attacker");
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    Bone(wakeUper, "chest")->OnHit(DamageType::Bullet, &attacker, 500, Vec3(0), Vec3(1, 0, 0), 0);
+    EXPECT_TRUE(human.IsDead());
+    EXPECT_EQ(human.LastHitOwner.Get(), &attacker);
+    EXPECT_EQ(human.LastDamageType, DamageType::Instant);  // a death inside a ragdoll counts as Instant
+    EXPECT_EQ(wakeUper.MainObject(), nullptr);             // the episode is over
+    Seconds(5);
+    EXPECT_FALSE(human.Owner().ActiveSelf());
+}
+
+TEST_F(RagdollEpisodeTest, ARagdollInDeepWaterDrownsItsBody) {
+    auto& water = world.CreateObject("Sea");
+    water.SetLayer(4);
+    water.SetPosition(Vec3(0, 3, 0));
+    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(100, 100);
+    KnockDown(human, -90);
+    Seconds(1.0f);
+    EXPECT_TRUE(human.IsDead());
+    EXPECT_FALSE(human.Owner().ActiveSelf());
+}
+
+TEST_F(RagdollEpisodeTest, AHitDuringTheGetUpSendsAnNpcBackIntoPhysicsAndTheChecksStartAgain) {
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(400, 400);
+    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    float t = 0;
+    while (wakeUper.CurrentState != RagdollState::Animated && t < 8) {
+        Frames(1);
+        t += engine::Time::FixedStep;
+    }
+    ASSERT_EQ(wakeUper.CurrentState, RagdollState::Animated);
+    // A body that is not the player's gets thrown back by any hit while it stands up.
+    wakeUper.OnHealthChange(5);
+    EXPECT_EQ(wakeUper.CurrentState, RagdollState::Ragdolled);
+    EXPECT_FALSE(human.Owner().ActiveSelf());
+    const float took = UntilStanding(human, 12);
+    EXPECT_TRUE(human.Owner().ActiveSelf());
+    EXPECT_GT(took, 1.0f + 0.5f + 2.3f - 0.1f);  // a whole new check, blend and get-up
+}
+
+}  // namespace
+}  // namespace body_test
