@@ -27,6 +27,7 @@ void Human::OnEnable() {
 }
 
 void Human::Init() {
+    pickupsDropped = false;
     Health.Setup();
     Dead = false;
     DiedEvent.Clear();
@@ -45,6 +46,7 @@ WeaponHolder* Human::Weapons() const { return dynamic_cast<WeaponHolder*>(weapon
 
 void Human::Initialization(bool setUpHealth) {
     HitEntity::Initialization(setUpHealth);
+    pickupsDropped = false;
     if (!rootModel) {
         // The model is the child that carries an animator of its own; the last one found wins.
         std::vector<engine::Animator*> animators;
@@ -146,12 +148,19 @@ bool Human::UnderPoolHolder() const {
     return config && config->wrapper.Get() == parent;
 }
 
+void Human::Resurrect() {
+    if (IsDead()) pickupsDropped = false;
+    HitEntity::Resurrect();
+}
+
 void Human::OnDieSpecific() {
     if (!currentRagdoll) ReplaceOnRagdoll(false, IsInWater);
     if (auto* pool = core::PoolManager::InstanceOrNull()) pool->ReturnToPool(&Owner());
 }
 
 void Human::DropPickup() {
+    if (pickupsDropped) return;
+    pickupsDropped = true;
     const engine::Vec3 at = Owner().Position();
     const engine::Vec3 forward = Owner().Forward();
     auto& ports = Ports();

@@ -108,6 +108,7 @@ public:
     void OnHit(damage::DamageType damageType, damage::HitEntity* owner, float damage, engine::Vec3 hitPos,
                engine::Vec3 hitVector, float defenceReduction) override;
     void OnDie() override;
+    void Resurrect() override;
 
     void ScriptsInitialization();
     void InitializationWithoutHPAndAnimator() { ScriptsInitialization(); }
@@ -182,6 +183,9 @@ private:
     engine::Ref<engine::SceneObject> metarig;
     engine::Ref<engine::SceneObject> hips;
     AttackState attackState;
+    // A body killed inside a ragdoll hears its death twice (the kill, then the episode's end);
+    // its pickups fall once a life.
+    bool pickupsDropped = false;
 };
 
 }  // namespace game::character::body

@@ -167,7 +167,9 @@ TEST_F(RagdollEpisodeTest, TheHandBackSparesAnInvinciblePlayerAndCorrectsTheMirr
     }
 }
 
-TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttacker) {
+TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttackerAndDropsOnce) {
+    int money = 0;
+    game::character::body::Ports().GenerateMoneyOnPoint = [&](Vec3) { ++money; };
     Human& attacker = MakeBody(Vec3(20, 0, 0), false, "Attacker");
     Human& human = MakeBody(Vec3(0, 0, 0));
     RagdollWakeUper& wakeUper = KnockDown(human, -90);
