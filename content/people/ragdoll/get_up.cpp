@@ -1,6 +1,6 @@
 #include "content/people/ragdoll/get_up.h"
 
-#include "content/people/skeleton.h"
+#include "content/people/pose.h"
 #include "engine/animation/clip.h"
 
 namespace content::people::ragdoll {
@@ -8,70 +8,106 @@ namespace {
 
 using engine::Vec3;
 
-// One key of the get-up: hips height and offset (metres, in the skeleton root's space), then
-// pitch in degrees about the bone's x axis (positive leans forward for the torso and bends a knee
-// back for a shin; negative lifts a thigh or swings an arm forward).
-struct GetUpKey {
-    float Time;
-    Vec3 Hips;
-    float HipsPitch;
-    float Spine;
-    float Chest;
-    float Thigh;
-    float Shin;
-    float Foot;
-    float UpperArm;
-    float Forearm;
-    float ArmSpread;  ///< degrees out to the side about the body's forward
-};
-
-std::string Path(Bone bone) { return std::string(Info(bone).Path); }
-
-engine::ClipHandle MakeClip(const char* name, float length, std::initializer_list<GetUpKey> keys) {
-    engine::AnimationClip clip(name, length);
-    for (const GetUpKey& k : keys) {
-        clip.Track(Path(Bone::Hips)).Position(k.Time, k.Hips).Euler(k.Time, Vec3(k.HipsPitch, 0, 0));
-        clip.Track(Path(Bone::Spine)).Euler(k.Time, Vec3(k.Spine, 0, 0));
-        clip.Track(Path(Bone::Chest)).Euler(k.Time, Vec3(k.Chest, 0, 0));
-        for (Bone thigh : {Bone::ThighL, Bone::ThighR}) clip.Track(Path(thigh)).Euler(k.Time, Vec3(k.Thigh, 0, 0));
-        for (Bone shin : {Bone::ShinL, Bone::ShinR}) clip.Track(Path(shin)).Euler(k.Time, Vec3(k.Shin, 0, 0));
-        for (Bone foot : {Bone::FootL, Bone::FootR}) clip.Track(Path(foot)).Euler(k.Time, Vec3(k.Foot, 0, 0));
-        clip.Track(Path(Bone::UpperArmL)).Euler(k.Time, Vec3(k.UpperArm, 0, -k.ArmSpread));
-        clip.Track(Path(Bone::UpperArmR)).Euler(k.Time, Vec3(k.UpperArm, 0, k.ArmSpread));
-        for (Bone forearm : {Bone::ForearmL, Bone::ForearmR})
-            clip.Track(Path(forearm)).Euler(k.Time, Vec3(k.Forearm, 0, 0));
-    }
-    return engine::Share(std::move(clip));
+/// Both ankles at (±x, y, z) with the feet turned `pitch` degrees (toes up for negative).
+void Ankles(KeyPose& p, float x, float y, float z, float pitch) {
+    p.Ankle[Left] = Vec3(-x, y, z);
+    p.Ankle[Right] = Vec3(x, y, z);
+    p.Foot[Left] = Vec3(pitch, -6, 0);
+    p.Foot[Right] = Vec3(pitch, 6, 0);
 }
 
-// Lying on the back (belly up, head toward -z), rolling up to sit, tucking the feet under, a
-// crouch with the hands off the ground, then standing with a little overshoot of the chest.
+void Knees(KeyPose& p, Vec3 toward) {
+    p.Knee[Left] = Vec3(-toward.x, toward.y, toward.z);
+    p.Knee[Right] = toward;
+}
+
+/// Both hands on the ground at (±x, 0.05, z), elbows out.
+void HandsDown(KeyPose& p, float x, float z) {
+    p.Reach = {1, 1};
+    p.Wrist[Left] = Vec3(-x, 0.05f, z);
+    p.Wrist[Right] = Vec3(x, 0.05f, z);
+    p.ElbowPole[Left] = Vec3(-1, 0.2f, 0);
+    p.ElbowPole[Right] = Vec3(1, 0.2f, 0);
+}
+
+KeyPose Pose(Vec3 hips, float pelvis, float spine, float chest, float head) {
+    KeyPose p;
+    p.Hips = hips - Vec3(0, 0.97f, 0);  // from the hips' rest height
+    p.Pelvis = Vec3(pelvis, 0, 0);
+    p.Spine = Vec3(spine, 0, 0);
+    p.Chest = Vec3(chest, 0, 0);
+    p.Head = Vec3(head, 0, 0);
+    return p;
+}
+
+// On the back (belly up, head toward -z): roll up to sit with the hands behind, tuck the feet in,
+// rock forward over them into a crouch and stand where the feet are.
 engine::ClipHandle FromBack() {
-    return MakeClip("GetUpFromBack", GetUpFromBackLength,
-                    {
-                        {0.00f, {0, 0.13f, 0}, -90, 0, 0, 0, 0, 0, 0, 0, 12},
-                        {0.15f, {0, 0.13f, 0}, -88, 4, 2, -6, 8, 0, -10, -10, 14},
-                        {0.65f, {0, 0.16f, 0.02f}, -25, 22, 12, -78, 28, 10, -35, -25, 18},
-                        {1.20f, {0, 0.42f, 0.22f}, 28, 18, 8, -118, 128, -30, -55, -35, 12},
-                        {1.75f, {0, 0.78f, 0.12f}, 22, 10, 4, -62, 78, -12, -20, -20, 8},
-                        {2.10f, {0, 0.96f, 0.02f}, 2, 2, -4, -4, 6, 0, -4, -8, 6},
-                        {2.30f, {0, 0.97f, 0}, 0, 0, 0, 0, 0, 0, 0, -5, 5},
-                    });
+    KeyPose lying = Pose({0, 0.13f, -0.54f}, -90, 0, 0, 0);
+    lying.Arm(Left, 0, 12, 0, 6).Arm(Right, 0, 12, 0, 6);
+    Ankles(lying, 0.1f, 0.1f, 0.34f, -60);
+    Knees(lying, {0.1f, 1, 0});
+
+    KeyPose sitting = Pose({0, 0.16f, -0.5f}, -18, 22, 10, 12);
+    Ankles(sitting, 0.14f, 0.08f, 0.02f, 0);
+    Knees(sitting, {0.15f, 1, 1});
+    HandsDown(sitting, 0.3f, -0.78f);
+
+    KeyPose crouch = Pose({0, 0.44f, -0.17f}, 40, 16, 8, -18);
+    crouch.Arm(Left, 45, 10, 0, 30).Arm(Right, 45, 10, 0, 30);
+    Ankles(crouch, 0.13f, 0.08f, 0, 0);
+    Knees(crouch, {0.2f, 0, 1});
+
+    KeyPose rising = Pose({0, 0.8f, -0.07f}, 18, 8, 2, -6);
+    rising.Arm(Left, 20, 8, 0, 22).Arm(Right, 20, 8, 0, 22);
+    Ankles(rising, 0.12f, 0.08f, 0, 0);
+
+    Timeline t(GetUpFromBackLength, false);
+    t.Key(0, lying)
+        .Hold(0.15f)
+        .Key(0.75f, sitting)
+        .Key(1.3f, crouch)
+        .Key(1.85f, rising)
+        .Key(GetUpFromBackLength, Stand());
+    return engine::Share(Bake("GetUpFromBack", t));
 }
 
-// Lying face down (head toward +z), pushing up on the arms, kneeling, one rise through a crouch
-// and standing.
+// Face down (head toward +z): push up on the hands, come onto hands and knees, rock back onto the
+// feet into a crouch and stand where the feet are.
 engine::ClipHandle FromChest() {
-    return MakeClip("GetUpFromChest", GetUpFromChestLength,
-                    {
-                        {0.00f, {0, 0.13f, 0}, 90, 0, 0, 0, 0, 0, -150, 0, 15},
-                        {0.15f, {0, 0.14f, 0}, 88, 0, 0, 0, 4, 0, -145, -10, 15},
-                        {0.70f, {0, 0.34f, -0.05f}, 55, 5, 5, 28, 40, 30, -70, -20, 10},
-                        {1.25f, {0, 0.52f, -0.12f}, 12, 8, 4, 6, 98, 40, -20, -15, 8},
-                        {1.85f, {0, 0.74f, 0.02f}, 24, 10, 4, -70, 92, -10, -25, -25, 8},
-                        {2.20f, {0, 0.96f, 0.02f}, 3, 2, -3, -4, 6, 0, -4, -8, 6},
-                        {2.40f, {0, 0.97f, 0}, 0, 0, 0, 0, 0, 0, 0, -5, 5},
-                    });
+    KeyPose lying = Pose({0, 0.13f, 0.85f}, 90, 0, 0, -20);
+    lying.Arm(Left, 0, 16, 0, 10).Arm(Right, 0, 16, 0, 10);
+    Ankles(lying, 0.1f, 0.1f, -0.02f, 80);
+    Knees(lying, {0.1f, -1, 0});
+
+    KeyPose pushUp = Pose({0, 0.3f, 0.75f}, 75, -10, -10, -22);
+    HandsDown(pushUp, 0.28f, 1.2f);
+    Ankles(pushUp, 0.1f, 0.1f, -0.02f, 80);
+    Knees(pushUp, {0.1f, -1, 0});
+
+    KeyPose kneeling = Pose({0, 0.55f, 0.42f}, 70, 10, 5, -30);
+    HandsDown(kneeling, 0.25f, 0.95f);
+    Ankles(kneeling, 0.12f, 0.1f, -0.02f, 70);
+    Knees(kneeling, {0.1f, -1, 0.2f});
+
+    KeyPose crouch = Pose({0, 0.42f, -0.15f}, 45, 14, 6, -15);
+    crouch.Arm(Left, 40, 10, 0, 30).Arm(Right, 40, 10, 0, 30);
+    Ankles(crouch, 0.13f, 0.08f, 0, 0);
+    Knees(crouch, {0.2f, 0, 1});
+
+    KeyPose rising = Pose({0, 0.78f, -0.08f}, 20, 8, 2, -6);
+    rising.Arm(Left, 20, 8, 0, 22).Arm(Right, 20, 8, 0, 22);
+    Ankles(rising, 0.12f, 0.08f, 0, 0);
+
+    Timeline t(GetUpFromChestLength, false);
+    t.Key(0, lying)
+        .Hold(0.15f)
+        .Key(0.7f, pushUp)
+        .Key(1.2f, kneeling)
+        .Key(1.75f, crouch)
+        .Key(2.05f, rising)
+        .Key(GetUpFromChestLength, Stand());
+    return engine::Share(Bake("GetUpFromChest", t));
 }
 
 }  // namespace

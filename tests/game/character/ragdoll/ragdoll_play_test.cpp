@@ -1,0 +1,113 @@
+// A knock-down in the real Game scene: a crate thrown at a body on the street leaves the game's
+// player ragdoll lying on the sidewalk, which gets up and hands the body back where it lay.
+// Pictures go to $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as ragdoll-*.png.
+
+#include <string>
+
+#include "content/kit/colour.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/shapes.h"
+#include "content/people/ragdoll/ragdoll_templates.h"
+#include "content/people/skeleton.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "game/character/body/human.h"
+#include "game/character/ragdoll/ragdoll_wake_uper.h"
+#include "play/playtest.h"
+
+namespace {
+using engine::Vec3;
+using game::character::body::Human;
+using game::character::ragdoll::RagdollState;
+using game::character::ragdoll::RagdollWakeUper;
+
+/// A coloured shape on each ragdoll part, so the picture shows where the bones are.
+void ShowParts(engine::SceneObject& root) {
+    static auto material = engine::Material::Create("Diffuse");
+    for (const auto& part : content::people::RagdollParts()) {
+        std::string_view path = content::people::Info(part.Part).Path;
+        path.remove_prefix(content::people::RootName.size() + 1);
+        auto* bone = root.Find("metarig")->Find(path);
+        if (!bone) continue;
+        content::kit::MeshBuilder builder;
+        const Vec3 half = part.Axis * (part.Length * 0.5f);
+        const float r = part.Radius;
+        content::kit::Blob(builder, half, Vec3(r, r, r) + glm::abs(half), 0.0f, 3,
+                           [](float) { return content::kit::Rgb(0x2C8C8A); });
+        auto& shape = bone->AddChild("Shape");
+        shape.Add<engine::MeshRenderer>(engine::Mesh::Create(builder.Take()), material);
+    }
+}
+
+class RagdollPlay : public play::Playtest {
+protected:
+    Human& MakeBody(Vec3 at, engine::Quat facing) {
+        auto& object = World().CreateObject("Pedestrian");
+        object.SetTag("Player");  // the camera follows its ragdoll
+        object.SetLayer(9);
+        object.SetPose(at, facing);
+        object.Add<engine::CapsuleCollider>(0.3f, 1.8f).SetCenter(Vec3(0, 0.9f, 0));
+        auto& body = object.Add<engine::Rigidbody>();
+        body.SetMass(75);
+        body.SetConstraints(engine::Freeze::Rotation);
+        auto& model = object.AddChild("Model");
+        model.Add<engine::Animator>().SetSkeleton(content::people::PeopleSkeleton());
+        content::people::BuildSkeleton(model);
+        ShowParts(model);
+        auto& human = object.Add<Human>();
+        human.RagdollWakeUper = &content::people::ragdoll::WakeUpObject();
+        human.Initialization(true);
+        return human;
+    }
+};
+
+TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
+    Boot("Game", true);
+    Seconds(1.5);
+    auto* walker = World().Find("Player");
+    ASSERT_NE(walker, nullptr);
+    auto* kept = World().Find("GameServices/PlayerRagdoll(Clone)");
+    ASSERT_NE(kept, nullptr) << "the game scene keeps no ragdoll for the player";
+    ShowParts(*kept);
+    const Vec3 forward = walker->Forward();
+    const Vec3 at = walker->Position() + forward * 4.0f;
+    Human& human = MakeBody(at, walker->Rotation());
+    Seconds(0.5);
+
+    auto& crate = World().CreateObject("Crate");
+    crate.SetLayer(12);
+    crate.SetPosition(at + Vec3(0, 1.1f, 0) - forward * 2.5f);
+    crate.Add<engine::BoxCollider>(Vec3(0.8f));
+    auto& thrown = crate.Add<engine::Rigidbody>();
+    thrown.SetMass(300);
+    thrown.SetVelocity(forward * 12.0f);
+    Seconds(0.6);
+    ASSERT_NE(human.CurrentRagdoll(), nullptr) << "the crate did not knock the body down";
+    EXPECT_EQ(human.CurrentRagdoll(), kept);
+    Seconds(1.4);
+    SavePicture("ragdoll-lying");
+
+    auto* wakeUper = kept->GetInChildren<RagdollWakeUper>();
+    ASSERT_NE(wakeUper, nullptr);
+    for (int i = 0; i < 600 && wakeUper->CurrentState != RagdollState::Animated; ++i) Frames(1);
+    ASSERT_EQ(wakeUper->CurrentState, RagdollState::Animated);
+    Seconds(0.9);
+    SavePicture("ragdoll-get-up");
+    const Vec3 lying = human.GetRagdollHips()->Position();
+    for (int i = 0; i < 300 && !human.Owner().ActiveSelf(); ++i) Frames(1);
+    ASSERT_TRUE(human.Owner().ActiveSelf());
+    EXPECT_LT(glm::length(engine::Vec2(human.Owner().Position().x - lying.x, human.Owner().Position().z - lying.z)),
+              1.0f);
+    Seconds(0.3);
+    SavePicture("ragdoll-stood");
+}
+
+}  // namespace
