@@ -40,6 +40,24 @@ KeyPose Pose(Vec3 hips, float pelvis, float spine, float chest, float head) {
     return p;
 }
 
+/// Squatting on both feet at the origin, the hips `height` up and `back` behind them, the torso
+/// leaning `lean` degrees forward and the arms out front for balance.
+KeyPose Crouch(float height, float back, float lean) {
+    KeyPose p = Pose({0, height, back}, lean, 15, 7, -16);
+    p.Arm(Left, 42, 10, 0, 30).Arm(Right, 42, 10, 0, 30);
+    Ankles(p, 0.13f, 0.08f, 0, 0);
+    Knees(p, {0.2f, 0, 1});
+    return p;
+}
+
+/// Halfway up from the crouch, still leaning `lean` degrees.
+KeyPose Rising(float height, float lean) {
+    KeyPose p = Pose({0, height, -0.07f}, lean, 8, 2, -6);
+    p.Arm(Left, 20, 8, 0, 22).Arm(Right, 20, 8, 0, 22);
+    Ankles(p, 0.12f, 0.08f, 0, 0);
+    return p;
+}
+
 // On the back (belly up, head toward -z): roll up to sit with the hands behind, tuck the feet in,
 // rock forward over them into a crouch and stand where the feet are.
 engine::ClipHandle FromBack() {
@@ -53,14 +71,8 @@ engine::ClipHandle FromBack() {
     Knees(sitting, {0.15f, 1, 1});
     HandsDown(sitting, 0.3f, -0.78f);
 
-    KeyPose crouch = Pose({0, 0.44f, -0.17f}, 40, 16, 8, -18);
-    crouch.Arm(Left, 45, 10, 0, 30).Arm(Right, 45, 10, 0, 30);
-    Ankles(crouch, 0.13f, 0.08f, 0, 0);
-    Knees(crouch, {0.2f, 0, 1});
-
-    KeyPose rising = Pose({0, 0.8f, -0.07f}, 18, 8, 2, -6);
-    rising.Arm(Left, 20, 8, 0, 22).Arm(Right, 20, 8, 0, 22);
-    Ankles(rising, 0.12f, 0.08f, 0, 0);
+    const KeyPose crouch = Crouch(0.44f, -0.17f, 40);
+    const KeyPose rising = Rising(0.8f, 18);
 
     Timeline t(GetUpFromBackLength, false);
     t.Key(0, lying)
@@ -90,14 +102,8 @@ engine::ClipHandle FromChest() {
     Ankles(kneeling, 0.12f, 0.1f, -0.02f, 70);
     Knees(kneeling, {0.1f, -1, 0.2f});
 
-    KeyPose crouch = Pose({0, 0.42f, -0.15f}, 45, 14, 6, -15);
-    crouch.Arm(Left, 40, 10, 0, 30).Arm(Right, 40, 10, 0, 30);
-    Ankles(crouch, 0.13f, 0.08f, 0, 0);
-    Knees(crouch, {0.2f, 0, 1});
-
-    KeyPose rising = Pose({0, 0.78f, -0.08f}, 20, 8, 2, -6);
-    rising.Arm(Left, 20, 8, 0, 22).Arm(Right, 20, 8, 0, 22);
-    Ankles(rising, 0.12f, 0.08f, 0, 0);
+    const KeyPose crouch = Crouch(0.42f, -0.15f, 45);
+    const KeyPose rising = Rising(0.78f, 20);
 
     Timeline t(GetUpFromChestLength, false);
     t.Key(0, lying)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/math/rotation.h"
@@ -61,15 +62,24 @@ void RagdollWakeUper::Init(engine::SceneObject& rootObject, float maxHp, float c
         ragDollDestroyTime = npc->RagdollDestroyTime();
     CurrentState = RagdollState::Ragdolled;
 
-    // Each episode lists the bones of its own ragdoll.
+    // Each episode lists the bones of its own ragdoll. With a get-up clip only the bones that it
+    // animates blend: anything else under the root would keep the blend's leftovers and end up
+    // turned against its bone.
     bodyParts.clear();
-    std::vector<engine::SceneObject*> stack{rootTransform.Get()};
+    struct Visit {
+        engine::SceneObject* Object;
+        std::string Path;
+    };
+    std::vector<Visit> stack{{rootTransform.Get(), {}}};
     while (!stack.empty()) {
-        engine::SceneObject* at = stack.back();
+        Visit at = std::move(stack.back());
         stack.pop_back();
-        if (!at->CompareTag("Untweakable")) bodyParts.push_back({engine::Ref<engine::SceneObject>(*at)});
-        const auto children = at->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        const bool animated = !anim || at.Path.empty() || anim->BoneAt(at.Path);
+        if (!at.Object->CompareTag("Untweakable") && animated)
+            bodyParts.push_back({engine::Ref<engine::SceneObject>(*at.Object)});
+        const auto children = at.Object->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({*it, at.Path.empty() ? (*it)->Name() : at.Path + "/" + (*it)->Name()});
     }
     SetBodiesKinematic(false);
 

@@ -44,6 +44,9 @@ void RagdollWakeUper::PlaceRootUnderRagdoll() {
     engine::SceneObject& root = *rootTransform;
     auto* hips = RagdollHips();
     if (!hips) return;
+    // The clip stands on the ground: the root keeps only its heading (a body knocked down while
+    // tilted, by a ramp or a flight, left it tilted).
+    root.SetEulerAngles(engine::Vec3(0, root.EulerAngles().y, 0));
     engine::Vec3 at = root.Position() + (rdHipPosition - hips->Position());
 
     // The highest ground below that is not part of the ragdoll itself.
@@ -62,7 +65,9 @@ void RagdollWakeUper::PlaceRootUnderRagdoll() {
     const engine::Vec3 animated = Flat(head->Position() - AnimatedFeet());
     const engine::Vec3 lying = Flat(rdHeadPosition - rdFeetPosition);
     if (glm::length(animated) < 0.5f || glm::length(lying) < 0.5f) return;
-    root.SetRotation(engine::FromToRotation(animated, lying) * root.Rotation());
+    // A turn about the vertical only: opposite directions must not flip the body over.
+    const float degrees = glm::degrees(std::atan2(glm::cross(animated, lying).y, glm::dot(animated, lying)));
+    root.SetRotation(engine::AngleAxis(degrees, engine::VecUp) * root.Rotation());
 }
 
 void RagdollWakeUper::BlendBones(float amount) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,29 @@ public:
     game::character::sensors::SurfaceSensor* Surface() const override { return Sensor.Get(); }
 };
 
+/// A 75 kg body on a 1.8 m capsule, its model a skeleton under "Model", able to get up; `extras`
+/// adds components before the body itself (a motor, shapes on the bones).
+inline Human& BuildBody(engine::World& world, Vec3 at, bool player, const std::string& name,
+                        const std::function<void(engine::SceneObject&)>& extras = {}) {
+    auto& object = world.CreateObject(name);
+    object.SetPosition(at);
+    object.SetLayer(9);  // "Character"
+    if (player) object.SetTag("Player");
+    auto& capsule = object.Add<engine::CapsuleCollider>(0.3f, 1.8f);
+    capsule.SetCenter(Vec3(0, 0.9f, 0));
+    auto& body = object.Add<engine::Rigidbody>();
+    body.SetMass(75);
+    body.SetConstraints(engine::Freeze::Rotation);
+    auto& model = object.AddChild("Model");
+    model.Add<engine::Animator>().SetSkeleton(content::people::PeopleSkeleton());
+    content::people::BuildSkeleton(model);
+    if (extras) extras(object);
+    auto& human = object.Add<Human>();
+    human.RagdollWakeUper = &content::people::ragdoll::WakeUpObject();
+    human.Initialization(true);
+    return human;
+}
+
 class BodyWorld : public ::testing::Test {
 protected:
     BodyWorld() {
@@ -67,25 +91,9 @@ protected:
         engine::log::SetConsole(true);
     }
 
-    /// A 75 kg body on a 1.8 m capsule, its model a skeleton under "Model", able to get up.
+    /// A test body with a motor that the test drives.
     Human& MakeBody(Vec3 at, bool player = false, const std::string& name = "Body") {
-        auto& object = world.CreateObject(name);
-        object.SetPosition(at);
-        object.SetLayer(9);  // "Character"
-        if (player) object.SetTag("Player");
-        auto& capsule = object.Add<engine::CapsuleCollider>(0.3f, 1.8f);
-        capsule.SetCenter(Vec3(0, 0.9f, 0));
-        auto& body = object.Add<engine::Rigidbody>();
-        body.SetMass(75);
-        body.SetConstraints(engine::Freeze::Rotation);
-        auto& model = object.AddChild("Model");
-        model.Add<engine::Animator>().SetSkeleton(content::people::PeopleSkeleton());
-        content::people::BuildSkeleton(model);
-        motor = &object.Add<TestMotor>();
-        auto& human = object.Add<Human>();
-        human.RagdollWakeUper = &content::people::ragdoll::WakeUpObject();
-        human.Initialization(true);
-        return human;
+        return BuildBody(world, at, player, name, [this](engine::SceneObject& o) { motor = &o.Add<TestMotor>(); });
     }
 
     void Frames(int count, float frameTime = engine::Time::FixedStep) {

@@ -17,7 +17,6 @@ namespace body_test {
 namespace {
 
 using game::character::damage::DamageType;
-using game::character::damage::HitEntity;
 using game::character::ragdoll::RagdollDamageReciever;
 using game::character::ragdoll::RagdollMark;
 using game::character::ragdoll::RagdollState;
@@ -26,13 +25,10 @@ using game::character::ragdoll::RagdollWakeUper;
 
 class RagdollEpisodeTest : public BodyWorld {
 protected:
-    /// Knocks the body down lying on its back (pitch -90) or its chest (+90), just above the ground.
-    RagdollWakeUper& KnockDown(Human& human, float pitch) {
-        // Tipped over about its feet, the body lies flat at the height of its origin: a hand above
-        // the ground.
-        human.Owner().SetRotation(engine::Euler(Vec3(pitch, 30, 0)));
-        human.Owner().SetPosition(human.Owner().Position() + Vec3(0, 0.25f, 0));
-        human.ReplaceOnRagdoll(true, false);
+    /// Knocks the body down with a push of the hips along its forward (`push` N·s; backward lays
+    /// it on its back, forward on its chest).
+    RagdollWakeUper& KnockDown(Human& human, float push) {
+        human.ReplaceOnRagdoll(true, human.Owner().Forward() * push, false);
         auto* ragdoll = human.CurrentRagdoll();
         EXPECT_NE(ragdoll, nullptr);
         auto* wakeUper = ragdoll ? ragdoll->GetInChildren<RagdollWakeUper>() : nullptr;
@@ -61,7 +57,7 @@ TEST_F(RagdollEpisodeTest, HitsOnBonesReachTheRagdollFiveTimesOverOnTheHead) {
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(400, 400);
     human.Defence.SetValue(DamageType::Bullet, 0.5f);
-    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    RagdollWakeUper& wakeUper = KnockDown(human, -40);
     auto& status = *wakeUper.Get<RagdollStatus>();
     EXPECT_FLOAT_EQ(status.Health.Current, 400.0f);
     EXPECT_EQ(status.DamageRecievers().size(), RagdollStatus::SourcedBonesNames().size());
@@ -78,7 +74,7 @@ TEST_F(RagdollEpisodeTest, HitsOnBonesReachTheRagdollFiveTimesOverOnTheHead) {
 TEST_F(RagdollEpisodeTest, AHitOnALegPushesEveryBoneAndTheLegHalfAsMuchAgain) {
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(400, 400);
-    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    RagdollWakeUper& wakeUper = KnockDown(human, -40);
     Seconds(0.5f);  // lying still, before the first check
     auto& status = *wakeUper.Get<RagdollStatus>();
     ASSERT_EQ(wakeUper.CurrentState, RagdollState::Ragdolled);
@@ -100,18 +96,18 @@ TEST_F(RagdollEpisodeTest, AHitOnALegPushesEveryBoneAndTheLegHalfAsMuchAgain) {
 TEST_F(RagdollEpisodeTest, ABodyGetsUpFromTheBackOrTheChestWithTheRagdollsHealth) {
     struct Case {
         const char* Name;
-        float Pitch;
+        float Push;
         const char* Bool;
         float ClipLength;
     };
-    const Case cases[] = {{"on its back", -90, "GetUpFromBack", 2.3f}, {"face down", 90, "GetUpFromChest", 2.4f}};
+    const Case cases[] = {{"on its back", -40, "GetUpFromBack", 2.3f}, {"face down", 40, "GetUpFromChest", 2.4f}};
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         x += 10;
         Human& human = MakeBody(Vec3(x, 0, 0));
         human.Health.Setup(100, 100);
-        RagdollWakeUper& wakeUper = KnockDown(human, c.Pitch);
+        RagdollWakeUper& wakeUper = KnockDown(human, c.Push);
         wakeUper.Get<RagdollStatus>()->OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0), 0);
         auto* animator = wakeUper.RootTransform()->Get<engine::Animator>();
         ASSERT_NE(animator, nullptr);
@@ -132,9 +128,10 @@ TEST_F(RagdollEpisodeTest, ABodyGetsUpFromTheBackOrTheChestWithTheRagdollsHealth
         EXPECT_TRUE(human.Owner().ActiveSelf());
         EXPECT_EQ(human.CurrentRagdoll(), nullptr);
         EXPECT_FLOAT_EQ(human.Health.Current, 70.0f);
-        // It stands where it lay, upright, on the ground.
+        // It stands where it lay (on its feet, so within a leg's length of the hips), upright, on
+        // the ground.
         EXPECT_LT(glm::length(engine::Vec2(human.Owner().Position().x - lying.x, human.Owner().Position().z - lying.z)),
-                  0.8f);
+                  1.0f);
         EXPECT_NEAR(human.Owner().Position().y, 0.0f, 0.05f);
         EXPECT_NEAR(human.Owner().Up().y, 1.0f, 1e-3f);
         EXPECT_NE(hips->Get<RagdollMark>(), nullptr);
@@ -155,7 +152,7 @@ TEST_F(RagdollEpisodeTest, TheHandBackSparesAnInvinciblePlayerAndCorrectsTheMirr
         player.Health.Setup(100, 100);
         player.Defence.SetValue(DamageType::Bullet, 0.5f);
         player.HpMax = c.Invincible;
-        RagdollWakeUper& wakeUper = KnockDown(player, -90);
+        RagdollWakeUper& wakeUper = KnockDown(player, -40);
         EXPECT_TRUE(wakeUper.IsPlayer());
         wakeUper.Get<RagdollStatus>()->OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0), 0);
         EXPECT_FLOAT_EQ(player.Health.Current, c.Invincible ? 100.0f : 70.0f);
@@ -172,7 +169,7 @@ TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttackerA
     game::character::body::Ports().GenerateMoneyOnPoint = [&](Vec3) { ++money; };
     Human& attacker = MakeBody(Vec3(20, 0, 0), false, "Attacker");
     Human& human = MakeBody(Vec3(0, 0, 0));
-    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    RagdollWakeUper& wakeUper = KnockDown(human, -40);
     Bone(wakeUper, "chest")->OnHit(DamageType::Bullet, &attacker, 500, Vec3(0), Vec3(1, 0, 0), 0);
     EXPECT_TRUE(human.IsDead());
     EXPECT_EQ(human.LastHitOwner.Get(), &attacker);
@@ -189,7 +186,7 @@ TEST_F(RagdollEpisodeTest, ARagdollInDeepWaterDrownsItsBody) {
     water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(100, 100);
-    KnockDown(human, -90);
+    KnockDown(human, -40);
     Seconds(1.0f);
     EXPECT_TRUE(human.IsDead());
     EXPECT_FALSE(human.Owner().ActiveSelf());
@@ -198,7 +195,7 @@ TEST_F(RagdollEpisodeTest, ARagdollInDeepWaterDrownsItsBody) {
 TEST_F(RagdollEpisodeTest, AHitDuringTheGetUpSendsAnNpcBackIntoPhysicsAndTheChecksStartAgain) {
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(400, 400);
-    RagdollWakeUper& wakeUper = KnockDown(human, -90);
+    RagdollWakeUper& wakeUper = KnockDown(human, -40);
     float t = 0;
     while (wakeUper.CurrentState != RagdollState::Animated && t < 8) {
         Frames(1);

@@ -22,6 +22,7 @@
 #include "game/character/body/human.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "play/playtest.h"
+#include "tests/game/character/body/body_fixture.h"
 
 namespace {
 using engine::Vec3;
@@ -50,21 +51,11 @@ void ShowParts(engine::SceneObject& root) {
 class RagdollPlay : public play::Playtest {
 protected:
     Human& MakeBody(Vec3 at, engine::Quat facing) {
-        auto& object = World().CreateObject("Pedestrian");
-        object.SetTag("Player");  // the camera follows its ragdoll
-        object.SetLayer(9);
-        object.SetPose(at, facing);
-        object.Add<engine::CapsuleCollider>(0.3f, 1.8f).SetCenter(Vec3(0, 0.9f, 0));
-        auto& body = object.Add<engine::Rigidbody>();
-        body.SetMass(75);
-        body.SetConstraints(engine::Freeze::Rotation);
-        auto& model = object.AddChild("Model");
-        model.Add<engine::Animator>().SetSkeleton(content::people::PeopleSkeleton());
-        content::people::BuildSkeleton(model);
-        ShowParts(model);
-        auto& human = object.Add<Human>();
-        human.RagdollWakeUper = &content::people::ragdoll::WakeUpObject();
-        human.Initialization(true);
+        // Tagged as the player's, so the camera follows its ragdoll.
+        Human& human = body_test::BuildBody(World(), at, true, "Pedestrian", [](engine::SceneObject& o) {
+            ShowParts(*o.FindChild("Model"));
+        });
+        human.Owner().SetRotation(facing);
         return human;
     }
 };
