@@ -164,7 +164,9 @@ void RagdollWakeUper::TryWakeup() {
         std::set<engine::Rigidbody*> pushed;
         for (int i = 0; i < count; ++i) {
             auto* body = found[static_cast<std::size_t>(i)]->Owner().GetInParent<engine::Rigidbody>();
-            if (body && pushed.insert(body).second) body->AddExplosionForce(PushForce, at, PushRigidbodiesRadius);
+            // As an impulse: a force of 500 N for one step would not move a car off the body.
+            if (body && pushed.insert(body).second)
+                body->AddExplosionForce(PushForce, at, PushRigidbodiesRadius, 0, engine::ForceMode::Impulse);
         }
     }
     if (rdStatus) rdStatus->OnHit(damage::DamageType::Instant, nullptr, PeriodicDamage, at, engine::Vec3(0), 0);

@@ -211,5 +211,35 @@ TEST_F(RagdollEpisodeTest, AHitDuringTheGetUpSendsAnNpcBackIntoPhysicsAndTheChec
     EXPECT_GT(took, 1.0f + 0.5f + 2.3f - 0.1f);  // a whole new check, blend and get-up
 }
 
+TEST_F(RagdollEpisodeTest, APlayerRagdollThatNeverRestsIsHelpedAfterTenSeconds) {
+    Human& player = MakeBody(Vec3(0, 0, 0), true, "Player");
+    player.Health.Setup(1000, 1000);
+    RagdollWakeUper& wakeUper = KnockDown(player, -40);
+    // A parked car beside it, and a hand that keeps rocking the ragdoll's hips.
+    auto& car = world.CreateObject("Car");
+    car.SetLayer(13);
+    car.SetPosition(Vec3(2.5f, 0.8f, 0));
+    car.Add<engine::BoxCollider>(Vec3(1.8f, 1.5f, 4));
+    auto& carBody = car.Add<engine::Rigidbody>();
+    carBody.SetMass(1200);
+    auto* arm = Bone(wakeUper, "hips");
+    ASSERT_NE(arm, nullptr);
+    const auto shake = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / engine::Time::FixedStep); ++i) {
+            arm->BodyPartRigidbody()->SetVelocity(Vec3(0, 0, (i / 10) % 2 ? 1.0f : -1.0f));
+            Frames(1);
+        }
+    };
+    shake(9.5f);
+    auto& status = *wakeUper.Get<RagdollStatus>();
+    EXPECT_FLOAT_EQ(status.Health.Current, 1000.0f);
+    EXPECT_LT(glm::length(carBody.Velocity()), 0.1f);
+    shake(3.0f);  // tries at about 10, 11 and 12 s
+    EXPECT_NEAR(status.Health.Current, 970.0f, 10.5f);
+    // Pushed away from the ragdoll (a sliding box; a car on its wheels rolls further).
+    EXPECT_GT(car.Position().x, 2.52f) << "the car was not pushed off the ragdoll";
+    EXPECT_EQ(wakeUper.CurrentState, RagdollState::Ragdolled);
+}
+
 }  // namespace
 }  // namespace body_test
