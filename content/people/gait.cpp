@@ -68,9 +68,9 @@ KeyPose GaitPose(const Gait& g, float phase) {
     for (int s = 0; s < 2; ++s) {
         const float sign = s == Right ? 1.0f : -1.0f;
         // Side steps pass one foot in front of the other instead of through it.
-        const Vec3 base(sign * g.Width, 0.08f, (s == Left ? 0.07f : -0.07f) * side);
+        const Vec3 base(sign * (g.Width + 0.04f * side), 0.08f, 0);
         const float yaw = sign * 7 * (1 - side);
-        float footPhase = phase + (s == Right ? 0.5f : 0);
+        float footPhase = phase + (s == Right ? g.Offset : 0);
         footPhase -= std::floor(footPhase);
         const FootState foot = FootAt(g, footPhase, base, yaw);
         p.Ankle[s] = foot.Ankle;
@@ -198,6 +198,14 @@ Gait StrafeGait(engine::Vec2 direction) {
     g.ArmSwing = 0;
     g.Strike = direction.y > 0.5f ? 10.0f : 0.0f;
     g.ToeOff = 25;
+    if (std::abs(g.Direction.x) > 0.5f) {
+        g.Speed = 1.6f;
+        g.Cycle = 0.56f;
+        g.Stance = 0.72f;
+        g.Land = 0.5f;
+        g.Lift = 0.07f;
+        g.Offset = g.Direction.x > 0 ? 0.25f : 0.75f;
+    }
     return g;
 }
 

@@ -11,27 +11,30 @@
 namespace content::people {
 
 struct Gait {
-    float Speed = 2;                    ///< m/s, the root's speed along Direction.
-    engine::Vec2 Direction{0, 1};       ///< Body x and z (unit).
-    float Cycle = 1;                    ///< Seconds for two steps.
-    float Stance = 0.6f;                ///< Share of the cycle each foot is on the ground.
-    float Land = 0.45f;                 ///< Share of the planted travel ahead of the hip at touch-down.
-    float Lift = 0.12f;                 ///< Metres of foot clearance in the swing.
-    float Width = 0.1f;                 ///< Half the distance between the feet.
-    float Low = 0.03f;                  ///< Metres the hips sit below standing.
-    float Bob = 0.03f;                  ///< Metres of up and down.
-    float LowAt = 0;                    ///< Share of the cycle at which the hips are lowest (0: heel strike).
-    float Sway = 0.02f;                 ///< Metres of side shift over the planted foot.
-    float Lean = 4;                     ///< Degrees of forward lean.
-    float Twist = 5;                    ///< Degrees the pelvis turns with the stride.
-    float Roll = 3;                     ///< Degrees the free hip drops.
-    float ArmSwing = 20;                ///< Degrees forward and back.
-    float ArmSpread = 8;                ///< Degrees out from the body.
-    float Elbow = 20;                   ///< Degrees of elbow bend.
-    float ElbowSwing = 10;              ///< Extra bend when the arm swings forward.
-    float Strike = 14;                  ///< Degrees the toes are up at heel strike.
-    float ToeOff = 32;                  ///< Degrees the heel is up when the foot leaves.
-    float KneeUp = 0.25f;               ///< Share of the lift given to a forward knee in the swing.
+    float Speed = 2;               ///< m/s, the root's speed along Direction.
+    engine::Vec2 Direction{0, 1};  ///< Body x and z (unit).
+    float Cycle = 1;               ///< Seconds for two steps.
+    float Stance = 0.6f;           ///< Share of the cycle each foot is on the ground.
+    float Land = 0.45f;            ///< Share of the planted travel ahead of the hip at touch-down.
+    float Lift = 0.12f;            ///< Metres of foot clearance in the swing.
+    float Width = 0.1f;            ///< Half the distance between the feet.
+    float Low = 0.03f;             ///< Metres the hips sit below standing.
+    float Bob = 0.03f;             ///< Metres of up and down.
+    float LowAt = 0;               ///< Share of the cycle at which the hips are lowest (0: heel strike).
+    float Sway = 0.02f;            ///< Metres of side shift over the planted foot.
+    float Lean = 4;                ///< Degrees of forward lean.
+    float Twist = 5;               ///< Degrees the pelvis turns with the stride.
+    float Roll = 3;                ///< Degrees the free hip drops.
+    float ArmSwing = 20;           ///< Degrees forward and back.
+    float ArmSpread = 8;           ///< Degrees out from the body.
+    float Elbow = 20;              ///< Degrees of elbow bend.
+    float ElbowSwing = 10;         ///< Extra bend when the arm swings forward.
+    float Strike = 14;             ///< Degrees the toes are up at heel strike.
+    float ToeOff = 32;             ///< Degrees the heel is up when the foot leaves.
+    /// Share of the cycle by which the right foot follows the left: 0.5 for walking; a side step
+    /// swings the leading foot and brings the other after it (0.25 stepping right, 0.75 left),
+    /// so the legs never cross.
+    float Offset = 0.5f;
 };
 
 /// The pose at `phase` (0..1) of the cycle.

@@ -89,6 +89,15 @@ KeyPose& KeyPose::Plant(Side side, float x, float z, float yaw) {
     return *this;
 }
 
+KeyPose& KeyPose::Tiptoe(Side side, float x, float z, float heel, float yaw) {
+    const Vec3 ball{0, -0.06f, 0.135f};
+    const Vec3 flat{x, 0.08f, z};
+    Ankle[side] = flat + engine::Euler({0, yaw, 0}) * ball - engine::Euler({heel, yaw, 0}) * ball;
+    Foot[side] = {heel, yaw, 0};
+    Toe[side] = -heel;
+    return *this;
+}
+
 KeyPose Mirror(const KeyPose& pose) {
     KeyPose m = pose;
     m.Hips = MirrorPoint(pose.Hips);

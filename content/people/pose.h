@@ -45,6 +45,8 @@ struct KeyPose {
     KeyPose& Arm(Side side, float flex, float spread, float twist, float elbow, engine::Vec3 hand = engine::Vec3(0));
     /// Plants a foot flat at (x, z) on the ground (ankle 0.08 up), turned `yaw` degrees.
     KeyPose& Plant(Side side, float x, float z, float yaw = 0);
+    /// The same foot with its heel raised `heel` degrees, the ball and toes kept on the ground.
+    KeyPose& Tiptoe(Side side, float x, float z, float heel, float yaw = 0);
 };
 
 /// Left and right swapped and reflected in the x = 0 plane.

@@ -129,7 +129,9 @@ void AnimatorRuntime::Evaluate(Animator& animator) {
             play.Fresh = false;
         }
 
-        // Fill what the motions left out with the rest pose, then blend the layer over the result.
+        // Fill what the motions left out with the pose below (the rest pose on the base layer), so a
+        // layer fading in from a state without motion starts from the body as it is, then blend the
+        // layer over the result.
         const float layerWeight = layerIndex == 0 ? 1.0f : layer.Weight;
         for (std::size_t b = 0; b < bones; ++b) {
             if (!layer.InMask[b]) continue;
@@ -137,27 +139,27 @@ void AnimatorRuntime::Evaluate(Animator& animator) {
             auto& L = rt.Layer;
             auto& F = rt.Final;
             if (L.PositionWeight[b] > 0) {
-                Vec3 value = L.Position[b] + rest.RestPosition * std::max(0.0f, 1 - L.PositionWeight[b]);
-                value /= std::max(1.0f, L.PositionWeight[b]);
                 const Vec3 under = F.PositionWeight[b] > 0 ? F.Position[b] : rest.RestPosition;
+                Vec3 value = L.Position[b] + under * std::max(0.0f, 1 - L.PositionWeight[b]);
+                value /= std::max(1.0f, L.PositionWeight[b]);
                 F.Position[b] = glm::mix(under, value, layerWeight);
                 F.PositionWeight[b] = 1;
             }
             if (L.RotationWeight[b] > 0) {
+                const Quat under = F.RotationWeight[b] > 0 ? F.Rotation[b] : rest.RestRotation;
                 Quat value = L.Rotation[b];
-                if (L.RotationWeight[b] < 1) AddRotation(value, rest.RestRotation, 1 - L.RotationWeight[b]);
+                if (L.RotationWeight[b] < 1) AddRotation(value, under, 1 - L.RotationWeight[b]);
                 const float length =
                     std::sqrt(value.x * value.x + value.y * value.y + value.z * value.z + value.w * value.w);
                 value = length > 0 ? Quat(value.w / length, value.x / length, value.y / length, value.z / length)
                                    : rest.RestRotation;
-                const Quat under = F.RotationWeight[b] > 0 ? F.Rotation[b] : rest.RestRotation;
                 F.Rotation[b] = layerWeight >= 1 ? value : Nlerp(under, value, layerWeight);
                 F.RotationWeight[b] = 1;
             }
             if (L.ScaleWeight[b] > 0) {
-                Vec3 value = L.Scale[b] + rest.RestScale * std::max(0.0f, 1 - L.ScaleWeight[b]);
-                value /= std::max(1.0f, L.ScaleWeight[b]);
                 const Vec3 under = F.ScaleWeight[b] > 0 ? F.Scale[b] : rest.RestScale;
+                Vec3 value = L.Scale[b] + under * std::max(0.0f, 1 - L.ScaleWeight[b]);
+                value /= std::max(1.0f, L.ScaleWeight[b]);
                 F.Scale[b] = glm::mix(under, value, layerWeight);
                 F.ScaleWeight[b] = 1;
             }
