@@ -1,17 +1,9 @@
 #include "game/character/damage/damage_ports.h"
 
-#include "engine/base/process_state.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::character::damage {
 
-DamagePorts& GameDamagePorts() {
-    static DamagePorts ports;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { ports = DamagePorts{}; });
-        return true;
-    }();
-    (void)registered;
-    return ports;
-}
+DamagePorts& GameDamagePorts() { return core::ProcessInstance<DamagePorts>(); }
 
 }  // namespace game::character::damage

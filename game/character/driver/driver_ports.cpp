@@ -1,17 +1,9 @@
 #include "game/character/driver/driver_ports.h"
 
-#include "engine/base/process_state.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::character::driver {
 
-DriverPorts& GameDriverPorts() {
-    static DriverPorts ports;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { ports = DriverPorts{}; });
-        return true;
-    }();
-    (void)registered;
-    return ports;
-}
+DriverPorts& GameDriverPorts() { return core::ProcessInstance<DriverPorts>(); }
 
 }  // namespace game::character::driver

@@ -1,17 +1,9 @@
 #include "game/character/sensors/sensor_ports.h"
 
-#include "engine/base/process_state.h"
+#include "game/core/objects/registered_instance.h"
 
 namespace game::character::sensors {
 
-SensorPorts& GameSensorPorts() {
-    static SensorPorts ports;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { ports = SensorPorts{}; });
-        return true;
-    }();
-    (void)registered;
-    return ports;
-}
+SensorPorts& GameSensorPorts() { return core::ProcessInstance<SensorPorts>(); }
 
 }  // namespace game::character::sensors

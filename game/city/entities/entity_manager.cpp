@@ -1,6 +1,5 @@
 #include "game/city/entities/entity_manager.h"
 
-#include "engine/base/process_state.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/core/objects/registered_instance.h"
 
@@ -8,15 +7,7 @@ namespace game::city::entities {
 
 EntityManager& EntityManager::Instance() { return core::ProcessInstance<EntityManager>(); }
 
-EntityPorts& EntityManager::Ports() {
-    static EntityPorts ports;
-    static const bool registered = [] {
-        engine::RegisterProcessState([] { ports = EntityPorts{}; });
-        return true;
-    }();
-    (void)registered;
-    return ports;
-}
+EntityPorts& EntityManager::Ports() { return core::ProcessInstance<EntityPorts>(); }
 
 namespace {
 // A Ref to a const entity, for looking it up: a Ref only ever names its target.

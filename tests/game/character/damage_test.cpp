@@ -154,6 +154,11 @@ TEST_F(DamageTest, InitializationDropsDeathListenersAndResurrectionKeepsThem) {
     target->Die();
     EXPECT_EQ(deaths, 2);  // dropped by the initialization
     EXPECT_EQ(target->LastDamageType, DamageType::Instant);
+
+    // A clip or script event kills by name.
+    target->Initialization(true);
+    EXPECT_TRUE(target->Owner().SendMessage("OnDieEventCaller"));
+    EXPECT_TRUE(target->IsDead());
 }
 
 TEST_F(DamageTest, TheInvinciblePlayerKeepsHealthButHearsTheHit) {
