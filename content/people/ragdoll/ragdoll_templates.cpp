@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/people/ragdoll/get_up.h"
+#include "content/hero/hero_animator.h"
 #include "content/people/ragdoll/ragdoll_physics.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
@@ -86,20 +86,21 @@ const engine::Template& BoneSource() {
 }
 
 const engine::Template& WakeUpObject() {
-    static const engine::Template made{"RagdollWakeUper", [](engine::SceneObject& root) {
-                                           root.SetTag(Untweakable);
-                                           root.SetLayer(WaterSensorLayer);
-                                           auto& wakeUper = root.Add<game::character::ragdoll::RagdollWakeUper>();
-                                           wakeUper.WakeUpAnimController = GetUpController();
-                                           wakeUper.WakeUpFromBackAnimationLength = GetUpFromBackLength;
-                                           wakeUper.WakeUpFromChestAnimLength = GetUpFromChestLength;
-                                           auto& status = root.Add<game::character::ragdoll::RagdollStatus>();
-                                           status.BoneSource = &BoneSource();
-                                           root.Add<engine::SphereCollider>(0.2f).SetTrigger(true);
-                                           auto& water = root.Add<game::character::sensors::CharacterWaterSensor>();
-                                           status.WaterSensor =
-                                               engine::Ref<game::character::sensors::CharacterWaterSensor>(water);
-                                       }};
+    static const engine::Template made{
+        "RagdollWakeUper", [](engine::SceneObject& root) {
+            root.SetTag(Untweakable);
+            root.SetLayer(WaterSensorLayer);
+            auto& wakeUper = root.Add<game::character::ragdoll::RagdollWakeUper>();
+            static const auto getUp = content::hero::BuildGetUpAnimator();
+            wakeUper.WakeUpAnimController = getUp;
+            wakeUper.WakeUpFromBackAnimationLength = content::hero::GetUpFromBackLength();
+            wakeUper.WakeUpFromChestAnimLength = content::hero::GetUpFromChestLength();
+            auto& status = root.Add<game::character::ragdoll::RagdollStatus>();
+            status.BoneSource = &BoneSource();
+            root.Add<engine::SphereCollider>(0.2f).SetTrigger(true);
+            auto& water = root.Add<game::character::sensors::CharacterWaterSensor>();
+            status.WaterSensor = engine::Ref<game::character::sensors::CharacterWaterSensor>(water);
+        }};
     return made;
 }
 

@@ -52,9 +52,8 @@ class RagdollPlay : public play::Playtest {
 protected:
     Human& MakeBody(Vec3 at, engine::Quat facing) {
         // Tagged as the player's, so the camera follows its ragdoll.
-        Human& human = body_test::BuildBody(World(), at, true, "Pedestrian", [](engine::SceneObject& o) {
-            ShowParts(*o.FindChild("Model"));
-        });
+        Human& human = body_test::BuildBody(World(), at, true, "Pedestrian",
+                                            [](engine::SceneObject& o) { ShowParts(*o.FindChild("Model")); });
         human.Owner().SetRotation(facing);
         return human;
     }
@@ -90,7 +89,7 @@ TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
     ASSERT_NE(wakeUper, nullptr);
     for (int i = 0; i < 600 && wakeUper->CurrentState != RagdollState::Animated; ++i) Frames(1);
     ASSERT_EQ(wakeUper->CurrentState, RagdollState::Animated);
-    Seconds(0.9);
+    Seconds(0.4);  // on the way up
     SavePicture("ragdoll-get-up");
     const Vec3 lying = human.GetRagdollHips()->Position();
     for (int i = 0; i < 300 && !human.Owner().ActiveSelf(); ++i) Frames(1);
