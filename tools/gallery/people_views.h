@@ -1,0 +1,26 @@
+#pragma once
+// Sheets of the people: "people-figures" (the hero from the front, the back and the side, the
+// shop's dummy and passers-by, as the look sheet compares them), and "people-strips-N", eight
+// frames of each clip from the side, a clip a row, to judge weight, sliding feet, limbs through
+// the body and the rest pose.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "street_scene.h"
+
+namespace engine {
+class World;
+}
+
+namespace gallery {
+
+struct PeopleSheet {
+    std::string Name;
+    std::function<StreetCounts(engine::World&)> Build;
+};
+
+std::vector<PeopleSheet> PeopleSheets();
+
+}  // namespace gallery
