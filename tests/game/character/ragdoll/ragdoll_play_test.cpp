@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "content/kit/colour.h"
-#include "content/kit/mesh_builder.h"
-#include "content/kit/shapes.h"
+#include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
@@ -15,9 +13,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/character/body/human.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
@@ -30,30 +25,13 @@ using game::character::body::Human;
 using game::character::ragdoll::RagdollState;
 using game::character::ragdoll::RagdollWakeUper;
 
-/// A coloured shape on each ragdoll part, so the picture shows where the bones are.
-void ShowParts(engine::SceneObject& root) {
-    static auto material = engine::Material::Create("Diffuse");
-    for (const auto& part : content::people::RagdollParts()) {
-        std::string_view path = content::people::Info(part.Part).Path;
-        path.remove_prefix(content::people::RootName.size() + 1);
-        auto* bone = root.Find("metarig")->Find(path);
-        if (!bone) continue;
-        content::kit::MeshBuilder builder;
-        const Vec3 half = part.Axis * (part.Length * 0.5f);
-        const float r = part.Radius;
-        content::kit::Blob(builder, half, Vec3(r, r, r) + glm::abs(half), 0.0f, 3,
-                           [](float) { return content::kit::Rgb(0x2C8C8A); });
-        auto& shape = bone->AddChild("Shape");
-        shape.Add<engine::MeshRenderer>(engine::Mesh::Create(builder.Take()), material);
-    }
-}
-
 class RagdollPlay : public play::Playtest {
 protected:
     Human& MakeBody(Vec3 at, engine::Quat facing) {
         // Tagged as the player's, so the camera follows its ragdoll.
-        Human& human = body_test::BuildBody(World(), at, true, "Pedestrian",
-                                            [](engine::SceneObject& o) { ShowParts(*o.FindChild("Model")); });
+        Human& human = body_test::BuildBody(World(), at, true, "Pedestrian", [](engine::SceneObject& o) {
+            content::people::BuildFigure(*o.FindChild("Model"), content::people::HeroLook());
+        });
         human.Owner().SetRotation(facing);
         return human;
     }
@@ -66,7 +44,6 @@ TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
     ASSERT_NE(walker, nullptr);
     auto* kept = World().Find("GameServices/PlayerRagdoll(Clone)");
     ASSERT_NE(kept, nullptr) << "the game scene keeps no ragdoll for the player";
-    ShowParts(*kept);
     const Vec3 forward = walker->Forward();
     const Vec3 at = walker->Position() + forward * 4.0f;
     Human& human = MakeBody(at, walker->Rotation());
