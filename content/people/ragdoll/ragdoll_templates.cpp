@@ -1,6 +1,7 @@
 #include "content/people/ragdoll/ragdoll_templates.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -59,7 +60,7 @@ std::uint32_t Toward(std::uint32_t rgb, std::uint32_t toward, float amount) {
     for (int shift = 0; shift <= 16; shift += 8) {
         const float from = static_cast<float>((rgb >> shift) & 0xFF);
         const float to = static_cast<float>((toward >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(from + (to - from) * amount + 0.5f) << shift;
+        out |= static_cast<std::uint32_t>(std::lround(from + (to - from) * amount)) << shift;
     }
     return out;
 }
