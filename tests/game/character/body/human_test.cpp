@@ -160,11 +160,7 @@ TEST_F(HumanTest, DrowningCostsTenASecondAndNothingOnceDead) {
 }
 
 TEST_F(HumanTest, ASwimmerIsPulledToItsDepthBelowTheSurfaceAndGoesToFists) {
-    // A pool whose surface is at 3 m.
-    auto& water = world.CreateObject("Sea");
-    water.SetLayer(4);
-    water.SetPosition(Vec3(0, 3, 0));
-    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    MakeSea(3);
     Human& human = MakeBody(Vec3(0, 0.5f, 0));
     auto& hands = human.Owner().Add<TestWeapons>();
     human.ScriptsInitialization();

@@ -61,10 +61,7 @@ TEST_F(NpcRagdollTest, AnEpisodeStartedWithAHealthHandsThatHealthBack) {
 }
 
 TEST_F(NpcRagdollTest, ADrownedNpcFloatsWhileThePlayerSeesItAndIsClearedOnceNot) {
-    auto& water = world.CreateObject("Sea");
-    water.SetLayer(4);
-    water.SetPosition(Vec3(0, 3, 0));
-    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    MakeSea(3);
     bool seen = true;
     game::character::body::Ports().PlayerSeesPoint = [&](Vec3) { return seen; };
     TestNpc& npc = MakeNpc(Vec3(0, 0, 0));

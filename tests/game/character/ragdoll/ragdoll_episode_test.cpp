@@ -182,10 +182,7 @@ TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttackerA
 }
 
 TEST_F(RagdollEpisodeTest, ARagdollInDeepWaterDrownsItsBody) {
-    auto& water = world.CreateObject("Sea");
-    water.SetLayer(4);
-    water.SetPosition(Vec3(0, 3, 0));
-    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    MakeSea(3);
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(100, 100);
     KnockDown(human, -40);
