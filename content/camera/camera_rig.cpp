@@ -1,5 +1,7 @@
 #include "content/camera/camera_rig.h"
 
+#include "content/camera/camera_volumes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,8 +44,13 @@ void StandInWalker::OnFrame() {
                          : hub->GetInput(game::controls::InputType::Crouch, false) ? "Crouch"
                          : sprint && glm::length(move) > 0.1f                      ? "Sprint"
                                                                                    : "Default";
-    if (auto* director = game::camera::CameraManager::Instance())
-        if (auto* mode = director->GetCurrentCameraMode()) mode->SetCameraConfigMode(preset);
+    // Named on a change of state only, as the hero does: a camera volume's preset holds meanwhile.
+    if (preset != statePreset)
+        if (auto* director = game::camera::CameraManager::Instance())
+            if (auto* mode = director->GetCurrentCameraMode()) {
+                mode->SetCameraConfigMode(preset);
+                statePreset = preset;
+            }
     // Walk relative to the view, as the hero will.
     Vec3 forward = engine::VecForward;
     if (auto* director = game::camera::CameraManager::Instance(); director && director->QuendaCamera) {
@@ -81,6 +88,7 @@ engine::SceneObject& BuildStandInTarget(engine::SceneBuilder& scene, Vec3 positi
     static auto material = engine::Material::Create("Diffuse");
     figure.Add<engine::MeshRenderer>(engine::Mesh::Create(builder.Take()), material);
     figure.Add<StandInWalker>();
+    AddCameraProbe(figure);
     return figure;
 }
 

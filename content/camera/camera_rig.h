@@ -6,7 +6,10 @@
 //
 // Until the hero exists, `StandInWalker` is the target: a small figure that walks with the move
 // axes relative to the camera's view, faces where it walks, and names the camera preset of its
-// state each step ("Aim" while aiming, "Crouch", "Sprint" while running, else "Default").
+// state when the state changes ("Aim" while aiming, "Crouch", "Sprint" while running, else
+// "Default"). It carries the probe that the camera event volumes answer to.
+
+#include <string_view>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -30,6 +33,7 @@ public:
 private:
     void OnFrame() override;
     float yawVelocity = 0;
+    std::string_view statePreset;  ///< The preset last named.
 };
 
 /// A walking figure at `position` named "Player" (no collider: nothing to push against yet).

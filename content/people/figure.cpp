@@ -9,6 +9,7 @@
 #include "content/kit/skin_weights.h"
 #include "content/people/figure_parts.h"
 #include "content/people/skeleton.h"
+#include "engine/animation/cloth.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -58,6 +59,45 @@ engine::MeshData Skinned(MeshBuilder& b, std::initializer_list<Bone> bones, floa
     for (Bone bone : bones) segments.push_back(Segment(bone));
     kit::AssignSkinWeights(mesh, segments, {blend});
     return mesh;
+}
+
+// The scarf's tails are cloth: two joint chains from the neck that trail and swing. The cloth
+// starts switched off (the player's body switches it on); off, the tails hold their streaming shape.
+template <class MakeRenderer>
+void BuildScarf(engine::SceneObject& body, engine::SceneObject& model, const FigureLook& look,
+                const MakeRenderer& renderer) {
+    engine::SceneObject* neck = body.Find(Info(Bone::Neck).Path);
+    if (!neck) return;
+    auto& scarf = neck->AddChild("Scarf");
+    std::vector<engine::Ref<engine::SceneObject>> joints;
+    std::vector<engine::Mat4> bindPoses;
+    std::vector<BoneSegment> segments;
+    for (int tail = 0; tail < 2; ++tail) {
+        engine::SceneObject* parent = &scarf;
+        Vec3 previous = RestPosition(Bone::Neck);
+        for (int j = 0; j < parts::ScarfJoints; ++j) {
+            const Vec3 at = parts::ScarfPoint(tail, static_cast<float>(j) / (parts::ScarfJoints - 1));
+            auto& joint = parent->AddChild((tail == 0 ? "TailA" : "TailB") + std::to_string(j));
+            joint.SetLocalPosition(at - previous);
+            if (j + 1 < parts::ScarfJoints)
+                segments.push_back({at, parts::ScarfPoint(tail, static_cast<float>(j + 1) / (parts::ScarfJoints - 1)),
+                                    static_cast<int>(joints.size())});
+            joints.emplace_back(&joint);
+            bindPoses.push_back(kit::Translate(-at));
+            parent = &joint;
+            previous = at;
+        }
+    }
+    auto& cloth = scarf.Add<engine::Cloth>();
+    cloth.Stiffness = 0.3f;
+    cloth.Damping = 0.92f;
+    cloth.TieColumns = false;
+    for (auto [bone, radius] : {std::pair{Bone::Chest, 0.17f}, {Bone::Spine, 0.16f}, {Bone::Head, 0.12f}})
+        cloth.Colliders.push_back({body.Find(Info(bone).Path), radius});
+    cloth.SetEnabled(false);
+    engine::MeshData tails = parts::ScarfTails(parts::Colours(look));
+    kit::AssignSkinWeights(tails, segments, {0.05f});
+    renderer(model.AddChild("Scarf"), std::move(tails), std::move(joints), std::move(bindPoses));
 }
 
 }  // namespace
@@ -141,14 +181,19 @@ engine::SceneObject& BuildFigure(engine::SceneObject& body, const FigureLook& lo
         // takes the joint's place away.
         bindPoses.push_back(kit::Translate(-RestPosition(bone.Id)));
     }
-    auto renderer = [&](engine::SceneObject& on, engine::MeshData mesh) {
+    auto skinned = [&](engine::SceneObject& on, engine::MeshData mesh, std::vector<engine::Ref<engine::SceneObject>> by,
+                       std::vector<engine::Mat4> poses) {
         auto& r = on.Add<engine::SkinnedMeshRenderer>();
         r.Mesh = engine::Mesh::Create(std::move(mesh));
         r.Materials = {material};
-        r.Bones = bones;
-        r.BindPoses = bindPoses;
+        r.Bones = std::move(by);
+        r.BindPoses = std::move(poses);
         r.BoundsMargin = 1.2f;  // lying, reaching and kicking go well past the standing box
     };
+    auto renderer = [&](engine::SceneObject& on, engine::MeshData mesh) {
+        skinned(on, std::move(mesh), bones, bindPoses);
+    };
+    if ((look.Accessories & Scarf) != 0) BuildScarf(body, model, look, skinned);
     if (options.SlotRenderers) {
         FigureMeshes slots = BuildFigureMeshes(look);
         for (int s = 0; s < SlotCount; ++s) {
@@ -236,6 +281,8 @@ FigureLook PedestrianLook(std::uint32_t seed) {
     look.TrimColor = d.Chance(50) ? 0xF6EEDC : d.Pick(tops);
     look.LegColor = d.Pick(legs);
     look.ShoeColor = d.Pick(shoes);
+    if (look.ShoeStyle == Shoes::Boots && look.ShoeColor == 0xF2EEE6)
+        look.ShoeColor = 0x5C3D2E;  // white boots read as socks
     look.AccentColor = d.Pick(accents);
     look.Build = static_cast<float>(d.Next() % 100) / 100.0f;
     if (look.TopStyle == Top::Suit && d.Chance(70)) look.Accessories |= Tie;

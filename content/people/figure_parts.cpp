@@ -150,8 +150,8 @@ void HairAndHat(MeshBuilder& b, const FigureLook& look, const Palette& c) {
     }
     switch (look.HairStyle) {
         case Hair::Crop:  // thick locks swept up and back, the hero's
-            for (int i = 0; i < 6; ++i) {
-                const float a = -0.6f + 0.24f * static_cast<float>(i);
+            for (int i = 0; i < 4; ++i) {
+                const float a = -0.6f + 0.4f * static_cast<float>(i);
                 Blob(b, {a * 0.09f, top + 0.005f, 0.03f - 0.02f * std::abs(a)}, {0.03f, 0.028f, 0.05f}, 0.18f,
                      static_cast<std::uint32_t>(20 + i), tone);
             }
@@ -201,16 +201,16 @@ void HairAndHat(MeshBuilder& b, const FigureLook& look, const Palette& c) {
         // Pushed up on the forehead: a strap round the head, brass rims and teal lenses.
         const float y = HeadY(f, 5) - 0.005f, front = 0.012f + HeadWidth(f, 5) * 1.12f + 0.012f;
         std::vector<Vec3> strap;
-        for (int k = 0; k <= 16; ++k) {
-            const float a = 2 * Pi * static_cast<float>(k) / 16;
+        for (int k = 0; k <= 10; ++k) {
+            const float a = 2 * Pi * static_cast<float>(k) / 10;
             strap.emplace_back(std::cos(a) * (HeadWidth(f, 5) + 0.012f), y - 0.01f * std::sin(a),
                                0.012f + std::sin(a) * (HeadWidth(f, 5) * 1.12f + 0.012f));
         }
         Tube(b, strap, 0.009f, 5, Rgb(0x35302E));
         for (float x : {-0.042f, 0.042f}) {
             auto at = b.At(Translate({x, y + 0.01f, front - 0.008f}) * RotateX(-90 + 20));
-            Lathe(b, {0, 0, 0}, {{0.028f, 0}, {0.028f, 0.014f}, {0.02f, 0.022f}}, 10, c.Brass);
-            Lathe(b, {0, 0.022f, 0}, {{0.021f, 0}, {0.001f, 0.003f}}, 10, c.Lens);
+            Lathe(b, {0, 0, 0}, {{0.028f, 0}, {0.028f, 0.014f}, {0.02f, 0.022f}}, 8, c.Brass);
+            Lathe(b, {0, 0.022f, 0}, {{0.021f, 0}, {0.001f, 0.003f}}, 8, c.Lens);
         }
     }
 }
@@ -236,7 +236,7 @@ void Torso(MeshBuilder& b, const FigureLook& look, const Palette& c) {
     options.Occlusion = {0.8f, 0.9f, 1, 1, 1, 1, 0.85f};
     options.Color = [&](int band, int segment) {
         const bool front = segment >= 1 && segment <= 4;
-        if (band == 0) return skirt ? c.Legs : c.Legs;
+        if (band == 0) return c.Legs;
         if (band == 1) {
             if (t == Top::Overalls) return c.Legs;
             return skirt ? c.Legs : belt;
@@ -326,10 +326,9 @@ void Hands(MeshBuilder& b, const FigureLook& look, const Palette& c) {
     for (Bone hand : {Bone::HandL, Bone::HandR}) {
         const Vec3 w = At(hand);
         const float inward = hand == Bone::HandR ? -1.0f : 1.0f;
-        // Palm and fingers slightly curled, the thumb in front on the inner side.
-        Blob(b, w + Vec3(0, -0.055f, 0.005f), {0.026f, 0.05f, 0.042f}, 0.05f, 7, [&](float) { return glove; });
-        Blob(b, w + Vec3(0.003f * inward, -0.115f, 0.018f), {0.022f, 0.035f, 0.032f}, 0.06f, 8,
-             [&](float) { return Shade(glove, 0.95f); });
+        // Palm and curled fingers in one, the thumb in front on the inner side.
+        Blob(b, w + Vec3(0.002f * inward, -0.08f, 0.01f), {0.026f, 0.075f, 0.042f}, 0.06f, 7,
+             [&](float h) { return h < -0.4f ? Shade(glove, 0.93f) : glove; });
         Blob(b, w + Vec3(0.022f * inward, -0.06f, 0.035f), {0.014f, 0.03f, 0.015f}, 0.04f, 9,
              [&](float) { return glove; });
     }
@@ -397,6 +396,33 @@ void BootShafts(MeshBuilder& b, const FigureLook& look, const Palette& c) {
     }
 }
 
+Vec3 ScarfPoint(int tail, float t) {
+    // Back and a little to the left, rippling as it goes; the second tail shorter and lower.
+    const float spread = tail == 0 ? 0.0f : 0.06f;
+    const float reach = tail == 0 ? 1.0f : 0.8f;
+    return {-0.05f - (0.26f + spread) * t * reach,
+            1.45f + 0.045f * std::sin(t * 7.5f + spread * 20) * t - (0.16f + spread) * t * reach,
+            -0.11f - 0.4f * t * reach};
+}
+
+engine::MeshData ScarfTails(const Palette& c) {
+    MeshBuilder b;
+    for (int tail = 0; tail < 2; ++tail) {
+        std::vector<kit::Ring> rings;
+        for (int i = 0; i < 9; ++i) {
+            const float t = static_cast<float>(i) / 8;
+            const Vec3 p = ScarfPoint(tail, t);
+            const float w = 0.065f * (1 - 0.25f * t);
+            const Vec3 side = glm::normalize(Vec3(0.25f, 1, 0.15f));
+            rings.push_back({p + side * w, p + Vec3(0.008f, 0, 0.012f), p - side * w, p - Vec3(0.008f, 0, 0.012f)});
+        }
+        LoftOptions options;
+        options.Color = [&](int band, int) { return band == 5 || band == 7 ? c.Top : c.Cream; };
+        Loft(b, rings, options);
+    }
+    return b.Take();
+}
+
 std::vector<BoundPiece> Accessories(const FigureLook& look, const Palette& c) {
     std::vector<BoundPiece> pieces;
     auto piece = [&](Bone bone, const std::function<void(MeshBuilder&)>& build) {
@@ -407,26 +433,6 @@ std::vector<BoundPiece> Accessories(const FigureLook& look, const Palette& c) {
     if (Has(look, Scarf)) {
         piece(Bone::Neck, [&](MeshBuilder& b) {
             Lathe(b, {0, 1.425f, -0.012f}, {{0.092f, 0}, {0.1f, 0.03f}, {0.094f, 0.06f}, {0.072f, 0.08f}}, 12, c.Cream);
-        });
-        // Two tails streaming back over the left shoulder, rust bands near the ends.
-        piece(Bone::Chest, [&](MeshBuilder& b) {
-            for (int tail = 0; tail < 2; ++tail) {
-                std::vector<kit::Ring> rings;
-                const float spread = tail == 0 ? 0.0f : 0.09f;
-                for (int i = 0; i < 9; ++i) {
-                    const float t = static_cast<float>(i) / 8;
-                    const Vec3 p(-0.05f - (0.42f + spread) * t,
-                                 1.45f + 0.05f * std::sin(t * 6.5f + spread * 10) - 0.12f * t,
-                                 -0.1f - (0.4f - spread) * t);
-                    const float w = 0.065f * (1 - 0.25f * t);
-                    const Vec3 side = glm::normalize(Vec3(0.25f, 1, 0.15f));
-                    rings.push_back(
-                        {p + side * w, p + Vec3(0.008f, 0, 0.012f), p - side * w, p - Vec3(0.008f, 0, 0.012f)});
-                }
-                LoftOptions options;
-                options.Color = [&](int band, int) { return band == 5 || band == 7 ? c.Top : c.Cream; };
-                Loft(b, rings, options);
-            }
         });
     }
     if (Has(look, Satchel)) {

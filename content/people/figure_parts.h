@@ -39,5 +39,10 @@ struct BoundPiece {
     Bone Follows;
 };
 std::vector<BoundPiece> Accessories(const FigureLook& look, const Palette& c);
+/// The scarf's two tails, streaming back over the left shoulder (0 and 1), at `t` 0 (the neck)
+/// to 1 (the tip), in the body's space; and their mesh, not yet skinned.
+engine::Vec3 ScarfPoint(int tail, float t);
+engine::MeshData ScarfTails(const Palette& c);
+inline constexpr int ScarfJoints = 6;  ///< Per tail, neck to tip.
 
 }  // namespace content::people::parts

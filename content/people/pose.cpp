@@ -219,7 +219,8 @@ KeyPose Timeline::At(float time) const {
     auto keyTime = [&](long i) {
         const long count = static_cast<long>(n);
         long wrapped = ((i % count) + count) % count;
-        float shift = static_cast<float>((i - wrapped) / count) * length;
+        const long loops = (i - wrapped) / count;  // whole loops, exactly
+        const float shift = static_cast<float>(loops) * length;
         return std::pair<float, const KeyPose*>(keys[static_cast<std::size_t>(wrapped)].first + shift,
                                                 &keys[static_cast<std::size_t>(wrapped)].second);
     };

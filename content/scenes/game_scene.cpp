@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/camera/camera_rig.h"
+#include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
 #include "content/people/ragdoll/ragdoll_services.h"
@@ -283,6 +284,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city] {
         auto& cameraRoot = BuildCameraRoot(scene);
         BuildViewer(scene, cameraRoot, **city);
+        BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {

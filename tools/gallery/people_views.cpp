@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
+#include "city_views.h"
 #include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/shapes.h"
@@ -64,18 +65,13 @@ void Floor(engine::World& world, Vec3 from, Vec3 to, std::uint32_t colour) {
 }
 
 engine::Camera& Camera(engine::World& world, Vec3 eye, Vec3 target, float fov) {
-    auto& camera = world.CreateObject("Camera");
-    camera.SetTag("MainCamera");
-    camera.SetPosition(eye);
-    camera.SetForward(target - eye);
-    auto& c = camera.Add<engine::Camera>();
-    c.FieldOfView = fov;
-    c.NearClip = 0.3f;
-    c.FarClip = 400;
+    LookAt(world, eye, target);
+    auto& camera = *world.FindWithTag("MainCamera")->Get<engine::Camera>();
+    camera.FieldOfView = fov;
     auto& sun = world.CreateObject("Sun");
     sun.SetForward(-glm::normalize(Vec3(-0.56f, 0.58f, 0.63f)));
     sun.Add<engine::Light>();
-    return c;
+    return camera;
 }
 
 StreetCounts Figures(engine::World& world) {
@@ -101,6 +97,20 @@ StreetCounts Figures(engine::World& world) {
     return counts;
 }
 
+// The hero close, from the front, the back and the side, as the look sheet shows him.
+StreetCounts Hero(engine::World& world) {
+    StreetCounts counts;
+    Floor(world, {-4, 0, -3}, {4, 0, 3}, 0xD2C2AA);
+    const auto idle = people::PeopleClip("Idle");
+    const float yaws[] = {20, 200, 100};
+    for (int i = 0; i < 3; ++i) {
+        auto& body = Person(world, people::HeroLook(), {1.1f - 1.1f * static_cast<float>(i), 0, 0}, yaws[i], counts);
+        Pose(body, *idle, 0.7f * static_cast<float>(i));
+    }
+    Camera(world, {0, 1.45f, 4.6f}, {0, 0.95f, 0}, 32);
+    return counts;
+}
+
 constexpr int RowsPerStrip = 4;
 constexpr int FramesPerRow = 8;
 
@@ -111,7 +121,7 @@ StreetCounts Strip(engine::World& world, int sheet) {
     const float rowHeight = 2.3f, column = 1.25f;
     std::printf("people-strips-%d:", sheet + 1);
     for (int r = 0; r < RowsPerStrip; ++r) {
-        const std::size_t index = static_cast<std::size_t>(sheet * RowsPerStrip + r);
+        const std::size_t index = static_cast<std::size_t>(sheet) * RowsPerStrip + static_cast<std::size_t>(r);
         if (index >= clips.size()) break;
         const auto& clip = *clips[index];
         std::printf(" %s", clip.Name.c_str());
@@ -138,7 +148,7 @@ StreetCounts Strip(engine::World& world, int sheet) {
 }  // namespace
 
 std::vector<PeopleSheet> PeopleSheets() {
-    std::vector<PeopleSheet> sheets = {{"people-figures", Figures}};
+    std::vector<PeopleSheet> sheets = {{"people-figures", Figures}, {"people-hero", Hero}};
     const int strips = static_cast<int>((people::PeopleClips().size() + RowsPerStrip - 1) / RowsPerStrip);
     for (int i = 0; i < strips; ++i)
         sheets.push_back(

@@ -1,6 +1,7 @@
 #pragma once
 // Sheets of the people: "people-figures" (the hero from the front, the back and the side, the
-// shop's dummy and passers-by, as the look sheet compares them), and "people-strips-N", eight
+// shop's dummy and passers-by), "people-hero" (the hero close up, as the look sheet shows him),
+// and "people-strips-N", eight
 // frames of each clip from the side, a clip a row, to judge weight, sliding feet, limbs through
 // the body and the rest pose.
 
