@@ -81,7 +81,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, 
     const auto scheduleClear = [this] {
         if (DestroyTime > 0) destroyRagdollTime = static_cast<float>(engine::Time::GameTime()) + DestroyTime;
     };
-    if (Owner().CompareTag("Player")) {
+    if (Owner().CompareTag(PlayerTag)) {
         if (auto* director = camera::CameraManager::Instance()) {
             director->SetCameraTarget(GetRagdollHips());
             if (!canWakeUp)
