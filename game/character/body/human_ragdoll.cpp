@@ -66,7 +66,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, 
 
     initRagdoll = ragdoll;
     Owner().SetActive(false);
-    if (auto* body = mainRigidbody.Get()) {
+    // Found if need be: a body that kept the speed of the hit would slide off when it stands again.
+    if (auto* body = MainRigidbody()) {
         body->SetVelocity(engine::Vec3(0));
         body->SetAngularVelocity(engine::Vec3(0));
     }

@@ -73,8 +73,24 @@ TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
     ASSERT_TRUE(human.Owner().ActiveSelf());
     EXPECT_LT(glm::length(engine::Vec2(human.Owner().Position().x - lying.x, human.Owner().Position().z - lying.z)),
               1.0f);
-    Seconds(0.3);
+    // It stands still: the speed the crate gave the body did not outlast the knock-down.
+    const Vec3 stood = human.Owner().Position();
+    Seconds(1.0);
+    EXPECT_LT(glm::length(human.Owner().Position() - stood), 0.1f);
     SavePicture("ragdoll-stood");
+
+    // A blast kills a passer-by ahead of it: the sooty death ragdoll of an explosion lies there.
+    Human& passerBy = body_test::BuildBody(
+        World(), human.Owner().Position() + human.Owner().Forward() * 3.0f - human.Owner().Right() * 1.5f, false,
+        "PasserBy");
+    Seconds(0.3);
+    passerBy.OnHit(game::character::damage::DamageType::Explosion, nullptr, 500, passerBy.Owner().Position(),
+                   human.Owner().Forward() * 0.3f, 0);
+    ASSERT_TRUE(passerBy.IsDead());
+    ASSERT_NE(passerBy.CurrentRagdoll(), nullptr);
+    EXPECT_EQ(passerBy.CurrentRagdoll()->Name(), "DeathRagdollExplosion(Clone)");
+    Seconds(2.0);
+    SavePicture("ragdoll-death-explosion");
 }
 
 }  // namespace
