@@ -5,6 +5,7 @@
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
+#include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 
@@ -108,6 +109,7 @@ void BuildServices(engine::SceneBuilder& scene) {
     sectors.SectorLineCount = 10;
     services.Add<game::core::QualityManager>();
     services.Add<CityQuality>();
+    people::ragdoll::InstallRagdolls(services);
 }
 
 engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
