@@ -25,7 +25,7 @@ ring half=110 width=16
 district name=OldTown x0=-110 z0=-110 x1=110 z1=110 style=oldtown label=老城
 street name=Main x0=0 z0=-110 x1=0 z1=110 width=14
 landmark name=Gate kind=gate x=0 z=60
-place name=HeroFlat x=-20 z=0
+place name=HeroFlat x=-9.5 z=12
 place name=HeroFlatDoor x=-8.6 z=0 yaw=90
 )";
 
