@@ -79,6 +79,7 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObj
     BuildRoads(city);
     BuildLandmarks(city);
     BuildNamedPlaces(city);
+    BuildShip(city);
     BuildAmbience(city);
     CityBuild built;
     built.Roads = BuildRoadGraphs(city, blocks);

@@ -55,6 +55,8 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
             city.Mesh.Commit(s, f.Start + f.Along * x - f.Out * 3.0f);
         }
     }
+    // A low sea-view wall and a lifeguard's box among the kiosks.
+    VaultObstacles(city, block.Lot, {lot.Centre().x, lot.Z1 - 7}, {1, 0}, Rgb(0xF0E6D2), Rgb(0xC2473A));
 }
 
 }  // namespace content::city

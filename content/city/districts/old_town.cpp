@@ -236,6 +236,7 @@ void BuildOldTownBlock(CityContext& city, const Block& block) {
     kit::Box(court[Plain], {c.x, KerbHeight + 0.45f, c.y}, {10, 0.9f, 0.5f}, Rgb(0xB56A54), Rgb(0xD98A68));
     city.Solid("Court wall", {c.x, KerbHeight + 0.45f, c.y}, {10, 0.9f, 0.5f}, "SimpleStaticObject");
     city.Mesh.Commit(court, c);
+    VaultObstacles(city, block.Lot, c + Vec2(-4, 5), {1, 0}, Rgb(0xC8BCA8), Rgb(0x9A7658));
 }
 
 /// Lantern strings over Old Town's streets, every 12 m along each road inside the district.

@@ -226,4 +226,52 @@ void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autu
     }
 }
 
+namespace {
+
+// Free of every solid laid so far (with a metre to spare) and of the holes in the ground.
+bool SpotIsClear(const CityContext& city, Vec2 centre, Vec2 half) {
+    for (const SolidBox& box : city.Boxes) {
+        if (box.Centre.y + box.Size.y / 2 < KerbHeight + 0.05f) continue;  // the ground itself
+        // A quarter turn swaps its sides; any other turn counts by the widest.
+        const float s = std::abs(std::sin(glm::radians(box.Yaw))), c = std::abs(std::cos(glm::radians(box.Yaw)));
+        const Vec2 boxHalf = s < 0.01f   ? Vec2(box.Size.x, box.Size.z) / 2.0f
+                             : c < 0.01f ? Vec2(box.Size.z, box.Size.x) / 2.0f
+                                         : Vec2(std::max(box.Size.x, box.Size.z) / 2);
+        if (std::abs(box.Centre.x - centre.x) < boxHalf.x + half.x + 1 &&
+            std::abs(box.Centre.z - centre.y) < boxHalf.y + half.y + 1)
+            return false;
+    }
+    for (const PlanRect& hole : city.Holes)
+        if (centre.x + half.x > hole.X0 - 1 && centre.x - half.x < hole.X1 + 1 && centre.y + half.y > hole.Z0 - 1 &&
+            centre.y - half.y < hole.Z1 + 1)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void VaultObstacles(CityContext& city, const PlanRect& lot, Vec2 near, Vec2 along, Vec4 low, Vec4 medium) {
+    // A low wall (0.9 m) and, 3.5 m on, a medium block (1.3 m): the two heights a runner vaults,
+    // each with open sky above. The first spot along the line with room for both takes them.
+    const Vec2 u = glm::normalize(along);
+    const bool alongX = std::abs(u.x) > 0.5f;
+    const Vec3 wall = alongX ? Vec3(3.2f, 0.9f, 0.5f) : Vec3(0.5f, 0.9f, 3.2f);
+    const Vec3 block = alongX ? Vec3(2.4f, 1.3f, 1.2f) : Vec3(1.2f, 1.3f, 2.4f);
+    for (float t : {0.0f, 6.0f, -6.0f, 12.0f, -12.0f, 18.0f, -18.0f, 24.0f, -24.0f, 30.0f, -30.0f}) {
+        const Vec2 a = near + u * t, b = a + u * 5.0f;
+        const PlanRect inside{lot.X0 + 3, lot.Z0 + 3, lot.X1 - 3, lot.Z1 - 3};
+        if (!inside.Contains(a) || !inside.Contains(b) || !SpotIsClear(city, a, {wall.x / 2, wall.z / 2}) ||
+            !SpotIsClear(city, b, {block.x / 2, block.z / 2}))
+            continue;
+        Site site;
+        const Vec3 wallAt{a.x, KerbHeight + wall.y / 2, a.y}, blockAt{b.x, KerbHeight + block.y / 2, b.y};
+        kit::Box(site[Plain], wallAt, wall, Shade(low, 0.85f), low, kit::AllFaces & ~kit::FaceBottom);
+        kit::Box(site[Plain], blockAt, block, Shade(medium, 0.8f), medium, kit::AllFaces & ~kit::FaceBottom);
+        city.Solid("Low wall", wallAt, wall, "SimpleStaticObject");
+        city.Solid("Medium block", blockAt, block, "SimpleStaticObject");
+        city.Mesh.Commit(site, a);
+        return;
+    }
+}
+
 }  // namespace content::city

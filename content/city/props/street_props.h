@@ -33,6 +33,12 @@ const PlanRoad* RoadBeside(const CityPlan& plan, engine::Vec2 at, engine::Vec2 o
 /// A cable of red lanterns from a to b, sagging in the middle.
 void LanternString(Site& site, engine::Vec3 a, engine::Vec3 b, int lanterns);
 
+/// A low wall (0.9 m) and a medium block (1.3 m) to vault, solid on "SimpleStaticObject", at the
+/// first spot near `near` along `along` (unit x or z) inside `lot` and clear of every solid and
+/// hole; none if the line has no room.
+void VaultObstacles(CityContext& city, const PlanRect& lot, engine::Vec2 near, engine::Vec2 along, engine::Vec4 low,
+                    engine::Vec4 medium);
+
 /// Trees, lamps, benches, bins and signs along a block's sidewalks, and their posts' colliders.
 void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autumn);
 
