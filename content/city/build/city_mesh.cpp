@@ -102,6 +102,7 @@ CityCounts CityMesh::Flush(engine::World& world, engine::SceneObject& parent) {
         return &renderer;
     };
     std::vector<const std::vector<SignText>*> signs;
+    signs.reserve(chunks.size());
     for (const auto& [key, chunk] : chunks) signs.push_back(&chunk.Signs);
     std::vector<engine::MeshData> lettering;
     const std::shared_ptr<engine::Material> ink = LaySigns(signs, lettering);

@@ -22,7 +22,6 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 using kit::Rgb;
-using kit::Shade;
 
 namespace {
 
