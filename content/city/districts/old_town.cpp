@@ -48,7 +48,8 @@ void Window(Site& s, float x, float y, float w, float h, bool shutters, Vec4 shu
     const Vec4 trim = Rgb(Cream);
     // The glass sits 0.2 m into the wall: the reveal shows as the frame's sides.
     s[Glass].Panel({x - w / 2, y}, {x + w / 2, y + h}, 0.01f, Rgb(0x22384C), Rgb(0x5C8AA6));
-    Ledge(s[Plain], {x, y - 0.06f, 0.12f}, {w + 0.34f, 0.12f, 0.24f}, trim);
+    // The sill is small: it shows with the detail.
+    Ledge(s.Detail[Plain], {x, y - 0.06f, 0.12f}, {w + 0.34f, 0.12f, 0.24f}, trim);
     if (shutters)
         for (float side : {-1.0f, 1.0f}) {
             const float sx = x + side * (w / 2 + 0.12f + w * 0.25f);
