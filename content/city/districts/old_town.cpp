@@ -80,9 +80,11 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
     kit::Box(s[Glow], {width / 2, 3.85f, 0.1f}, {width - 0.6f, 0.75f, 0.14f}, accent);
     WallBox(s.Detail[Plain], {width / 2, 3.85f, 0.05f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
     const std::string& name = ShopNames[static_cast<std::size_t>(style * 7) % std::size(ShopNames)];
-    const float em = std::min(0.56f, (width - 1.6f) / SignLength(name, 1));
-    s.Signs.push_back(SignIn(s.Detail[Glow].Transform(), {width / 2, 3.85f, 0.18f}, {0, 0, 1}, name, em,
-                             Rgb(style % 2 ? 0xF6EEDC : 0xFFD45A), false, true));
+    const float em = std::min(0.62f, (width - 1.6f) / SignLength(name, 1));
+    // Cream or gold letters in their dark rim; never gold on the yellow board.
+    const std::uint32_t ink = Accents[style % 5] == 0xE8AC3A || style % 2 ? 0xF6EEDC : 0xFFD45A;
+    s.Signs.push_back(
+        SignIn(s.Detail[Glow].Transform(), {width / 2, 3.85f, 0.18f}, {0, 0, 1}, name, em, Rgb(ink), false, true));
     // A striped awning sloping out over the sidewalk.
     if (style % 3 != 1) {
         const Vec4 stripe = Rgb(Accents[(style + 2) % 5]);
