@@ -10,8 +10,10 @@
 
 namespace {
 
+// The build copies resources/ beside the test program, so the test reads what the game reads.
 std::filesystem::path ShippedBindings() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../resources/input/bindings.json";
+    auto program = std::filesystem::read_symlink("/proc/self/exe");
+    return program.parent_path() / ".." / "resources" / "input" / "bindings.json";
 }
 
 class InputDesktop : public InputFixture {
