@@ -44,7 +44,7 @@ TEST(CityPlan, TheDesignedPlanHoldsEveryDistrictAndPlace) {
     for (const char* name :
          {"HeroFlat", "HeroFlatDoor", "Garage", "Hospital", "PoliceStation", "PortRespawn", "ShipBerth",
           "ShipPirateStop", "LockedWarehouse", "MafiaHideout", "YakuzaHideout", "GangHideout", "RednecksHideout",
-          "MilitaryBase", "BossYard", "MetroOldTown", "MetroDowntown", "SeaLevel"})
+          "MilitaryBase", "BossYard", "MetroOldTown", "MetroDowntown", "SeaLevel", "ShipMooring"})
         EXPECT_NO_THROW(plan.Place(name)) << name;
     EXPECT_EQ(plan.Roads.front().Kind, content::city::RoadKind::Ring);
     EXPECT_EQ(plan.DistrictAt({-250, 40})->Name, "OldTown");
