@@ -14,10 +14,12 @@ const std::vector<CityView>& CityViews() {
     static const std::vector<CityView> views = {
         {"oldtown-street", {-266.5f, 1.8f, -60}, {-269, 2.6f, 128}},
         {"oldtown-air", {-400, 80, -150}, {-250, 0, 20}},
+        {"oldtown-signs", {-262, 3, -76}, {-252, 4, -87}},
         {"downtown-street", {-3, 1.8f, -120}, {8, 30, 60}},
         {"downtown-air", {-110, 80, -170}, {20, 10, 20}},
         {"harbour-street", {268, 1.8f, 60}, {300, 4, 280}},
         {"harbour-air", {180, 80, -120}, {380, 0, 160}},
+        {"harbour-ship", {446, 4, 96}, {478, 2.5f, 116}},
         {"park-street", {-272, 1.8f, 175}, {-320, 6, 300}},
         {"park-air", {-170, 80, 180}, {-320, 0, 300}},
         {"housing-street", {-3, 1.8f, 172}, {0, 8, 380}},

@@ -1,6 +1,7 @@
 #pragma once
 // Views of the city for the picture sheets and the benchmark: for each district a view from the
-// street (eye 1.8 m up, looking along a street at its landmark) and one from 80 m up.
+// street (eye 1.8 m up, looking along a street at its landmark) and one from 80 m up; Old Town's
+// shop lettering close by and the harbour's ship from its pier.
 
 #include <string>
 #include <vector>

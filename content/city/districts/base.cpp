@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/city/districts/districts.h"
+#include "content/city/props/street_props.h"
 #include "content/kit/colour.h"
 #include "content/kit/shapes.h"
 
@@ -70,6 +71,8 @@ void BuildBaseBlock(CityContext& city, const Block& block) {
         city.Mesh.Commit(s, {t.x, t.z});
     }
     // Hangars with half-round roofs in a row.
+    // Concrete barriers and sandbags by the north fence.
+    VaultObstacles(city, block.Lot, {lot.X0 + 20, lot.Z1 - 14}, {1, 0}, Rgb(0xBFB8AA), Rgb(0xB5A27A));
     const int hangars = pad ? 1 : 2;
     for (int i = 0; i < hangars; ++i) {
         const Vec2 at{lot.X0 + 30 + static_cast<float>(i) * 50, c.y + (pad ? -20.0f : 0.0f)};

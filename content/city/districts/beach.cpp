@@ -1,6 +1,9 @@
 // The beach: sand down to the shallows, a boardwalk promenade with palms, kiosks under striped
 // roofs and sunshades; the big wheel is its landmark.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "content/city/districts/districts.h"
 #include "content/city/props/street_props.h"
@@ -13,6 +16,10 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 using kit::Rgb;
+
+namespace {
+const std::string KioskNames[] = {"冷饮", "小吃", "椰子汁", "冰淇淋", "烧烤", "泳具"};
+}
 
 void BuildBeachBlock(CityContext& city, const Block& block) {
     BuildBlockGround(city, block, Rgb(0xE9D7A8), false);
@@ -38,7 +45,8 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
             }
             city.Mesh.Commit(s, p);
         }
-    // Kiosks along the street edge of the block.
+    // Kiosks along the street edge of the block, each selling what its board says.
+    int kiosks = 0;
     for (const Frontage& f : Frontages(lot, 0)) {
         if (f.Out.y < 0.5f && f.Out.x < 0.5f) continue;  // only the north and east sides face the town
         for (float x = 6; x < f.Length - 6; x += 30) {
@@ -49,12 +57,18 @@ void BuildBeachBlock(CityContext& city, const Block& block) {
                 s[Glow].Panel({-1.6f, 0.9f}, {1.6f, 2.2f}, 1.52f, Rgb(0xE8C48A), Rgb(0xF6E2B8));
                 kit::Box(s[Plain], {0, 2.9f, 0.3f}, {4.6f, 0.3f, 4.0f}, c, c);
                 kit::Box(s[Glow], {0, 3.4f, 1.4f}, {3.0f, 0.6f, 0.1f}, c);
+                const std::string& name =
+                    KioskNames[static_cast<std::size_t>(block.Index * 3 + kiosks++) % std::size(KioskNames)];
+                s.Signs.push_back(SignIn(s[Glow].Transform(), {0, 3.4f, 1.46f}, {0, 0, 1}, name,
+                                         std::min(0.44f, 2.6f / SignLength(name, 1)), Rgb(0xF6EEDC), false, true));
                 kit::Box(s.Coarse[Plain], {0, 1.5f, 0}, {4, 3, 3}, Rgb(0xF2E8D6), c);
             });
             BuildingSolid(city, f, {x, 1.3f, -3}, {4, 2.6f, 3}, "Kiosk");
             city.Mesh.Commit(s, f.Start + f.Along * x - f.Out * 3.0f);
         }
     }
+    // A low sea-view wall and a lifeguard's box among the kiosks.
+    VaultObstacles(city, block.Lot, {lot.Centre().x, lot.Z1 - 7}, {1, 0}, Rgb(0xF0E6D2), Rgb(0xC2473A));
 }
 
 }  // namespace content::city

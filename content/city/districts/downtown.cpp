@@ -131,6 +131,8 @@ void BuildDowntownBlock(CityContext& city, const Block& block) {
         }
         city.Mesh.Commit(plaza, spire->At);
     }
+    // Something to vault in the strip between the towers and the sidewalk.
+    VaultObstacles(city, block.Lot, {lot.X0 + 3, lot.Centre().y}, {0, 1}, Rgb(0xC9C2B4), Rgb(0x8C9AA0));
 }
 
 }  // namespace content::city

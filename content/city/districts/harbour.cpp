@@ -6,6 +6,7 @@
 #include "content/city/props/street_props.h"
 #include "content/kit/colour.h"
 #include "content/kit/shapes.h"
+#include "engine/scene/scene_object.h"
 
 namespace content::city {
 
@@ -31,7 +32,7 @@ void Container(Site& s, Vec3 at, bool alongX, Vec4 colour) {
 }
 
 void Shed(CityContext& city, Site& s, Vec2 at, Vec2 size, Vec4 wall, const std::string& name) {
-    const float h = 9;
+    const float h = 10;
     const Vec3 base{at.x, KerbHeight, at.y};
     kit::Box(s[Plain], base + Vec3(0, h / 2, 0), {size.x, h, size.y}, wall, wall, kit::AllFaces & ~kit::FaceBottom);
     kit::Box(s.Coarse[Plain], base + Vec3(0, h / 2, 0), {size.x, h, size.y}, wall, Rgb(0x9A9A98),
@@ -49,6 +50,13 @@ void Shed(CityContext& city, Site& s, Vec2 at, Vec2 size, Vec4 wall, const std::
     for (float sz : {-1.0f, 1.0f})
         kit::Box(s[Plain], base + Vec3(0, 3, sz * (size.y / 2 + 0.03f)), {size.x * 0.4f, 6, 0.1f}, Rgb(0x35504F));
     city.Solid(name, base + Vec3(0, h / 2, 0), {size.x, h, size.y}, "ComplexStaticObject");
+    // The two roof slopes are solid too: a climber who tops the wall stands on the roof as drawn.
+    const float pitch = glm::degrees(std::atan2(3.0f, hz)), slope = std::sqrt(hz * hz + 9);
+    for (float sz : {-1.0f, 1.0f}) {
+        auto& roofSolid = city.Solid(name + " roof", base + Vec3(0, h + 1.5f - 0.15f, sz * hz / 2),
+                                     {2 * hx, 0.3f, slope}, "ComplexStaticObject");
+        roofSolid.SetRotation(engine::Euler({sz * pitch, 0, 0}));
+    }
 }
 
 }  // namespace
@@ -64,6 +72,7 @@ void BuildHarbourBlock(CityContext& city, const Block& block) {
     Shed(city, sheds, {lot.X0 + 25, c.y}, {36, std::min(60.0f, lot.Z1 - lot.Z0 - 20)},
          Rgb(warehouseBlock ? 0x9DBFB4 : 0xE6B772), warehouseBlock ? "Warehouse" : "Shed");
     city.Mesh.Commit(sheds, {lot.X0 + 25, c.y});
+    VaultObstacles(city, block.Lot, {lot.X0 + 25, c.y + 38}, {0, 1}, Rgb(0xBFB8AA), Rgb(0x9A7658));
     for (float x = lot.X0 + 52; x < lot.X1 - 14; x += 16) {
         // From afar a row of stacks is one block of colour.
         Site row;

@@ -99,6 +99,9 @@ void BuildHousingBlock(CityContext& city, const Block& block) {
         Bench(court, {c.x, KerbHeight, c.y}, 0);
     }
     city.Mesh.Commit(court, c);
+    // A garden wall along the path and a bin shelter, or, at the school, beside the pitch.
+    VaultObstacles(city, block.Lot, school ? c + Vec2(0, 11) : c + Vec2(-10, -2.6f), {1, 0}, Rgb(0xE0CFA8),
+                   Rgb(0x9DBFB4));
 }
 
 }  // namespace content::city

@@ -142,6 +142,9 @@ void BuildParkBlock(CityContext& city, const Block& block) {
         kit::Flat(s[Plain], x - 1.5f, z, 3, std::min(24.0f, lot.Z1 - z), KerbHeight + 0.01f, path);
         city.Mesh.Commit(s, {x, z + 12});
     }
+    // Low stone walls and a hedge block beside the path.
+    VaultObstacles(city, block.Lot, {pagoda ? lake.X1 + 3.5f : lot.Centre().x + 4, lot.Centre().y}, {0, 1},
+                   Rgb(0xC8BCA8), Rgb(0x4F8A5E));
 }
 
 }  // namespace content::city

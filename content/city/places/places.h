@@ -16,6 +16,11 @@ void BuildLandmarks(CityContext& city);
 /// An object per named place under "City/Places", at street level and facing its yaw; metro
 /// stations, doors and the garage get their stairs, triggers and marks.
 void BuildNamedPlaces(CityContext& city);
+/// The ship's deck: half its beam and length and its height over the waterline, in metres.
+inline constexpr float ShipDeckHalfBeam = 4.5f, ShipDeckHalfLength = 17, ShipDeckHeight = 2.2f;
+/// The harbour's ship at its mooring ("ShipMooring"), its solids and boarding area its children, and
+/// the gangway to it from the pier; nothing when the plan has no "ShipMooring".
+void BuildShip(CityContext& city);
 /// Ambience areas (one per district, on "AmbiantSound") and the sea-level marker.
 void BuildAmbience(CityContext& city);
 

@@ -19,23 +19,6 @@ namespace {
 constexpr std::uint32_t Iron = 0x35504F;
 }
 
-void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, Vec3 origin, Vec3 across, Vec3 down, int count,
-            float size, Vec4 ink) {
-    const Vec3 facing = glm::cross(down, across);
-    for (int g = 0; g < count; ++g) {
-        const Vec3 cell = origin + across * (static_cast<float>(g) * size * 1.2f);
-        const int strokes = 3 + random.Range(0, 2);
-        for (int k = 0; k < strokes; ++k) {
-            const bool level = random.Value() < 0.55f;
-            const float u = random.Range(0.05f, 0.7f), v = random.Range(0.05f, 0.75f), len = random.Range(0.5f, 0.9f);
-            const Vec3 a = cell + across * (u * size) + down * (v * size);
-            const Vec3 dir = level ? across * std::min(len, 0.95f - u) * size : down * std::min(len, 0.95f - v) * size;
-            const Vec3 thick = (level ? down : across) * (0.12f * size);
-            b.QuadFacing(a, a + dir, a + dir + thick, a + thick, ink, ink, facing);
-        }
-    }
-}
-
 void CoarseTree(Site& site, Vec3 at, float size, Vec4 leaves) {
     // A faceted spindle: from afar a crown is its outline and its light and dark sides.
     // The trunk runs down to the ground, or from afar the crown would float.
@@ -150,11 +133,37 @@ void TrafficLight(Site& site, Vec3 at, Vec2 arm, int lit) {
     }
 }
 
-void StreetSign(Site& site, Vec3 at, Vec2 facing) {
+void StreetSign(Site& site, Vec3 at, Vec2 facing, const std::string& name) {
     kit::Lathe(site.Detail[Plain], at, {{0.05f, 0}, {0.05f, 3.0f}}, 5, Rgb(Iron), 60);
     const bool alongX = std::abs(facing.y) > 0.5f;
     kit::Box(site.Detail[Glow], at + Vec3(0, 2.75f, 0), alongX ? Vec3(1.5f, 0.42f, 0.06f) : Vec3(0.06f, 0.42f, 1.5f),
              Rgb(0x35546F));
+    if (name.empty()) return;
+    const float em = std::min(0.3f, 1.3f / SignLength(name, 1));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 face = alongX ? Vec3(0, 0, side) : Vec3(side, 0, 0);
+        site.Signs.push_back(
+            SignIn(engine::Mat4(1), at + Vec3(0, 2.75f, 0) + face * 0.035f, face, name, em, Rgb(0xF6EEDC)));
+    }
+}
+
+const PlanRoad* RoadBeside(const CityPlan& plan, Vec2 at, Vec2 out) {
+    // The road whose kerb runs along the sidewalk the point stands on, on its `out` side.
+    const PlanRoad* best = nullptr;
+    float nearest = 1e9f;
+    for (const PlanRoad& road : plan.Roads) {
+        const bool alongX = road.AlongX();
+        if (alongX != (std::abs(out.y) > 0.5f)) continue;
+        const float across = alongX ? road.From.y - at.y : road.From.x - at.x;
+        const float lo = alongX ? std::min(road.From.x, road.To.x) : std::min(road.From.y, road.To.y);
+        const float hi = alongX ? std::max(road.From.x, road.To.x) : std::max(road.From.y, road.To.y);
+        const float along = alongX ? at.x : at.y;
+        const float outward = across * (alongX ? out.y : out.x);
+        if (along < lo - 1 || along > hi + 1 || outward <= 0) continue;
+        if (outward < nearest && outward < road.Width / 2 + SidewalkWidth + road.Median + 3)
+            nearest = outward, best = &road;
+    }
+    return best;
 }
 
 void LanternString(Site& site, Vec3 a, Vec3 b, int lanterns) {
@@ -209,10 +218,59 @@ void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autu
         // A name board at the corner the edge starts from.
         Site corner;
         const Vec2 c = e.A + u * 2.0f - e.Out * 0.8f;
-        StreetSign(corner, {c.x, y, c.y}, e.Out);
+        const PlanRoad* road = RoadBeside(city.Plan, c, e.Out);
+        StreetSign(corner, {c.x, y, c.y}, e.Out, road ? road->Name : std::string());
         const Vec2 b = e.A + u * 4.0f - e.Out * 0.35f;
         Bollard(corner, {b.x, y, b.y});
         city.Mesh.Commit(corner, c);
+    }
+}
+
+namespace {
+
+// Free of every solid laid so far (with a metre to spare) and of the holes in the ground.
+bool SpotIsClear(const CityContext& city, Vec2 centre, Vec2 half) {
+    for (const SolidBox& box : city.Boxes) {
+        if (box.Centre.y + box.Size.y / 2 < KerbHeight + 0.05f) continue;  // the ground itself
+        // A quarter turn swaps its sides; any other turn counts by the widest.
+        const float s = std::abs(std::sin(glm::radians(box.Yaw))), c = std::abs(std::cos(glm::radians(box.Yaw)));
+        const Vec2 boxHalf = s < 0.01f   ? Vec2(box.Size.x, box.Size.z) / 2.0f
+                             : c < 0.01f ? Vec2(box.Size.z, box.Size.x) / 2.0f
+                                         : Vec2(std::max(box.Size.x, box.Size.z) / 2);
+        if (std::abs(box.Centre.x - centre.x) < boxHalf.x + half.x + 1 &&
+            std::abs(box.Centre.z - centre.y) < boxHalf.y + half.y + 1)
+            return false;
+    }
+    for (const PlanRect& hole : city.Holes)
+        if (centre.x + half.x > hole.X0 - 1 && centre.x - half.x < hole.X1 + 1 && centre.y + half.y > hole.Z0 - 1 &&
+            centre.y - half.y < hole.Z1 + 1)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void VaultObstacles(CityContext& city, const PlanRect& lot, Vec2 near, Vec2 along, Vec4 low, Vec4 medium) {
+    // A low wall (0.9 m) and, 3.5 m on, a medium block (1.3 m): the two heights a runner vaults,
+    // each with open sky above. The first spot along the line with room for both takes them.
+    const Vec2 u = glm::normalize(along);
+    const bool alongX = std::abs(u.x) > 0.5f;
+    const Vec3 wall = alongX ? Vec3(3.2f, 0.9f, 0.5f) : Vec3(0.5f, 0.9f, 3.2f);
+    const Vec3 block = alongX ? Vec3(2.4f, 1.3f, 1.2f) : Vec3(1.2f, 1.3f, 2.4f);
+    for (float t : {0.0f, 6.0f, -6.0f, 12.0f, -12.0f, 18.0f, -18.0f, 24.0f, -24.0f, 30.0f, -30.0f}) {
+        const Vec2 a = near + u * t, b = a + u * 5.0f;
+        const PlanRect inside{lot.X0 + 3, lot.Z0 + 3, lot.X1 - 3, lot.Z1 - 3};
+        if (!inside.Contains(a) || !inside.Contains(b) || !SpotIsClear(city, a, {wall.x / 2, wall.z / 2}) ||
+            !SpotIsClear(city, b, {block.x / 2, block.z / 2}))
+            continue;
+        Site site;
+        const Vec3 wallAt{a.x, KerbHeight + wall.y / 2, a.y}, blockAt{b.x, KerbHeight + block.y / 2, b.y};
+        kit::Box(site[Plain], wallAt, wall, Shade(low, 0.85f), low, kit::AllFaces & ~kit::FaceBottom);
+        kit::Box(site[Plain], blockAt, block, Shade(medium, 0.8f), medium, kit::AllFaces & ~kit::FaceBottom);
+        city.Solid("Low wall", wallAt, wall, "SimpleStaticObject");
+        city.Solid("Medium block", blockAt, block, "SimpleStaticObject");
+        city.Mesh.Commit(site, a);
+        return;
     }
 }
 

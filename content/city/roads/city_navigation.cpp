@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "content/city/places/places.h"
 #include "engine/base/error.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -48,6 +49,17 @@ void BakeCityNavigation(engine::SceneObject& root, engine::NavMesh& mesh, int th
             build.Boxes.push_back(
                 {centre, h + Vec3(0.1f, 0.5f, 0.1f), solid->EulerAngles().y, engine::NavArea::NotWalkable});
         }
+    }
+    // The pirates fight on the ship's deck while it lies at its stop: the deck is walkable there,
+    // half a metre in from its sides.
+    if (engine::SceneObject* stop = places->Find("ShipPirateStop")) {
+        const engine::Mat4& pose = stop->LocalToWorld();
+        const float x = ShipDeckHalfBeam - 0.5f, z = ShipDeckHalfLength - 0.5f;
+        const auto base = static_cast<std::uint32_t>(ground.Positions.size());
+        for (Vec3 c : {Vec3(-x, ShipDeckHeight, -z), Vec3(-x, ShipDeckHeight, z), Vec3(x, ShipDeckHeight, z),
+                       Vec3(x, ShipDeckHeight, -z)})
+            ground.Positions.push_back(Vec3(pose * engine::Vec4(c, 1)));
+        ground.Indices.insert(ground.Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     build.Sources.push_back({&ground, engine::Mat4(1), engine::NavArea::Walkable});
     if (!water.Empty()) build.Sources.push_back({&water, engine::Mat4(1), engine::NavArea::Water});
