@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,16 @@ protected:
         o.Add<engine::Rigidbody>().SetKinematic(true);
         o.Add<engine::SphereCollider>(radius).SetTrigger(true);
         return o;
+    }
+    /// A person at the origin whose water sensor rides on a child probe.
+    std::tuple<engine::SceneObject&, DrowningBody&, CharacterWaterSensor&> Person() {
+        auto& person = scene.world.CreateObject("person");
+        auto& body = person.Add<DrowningBody>();
+        auto& probe = Probe("probe", {0, 0, 0}, WaterSensorLayer);
+        probe.SetParent(&person);
+        auto& sensor = probe.Add<CharacterWaterSensor>();
+        sensor.Init(body);
+        return {person, body, sensor};
     }
     void MoveTo(engine::SceneObject& o, Vec3 at) {
         o.SetPosition(at);
@@ -125,12 +136,7 @@ TEST_F(SensorsTest, TheGroundRayFindsTheHighestGroundAndWaterBelow) {
 TEST_F(SensorsTest, PeopleDrownOnceTheSurfaceIsHighEnoughAboveThem) {
     Water({0, 1.2F, 0});
     Water({20, 1.7F, 0});
-    auto& person = scene.world.CreateObject("person");
-    auto& body = person.Add<DrowningBody>();
-    auto& probe = Probe("probe", {0, 0, 0}, WaterSensorLayer);
-    probe.SetParent(&person);
-    auto& sensor = probe.Add<CharacterWaterSensor>();
-    sensor.Init(body);
+    auto [person, body, sensor] = Person();
     body.IsInWater = true;
     scene.Run(1);
     EXPECT_TRUE(sensor.InWater());
@@ -149,12 +155,7 @@ TEST_F(SensorsTest, PeopleDrownOnceTheSurfaceIsHighEnoughAboveThem) {
 
 TEST_F(SensorsTest, ABodyOutOfTheWaterForgetsTheSurface) {
     Water({0, 1.7F, 0});
-    auto& person = scene.world.CreateObject("person");
-    auto& body = person.Add<DrowningBody>();
-    auto& probe = Probe("probe", {0, 0, 0}, WaterSensorLayer);
-    probe.SetParent(&person);
-    auto& sensor = probe.Add<CharacterWaterSensor>();
-    sensor.Init(body);
+    auto [person, body, sensor] = Person();
     auto drowning = [&] {
         const std::size_t before = body.reports.size();
         scene.Run(0.5F);
