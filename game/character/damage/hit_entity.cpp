@@ -68,7 +68,7 @@ void HitEntity::Die(HitEntity* lastHitOwner) {
 void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos,
                       engine::Vec3 hitVector, float defenceReduction) {
     if (Dead) return;
-    const float row = Defence.GetValue(damageType);
+    const float row = DefenceTable().GetValue(damageType);
     const float defence = row > defenceReduction ? row - defenceReduction : 0;
     damage -= defence * damage;
 

@@ -84,6 +84,10 @@ public:
     virtual void OnDieEventCaller();
     virtual void OnDie();
 
+    /// The table that reduces this entity's hits: its own Defence; a driver's seat uses its
+    /// driver's.
+    virtual const damage::Defence& DefenceTable() const { return Defence; }
+
     bool IsDead() const { return Dead; }
     /// The aim point's offset in world axes.
     engine::Vec3 NPCShootVectorOffset() const;

@@ -27,7 +27,6 @@ void DriverStatus::Init(engine::SceneObject& driver, bool Vulnerable) {
         if (HitEntity* status = npc ? npc->Get<HitEntity>() : nullptr) {
             TakeHealth(*this, *status);
             defenceSource = status;
-            Defence = status->Defence;
             Faction = status->Faction;
         }
         return;
@@ -38,7 +37,6 @@ void DriverStatus::Init(engine::SceneObject& driver, bool Vulnerable) {
     playerScript = player;
     TakeHealth(*this, *player);
     defenceSource = player;
-    Defence = player->Defence;
     IsPlayer = true;
     Faction = player->Faction;
 }
@@ -54,9 +52,12 @@ void DriverStatus::OnHit(damage::DamageType damageType, HitEntity* owner, float 
             player->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
         return;
     }
-    // The driver's own table, as it stands now (a buff or an upgrade may have changed it).
-    if (const HitEntity* source = defenceSource.Get()) Defence = source->Defence;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+}
+
+const damage::Defence& DriverStatus::DefenceTable() const {
+    const HitEntity* source = defenceSource.Get();
+    return source ? source->Defence : Defence;
 }
 
 void DriverStatus::OnDie() {

@@ -33,12 +33,15 @@ public:
     void OnHit(damage::DamageType damageType, HitEntity* owner, float damage, engine::Vec3 hitPos,
                engine::Vec3 hitVector, float defenceReduction) override;
     void OnDie() override;
+    /// The driver's own table, shared (a buff or an upgrade bought while seated applies at once);
+    /// the seat's own while it stands for nobody.
+    const damage::Defence& DefenceTable() const override;
 
 private:
     engine::Ref<vehicles::DummyDriver> dummyDriver;
     /// The player's body, none for a traffic driver.
     engine::Ref<HitEntity> playerScript;
-    /// The status whose defence table this seat uses (the driver's own, kept current).
+    /// The status whose defence table this seat uses.
     engine::Ref<HitEntity> defenceSource;
 };
 

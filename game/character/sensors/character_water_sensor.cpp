@@ -15,6 +15,19 @@ void CharacterWaterSensor::Init(damage::HitEntity& entity) {
     currentHitEntity = entity;
 }
 
+void CharacterWaterSensor::OnEnable() {
+    WaterSensor::OnEnable();
+    // A body lent from its pool starts dry: it was deactivated, which raises no trigger exit, and
+    // the volumes it is in now report themselves again at the next step.
+    Reset();
+}
+
+void CharacterWaterSensor::OnTriggerExit(engine::Collider& other) {
+    WaterSensor::OnTriggerExit(other);
+    // Out of all water, no surface is over the body any more (the base keeps the last one).
+    if (waterTriggersCount == 0) waterHeight = defaultSurfaceHeight;
+}
+
 void CharacterWaterSensor::OnStep() {
     CheckSurface();
     if (slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
@@ -26,7 +39,7 @@ void CharacterWaterSensor::SlowUpdate() {
     if (waterHeight < entity->Owner().Position().y + DepthForDrowning)
         entity->IsInWater = false;
     else
-        entity->Drowning(waterHeight - DepthForDrowning, static_cast<float>(DrowningDamageMult));
+        entity->Drowning(waterHeight - DepthForDrowning, 1);
 }
 
 }  // namespace game::character::sensors

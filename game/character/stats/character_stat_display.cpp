@@ -24,10 +24,10 @@ void CharacterStatDisplay::SetMax(float value) {
 
 void CharacterStatDisplay::SlowUpdate() { UpdateDisplayValue(); }
 
-void CharacterStatDisplay::OnCreate() {
+void CharacterStatDisplay::OnStart() {
+    // Read here, not at creation, so that a display set up right after Add takes effect.
     if (DoSlowUpdate) InvokeRepeating(SlowUpdateRate, SlowUpdateRate, [this] { SlowUpdate(); });
+    engine::log::Info("{}------{}", Owner().Tag(), Owner().Name());
 }
-
-void CharacterStatDisplay::OnStart() { engine::log::Info("{}------{}", Owner().Tag(), Owner().Name()); }
 
 }  // namespace game::character::stats

@@ -8,7 +8,9 @@ namespace game::character::stats {
 
 class CharacterStatDisplay : public engine::Component {
 public:
-    /// With it, the display refreshes itself every SlowUpdateRate seconds (set before creation).
+    /// With it, the display refreshes itself every SlowUpdateRate seconds, the first time one
+    /// period after it starts. Both are read when the display starts (its first frame): set them
+    /// right after Add; a later change is not seen.
     bool DoSlowUpdate = false;
     float SlowUpdateRate = 0.5F;
 
@@ -26,7 +28,6 @@ public:
     virtual void OnChanged(float amount) = 0;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override {}
 

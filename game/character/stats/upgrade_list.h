@@ -1,8 +1,8 @@
 #pragma once
 // The upgrade table: one row (StatsMas) per upgradeable stat with its value at each level 0 to 5,
-// read from resources/character/upgrades.json. A level outside the row reads its nearest end.
+// read from resources/character/upgrades.json, the only place the values live. A level outside the
+// row reads its nearest end; a stat without a usable row reads as 0.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace game::character::stats {
 
 struct StatsMas {
-    /// Levels run from 0 to this; a row holds one value per level.
+    /// Levels run from 0 to this; a row holds one value per level (values past it are never stored).
     static constexpr int MaxLevel = 5;
 
     std::string name;
@@ -43,13 +43,14 @@ public:
     const StatsMas* GetStatMas(StatsList stat) const;
     void ResetBonusValues();
 
-    /// The table of the game's resources. A missing or faulty file is logged, naming file, entry
-    /// and field, and the game goes on with every stat held at its first level's value.
+    /// The table of the game's resources (see Parse). A missing file is logged and every stat
+    /// reads as 0.
     static UpgradeList Load();
-    /// Reads a table from JSON text; throws engine::Error naming `place`, the entry and the field.
+    /// Reads a table from JSON text. A faulty row (an unknown or repeated stat, fewer than six
+    /// values, a value that is not a number) is logged naming `place`, the entry and the field, and
+    /// left out, so only its stat reads as 0; every stat without a row is logged too. Text that is
+    /// not a list of rows is logged and gives an empty table. Never throws.
     static UpgradeList Parse(const std::string& text, const std::string& place);
-    /// Every stat at its first level's value for all levels.
-    static UpgradeList Defaults();
 };
 
 }  // namespace game::character::stats

@@ -1,5 +1,8 @@
 #include "game/city/entities/entity_manager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "game/character/damage/hit_entity.h"
 #include "game/core/objects/registered_instance.h"
 
@@ -19,7 +22,12 @@ void EntityManager::Register(HitEntity& enemy) {
     killedEntities.erase(engine::Ref<HitEntity>(enemy));
 }
 
-void EntityManager::RegisterPlayer(HitEntity& player) { players.insert(engine::Ref<HitEntity>(player)); }
+void EntityManager::RegisterPlayer(HitEntity& player) {
+    // A body registered again moves to the end, so the order is that of the latest registrations;
+    // bodies destroyed since are dropped.
+    std::erase_if(players, [&](const engine::Ref<HitEntity>& known) { return !known || known.Get() == &player; });
+    players.emplace_back(player);
+}
 
 void EntityManager::RegisterLivingRagdoll(HitEntity& ragdoll) {
     livingRagdolls.insert(engine::Ref<HitEntity>(ragdoll));
@@ -29,9 +37,14 @@ void EntityManager::UnregisterRagdoll(HitEntity& ragdoll) { livingRagdolls.erase
 
 HitEntity* EntityManager::ThePlayer() const {
     if (Ports().Player) return Ports().Player();
-    for (const auto& player : players)
-        if (HitEntity* body = player.Get()) return body;
-    return nullptr;
+    HitEntity* latest = nullptr;
+    for (const auto& player : std::views::reverse(players)) {
+        HitEntity* body = player.Get();
+        if (!body) continue;
+        if (!body->IsDead()) return body;
+        if (!latest) latest = body;
+    }
+    return latest;
 }
 
 void EntityManager::OnDeath(HitEntity& enemy) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
@@ -26,7 +27,9 @@ using character::damage::HitEntity;
 /// What the registry asks of the folders that own the player, the factions and the levels. An
 /// empty port falls back as each entry says.
 struct EntityPorts {
-    /// The player's active body. Empty: the first registered player that still exists.
+    /// The player's active body. Empty: the most recently registered player that is alive, else
+    /// the most recently registered one that still exists (a kill landing after the player's own
+    /// death is still the player's).
     std::function<HitEntity*()> Player;
     /// Empty: every pair of sides is Neutral.
     std::function<Relations(character::damage::Faction, character::damage::Faction)> GetRelations;
@@ -56,7 +59,8 @@ private:
     HitEntity* ThePlayer() const;
 
     std::unordered_set<engine::Ref<HitEntity>> enemies;
-    std::unordered_set<engine::Ref<HitEntity>> players;
+    /// In order of registration, the latest last; each body once.
+    std::vector<engine::Ref<HitEntity>> players;
     std::unordered_set<engine::Ref<HitEntity>> killedEntities;
     std::unordered_set<engine::Ref<HitEntity>> livingRagdolls;  // finished off after the player's death
 };

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
+#include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/character/damage/damage_ports.h"
@@ -211,6 +212,48 @@ TEST_F(DamageTest, HitEffectsAndHealthPickups) {
     Hit(DamageType::Bullet, 30);
     EXPECT_FALSE(target->OnHealthPickUp(50));  // clamped at the maximum, never used up here
     EXPECT_EQ(target->Health.Current, 100);
+}
+
+TEST_F(DamageTest, WithoutAnOwnerPortThePlayerIsTheLatestLivingRegisteredBody) {
+    auto& substitute = world.CreateObject("substitute").Add<HitEntity>();
+    substitute.Initialization(true);
+    EntityManager::Instance().RegisterPlayer(substitute);
+    auto killedBy = [&](HitEntity* killer) {
+        target->Initialization(true);
+        target->Die(killer);
+        return kills.size();
+    };
+    EXPECT_EQ(killedBy(player), 0U);
+    EXPECT_EQ(killedBy(&substitute), 1U);
+    substitute.Die();  // the latest is dead: the living one before it
+    EXPECT_EQ(killedBy(&substitute), 1U);
+    EXPECT_EQ(killedBy(player), 2U);
+    substitute.Resurrect();
+    EXPECT_EQ(killedBy(&substitute), 3U);
+    EntityManager::Instance().RegisterPlayer(*player);  // registered again: the latest
+    EXPECT_EQ(killedBy(&substitute), 3U);
+    EXPECT_EQ(killedBy(player), 4U);
+    substitute.Die();
+    player->Die();  // all dead: a shot landing after the death is still the latest one's
+    EXPECT_EQ(killedBy(&substitute), 4U);
+    EXPECT_EQ(killedBy(player), 5U);
+}
+
+TEST_F(DamageTest, TheAimPointOffsetTurnsWithTheEntity) {
+    target->SetNPCShootVectorOffset({0.5F, 1.6F, 0.2F});  // right, up, forward
+    struct Case {
+        const char* pose;
+        engine::Vec3 forward, up, aim;
+    };
+    for (const Case& c : {Case{"upright", {0, 0, 1}, {0, 1, 0}, {0.5F, 1.6F, 0.2F}},
+                          Case{"facing +x", {1, 0, 0}, {0, 1, 0}, {0.2F, 1.6F, -0.5F}},
+                          Case{"turned round", {0, 0, -1}, {0, 1, 0}, {-0.5F, 1.6F, -0.2F}},
+                          Case{"on its back", {0, 1, 0}, {0, 0, -1}, {0.5F, 0.2F, -1.6F}}}) {
+        target->Owner().SetRotation(engine::LookRotation(c.forward, c.up));
+        const engine::Vec3 aim = target->NPCShootVectorOffset();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(aim[axis], c.aim[axis], 1e-5) << c.pose << " " << axis;
+    }
+    EXPECT_EQ(target->NpcShootVectorOffset, engine::Vec3(0.5F, 1.6F, 0.2F));  // the local offset is kept
 }
 
 TEST(Defence, TablesClampAddAndScale) {

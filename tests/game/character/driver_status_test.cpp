@@ -101,6 +101,11 @@ TEST_F(DriverStatusTest, ATrafficDriversSeatTakesHitsWithTheDriversHealthAndDefe
     EXPECT_EQ(attacks, 1);  // an attack on a person
     Shoot(seat, 40);        // not the player's
     EXPECT_EQ(attacks, 1);
+    // The seat shares the driver's table: armour the driver gets while seated counts at once.
+    npcStatus->Defence.SetValue(DamageType::Bullet, 0.75F);
+    Shoot(seat, 40);
+    EXPECT_EQ(seat.Health.Current, 30);
+    EXPECT_EQ(&seat.DefenceTable(), &npcStatus->Defence);
     seat.Health.Set(10);
     Shoot(seat, 40);
     EXPECT_TRUE(seat.IsDead());
@@ -131,6 +136,7 @@ TEST_F(DriverStatusTest, HitsOnThePlayersSeatReachThePlayerOnce) {
     auto& seat = Seat(hero->Owner(), true);
     ASSERT_TRUE(seat.IsPlayer);
     EXPECT_EQ(seat.Faction, Faction::Player);
+    EXPECT_EQ(&seat.DefenceTable(), &hero->Defence);
     Shoot(seat, 50);
     EXPECT_EQ(hero->Health.Current, 60);  // after the player's own 0.2 bullet row
     EXPECT_EQ(seat.Health.Current, 100);  // the seat itself takes nothing
@@ -148,6 +154,7 @@ TEST_F(DriverStatusTest, ASeatWithNobodyInItDiesAloneAndGoesBackToItsPool) {
     auto& seat = Seat(stranger, true);
     EXPECT_FALSE(seat.IsPlayer);
     EXPECT_EQ(seat.Health.Current, 100);  // its own
+    EXPECT_EQ(&seat.DefenceTable(), &seat.Defence);
     Shoot(seat, 150);
     EXPECT_TRUE(seat.IsDead());
     EXPECT_EQ(figure->deaths, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/character/sensors/character_sensor.h"
 #include "game/character/sensors/character_water_sensor.h"
 #include "game/character/sensors/climbing_sensors.h"
+#include "game/character/sensors/player_surface_sensor.h"
 #include "game/character/sensors/sensor_ports.h"
 #include "game/character/sensors/surface_sensor.h"
 
@@ -23,6 +25,7 @@ using game::character::sensors::CharacterSensor;
 using game::character::sensors::CharacterWaterSensor;
 using game::character::sensors::ClimbingSensors;
 using game::character::sensors::GameSensorPorts;
+using game::character::sensors::PlayerSurfaceSensor;
 using game::character::sensors::SurfaceSensor;
 
 namespace {
@@ -59,6 +62,16 @@ protected:
         o.Add<engine::Rigidbody>().SetKinematic(true);
         o.Add<engine::SphereCollider>(radius).SetTrigger(true);
         return o;
+    }
+    /// A person at the origin whose water sensor rides on a child probe.
+    std::tuple<engine::SceneObject&, DrowningBody&, CharacterWaterSensor&> Person() {
+        auto& person = scene.world.CreateObject("person");
+        auto& body = person.Add<DrowningBody>();
+        auto& probe = Probe("probe", {0, 0, 0}, WaterSensorLayer);
+        probe.SetParent(&person);
+        auto& sensor = probe.Add<CharacterWaterSensor>();
+        sensor.Init(body);
+        return {person, body, sensor};
     }
     void MoveTo(engine::SceneObject& o, Vec3 at) {
         o.SetPosition(at);
@@ -123,12 +136,7 @@ TEST_F(SensorsTest, TheGroundRayFindsTheHighestGroundAndWaterBelow) {
 TEST_F(SensorsTest, PeopleDrownOnceTheSurfaceIsHighEnoughAboveThem) {
     Water({0, 1.2F, 0});
     Water({20, 1.7F, 0});
-    auto& person = scene.world.CreateObject("person");
-    auto& body = person.Add<DrowningBody>();
-    auto& probe = Probe("probe", {0, 0, 0}, WaterSensorLayer);
-    probe.SetParent(&person);
-    auto& sensor = probe.Add<CharacterWaterSensor>();
-    sensor.Init(body);
+    auto [person, body, sensor] = Person();
     body.IsInWater = true;
     scene.Run(1);
     EXPECT_TRUE(sensor.InWater());
@@ -137,12 +145,98 @@ TEST_F(SensorsTest, PeopleDrownOnceTheSurfaceIsHighEnoughAboveThem) {
 
     MoveTo(person, {20, 0, 0});
     const std::size_t before = body.reports.size();
-    scene.Run(1);
+    scene.Run(2);
     // Four reports a second, each with the depth beyond the allowed 1.6 m.
-    EXPECT_NEAR(static_cast<double>(body.reports.size() - before), 4, 1);
+    EXPECT_EQ(body.reports.size() - before, 8U);
     ASSERT_FALSE(body.reports.empty());
     EXPECT_NEAR(body.reports.back().first, 0.1F, 1e-4);
     EXPECT_EQ(body.reports.back().second, 1);
+}
+
+TEST_F(SensorsTest, ABodyOutOfTheWaterForgetsTheSurface) {
+    Water({0, 1.7F, 0});
+    auto [person, body, sensor] = Person();
+    auto drowning = [&] {
+        const std::size_t before = body.reports.size();
+        scene.Run(0.5F);
+        return body.reports.size() > before;
+    };
+    ASSERT_TRUE(drowning());
+
+    // Walked out onto a quay 5 m below the old surface's level: dry.
+    MoveTo(person, {30, -5, 0});
+    EXPECT_FALSE(drowning());
+    EXPECT_EQ(sensor.CurrWaterSurfaceHeight(), CharacterWaterSensor::defaultSurfaceHeight);
+    EXPECT_FALSE(body.IsInWater);
+
+    // Back to the pool while under water, then lent again on dry ground: no exit was raised.
+    MoveTo(person, {0, 0, 0});
+    ASSERT_TRUE(drowning());
+    person.SetActive(false);
+    person.SetPosition({30, -5, 0});
+    scene.Step(2);
+    person.SetActive(true);
+    EXPECT_FALSE(drowning());
+    EXPECT_FALSE(sensor.InWater());
+
+    // Lent again in the water: the volume reports itself anew.
+    person.SetActive(false);
+    person.SetPosition({0, 0, 0});
+    person.SetActive(true);
+    EXPECT_TRUE(drowning());
+    EXPECT_TRUE(sensor.InWater());
+}
+
+TEST_F(SensorsTest, ThePlayersSensorChecksASeatedDriverAndMovesTheUnderwaterFog) {
+    scene.Ground({0, 0, 0}, 20);
+    Water({20, 1, 0});
+    auto& hero = scene.world.CreateObject("hero").Add<HitEntity>();
+    bool seated = false;
+    int drowningChecks = 0;
+    std::vector<float> surfaces;
+    PlayerSurfaceSensor* handedOver = nullptr;
+    auto& ports = GameSensorPorts();
+    ports.PlayerInVehicle = [&] { return seated; };
+    ports.CheckDrowning = [&](HitEntity& who) {
+        EXPECT_EQ(&who, &hero);
+        ++drowningChecks;
+    };
+    ports.SetUnderwaterDepth = [&](float surface) { surfaces.push_back(surface); };
+    ports.SetPlayerResurrectEvent = [&](PlayerSurfaceSensor& sensor) { handedOver = &sensor; };
+
+    auto& probe = Probe("probe", {0, 1, 0}, WaterSensorLayer);
+    auto& sensor = probe.Add<PlayerSurfaceSensor>();
+    scene.physics.SyncTransforms();
+    sensor.Init();
+    EXPECT_TRUE(sensor.AboveGround());  // checked at once, before any step
+    EXPECT_EQ(handedOver, nullptr);     // no body yet: nothing to resurrect
+    seated = true;
+    scene.Step(3);
+    EXPECT_EQ(drowningChecks, 0);
+    sensor.player = hero;
+    sensor.Init();
+    EXPECT_EQ(handedOver, &sensor);
+
+    scene.Step(5);  // seated: every step
+    EXPECT_EQ(drowningChecks, 5);
+    seated = false;
+    scene.Step(5);  // on foot the body checks for itself
+    EXPECT_EQ(drowningChecks, 5);
+    EXPECT_TRUE(surfaces.empty());  // on dry ground, no fog
+
+    MoveTo(probe, {20, 2.5F, 0});  // over the water: the surface below
+    ASSERT_FALSE(surfaces.empty());
+    EXPECT_NEAR(surfaces.back(), 1, 1e-3);
+    surfaces.clear();
+    MoveTo(probe, {20, -1, 0});  // in it: the volume's surface, every step
+    ASSERT_TRUE(sensor.InWater());
+    surfaces.clear();
+    scene.Step(4);
+    EXPECT_EQ(surfaces, std::vector<float>(4, 1.0F));
+    MoveTo(probe, {0, 1, 0});
+    surfaces.clear();
+    scene.Step(3);
+    EXPECT_TRUE(surfaces.empty());
 }
 
 class ClimbingTest : public SensorsTest {

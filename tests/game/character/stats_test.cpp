@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/clock.h"
-#include "engine/base/error.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/scene_object.h"
@@ -142,6 +144,15 @@ TEST_F(StatsTest, RegenerationRefreshesTheDisplayOnceASecondAndStopsAtTheMaximum
     EXPECT_EQ(display->redraws, atMax);
 }
 
+TEST_F(StatsTest, ADisplayAskedAfterAddRefreshesItselfEveryPeriod) {
+    auto& bar = world.CreateObject("slow bar").Add<CountingDisplay>();
+    bar.DoSlowUpdate = true;
+    bar.SlowUpdateRate = 0.25F;
+    for (int frame = 0; frame < 55; ++frame) world.RunFrame(0.02F);  // 1.1 s
+    EXPECT_EQ(bar.redraws, 4);
+    EXPECT_EQ(display->redraws, 0);  // not asked: only changes redraw it
+}
+
 TEST_F(StatsTest, ARowsValueFollowsItsLevelAndAStoredLevelOutsideTheRowIsClamped) {
     StatsMas row = Row(StatsList::RunSpeed, {10, 20, 30, 40, 50, 60});
     row.bonusvalue = 5;
@@ -194,13 +205,35 @@ TEST_F(StatsTest, TheManagerAppliesStaminaAndReloadsOnASavedUpgrade) {
     EXPECT_EQ(first.stamina.Current, 100);
 }
 
-TEST(UpgradeTable, TheShippedTableHoldsEveryStatWithPlayableFirstLevels) {
+/// Every stat's row, stat i holding 100 + 10 i + level, with `change` applied to the row texts.
+std::string TableText(const std::function<void(std::vector<std::string>& rows)>& change) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < game::character::stats::UpgradeableStatCount; ++i) {
+        std::vector<int> values;
+        for (int level = 0; level <= StatsMas::MaxLevel; ++level) values.push_back(100 + 10 * i + level);
+        rows.push_back(fmt::format(R"({{"stat":"{}","values":[{}]}})", engine::EnumName(static_cast<StatsList>(i)),
+                                   fmt::join(values, ",")));
+    }
+    change(rows);
+    return fmt::format("[{}]", fmt::join(rows, ","));
+}
+
+/// The error lines logged while `read` runs, kept off the console.
+std::vector<std::string> ErrorsOf(const std::function<void()>& read) {
+    engine::log::SetConsole(false);
     std::vector<std::string> errors;
     const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view line) {
         if (level == engine::log::Level::Error) errors.emplace_back(line);
     });
-    const UpgradeList table = UpgradeList::Load();
+    read();
     engine::log::RemoveListener(listener);
+    engine::log::SetConsole(true);
+    return errors;
+}
+
+TEST(UpgradeTable, TheShippedTableHoldsEveryStatWithPlayableFirstLevels) {
+    UpgradeList table;
+    const auto errors = ErrorsOf([&] { table = UpgradeList::Load(); });
     EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(table.Count(), game::character::stats::UpgradeableStatCount);
     auto first = [&](StatsList stat) { return table.GetStatMas(stat)->values.front(); };
@@ -223,34 +256,57 @@ TEST(UpgradeTable, TheShippedTableHoldsEveryStatWithPlayableFirstLevels) {
             if (row.stat == StatsList::MeleeWeaponAttackSpeed) EXPECT_GT(value, 0);  // also a divisor
         }
     }
+}
 
-    const UpgradeList defaults = UpgradeList::Defaults();
-    ASSERT_EQ(defaults.Count(), game::character::stats::UpgradeableStatCount);
-    for (int i = 0; i < defaults.Count(); ++i) {
-        const StatsMas& row = defaults[i];
-        EXPECT_EQ(row.values, std::vector<float>(6, first(row.stat))) << row.name;
+TEST_F(StatsTest, AFaultyRowIsLoggedAndOnlyItsStatReadsZero) {
+    using Rows = std::vector<std::string>;
+    const std::string six = R"("values":[1,1,1,1,1,1])";
+    struct Case {
+        std::function<void(Rows&)> change;
+        std::string says;  // empty: no error at all
+        int rows;
+        float health;  // Health at level 0: 100 from a good row, 0 without one
+    };
+    for (const Case& c : {
+             Case{[](Rows& r) { r[0] = R"({"stat":"Health","values":[1,2,3]})"; },
+                  "t.json: [0]: values: needs at least 6 values (levels 0 to 5), found 3", 22, 0},
+             Case{[](Rows& r) { r[0] = R"({"stat":"Health"})"; }, "t.json: [0]: values: needs at least 6", 22, 0},
+             Case{[&](Rows& r) { r[0] = R"({"stat":"Helth",)" + six + "}"; }, "t.json: [0]: stat:", 22, 0},
+             Case{[&](Rows& r) { r[0] = R"({"stat":"none",)" + six + "}"; }, "t.json: [0]: stat: names no stat", 22, 0},
+             Case{[](Rows& r) { r[0] = R"({"stat":"Health","values":[1,"NaN",1,1,1,1]})"; }, "t.json: [0]", 22, 0},
+             Case{[](Rows& r) { r.erase(r.begin()); }, "t.json: no row for the stat Health; it reads as 0", 22, 0},
+             Case{[&](Rows& r) { r.push_back(R"({"stat":"Health",)" + six + "}"); },
+                  "t.json: [23]: stat: Health has a row already", 23, 100},
+             // More values than levels are fine: the upgrade service never stores a level above 5.
+             Case{[](Rows& r) { r[0] = R"({"stat":"Health","values":[100,1,2,3,4,5,6,7]})"; }, "", 23, 100},
+         }) {
+        UpgradeList table;
+        const auto errors = ErrorsOf([&] { table = UpgradeList::Parse(TableText(c.change), "t.json"); });
+        const std::string all = fmt::format("{}", fmt::join(errors, "\n"));
+        if (c.says.empty())
+            EXPECT_TRUE(errors.empty()) << all;
+        else
+            EXPECT_NE(all.find(c.says), std::string::npos) << all;
+        EXPECT_EQ(table.Count(), c.rows) << all;
+
+        // The other stats keep their rows, and bought levels still count.
+        StatsManager manager(table);
+        StatsManager::SaveStat(StatsList::Stamina, 4);
+        manager.Init();
+        EXPECT_EQ(manager.GetPlayerStat(StatsList::Health), c.health) << all;
+        EXPECT_EQ(manager.stamina.Max, 124) << all;
+        EXPECT_EQ(manager.GetPlayerStat(StatsList::Flying), 100 + 10 * 22) << all;
     }
 }
 
-TEST(UpgradeTable, AFaultyTableNamesTheEntryAndField) {
-    const std::string six = R"("values":[1,1,1,1,1,1])";
-    const std::string healthRow = R"({"stat":"Health",)" + six + "}";
-    const std::string twice = fmt::format("[{0},{0}]", healthRow);
-    struct Case {
-        std::string text, says;
-    };
-    for (const Case& c : {Case{R"([{"stat":"Health","values":[1,2,3]}])", "t.json: [0].values: needs 6 values"},
-                          Case{R"([{"stat":"Helth",)" + six + "}]", "[0].stat"},
-                          Case{R"([{"stat":"none",)" + six + "}]", "[0].stat: names no stat"},
-                          Case{twice, "[1].stat: Health has a row already"},
-                          Case{R"([{"stat":"Health",)" + six + "}]", "no row for the stat HealthRegeneration"},
-                          Case{R"({"stat":"Health"})", "t.json"}}) {
-        try {
-            UpgradeList::Parse(c.text, "t.json");
-            ADD_FAILURE() << c.text;
-        } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
-        }
+TEST(UpgradeTable, TextThatIsNoListOfRowsGivesAnEmptyTable) {
+    for (const std::string text : {R"({"stat":"Health"})", "[", ""}) {
+        UpgradeList table;
+        const auto errors = ErrorsOf([&] { table = UpgradeList::Parse(text, "t.json"); });
+        EXPECT_EQ(table.Count(), 0) << text;
+        ASSERT_EQ(errors.size(), 1U) << text;  // one line, not one per stat
+        EXPECT_NE(errors.front().find("t.json"), std::string::npos) << errors.front();
+        EXPECT_NE(errors.front().find("every stat reads as 0"), std::string::npos) << errors.front();
     }
 }
 
