@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -20,6 +22,38 @@ struct GpuVertex {
     std::uint8_t Weights[4];
 };
 
+// Weights go to the GPU as bytes that must add up to exactly 255. Rounded one by one they often
+// do not (two halves give 128 + 128): the skinned position's w is then off by 1/255, and the
+// object's matrix multiplies its whole offset from the world's origin by it, so on a street 300 m
+// out the vertices land a metre away from their bones. Shares are worked to add up, the largest
+// remainders taking the leftover; a vertex weighted to nothing follows its first bone.
+std::array<std::uint8_t, 4> WeightBytes(const BoneWeights& skin) {
+    std::array<float, 4> shares{};
+    float total = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        shares[k] = std::isfinite(skin.Weights[k]) ? std::max(skin.Weights[k], 0.0f) : 0.0f;
+        total += shares[k];
+    }
+    if (total <= 0) return {255, 0, 0, 0};
+    std::array<std::uint8_t, 4> bytes{};
+    std::array<float, 4> remainders{};
+    int given = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float exact = shares[k] / total * 255;
+        const float whole = std::floor(exact);
+        bytes[k] = static_cast<std::uint8_t>(whole);
+        remainders[k] = exact - whole;
+        given += bytes[k];
+    }
+    for (; given < 255; ++given) {
+        const auto most =
+            static_cast<std::size_t>(std::max_element(remainders.begin(), remainders.end()) - remainders.begin());
+        ++bytes[most];
+        remainders[most] = -1;
+    }
+    return bytes;
+}
+
 std::vector<GpuVertex> Interleave(const MeshData& data) {
     std::vector<GpuVertex> out(data.Positions.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -32,10 +66,9 @@ std::vector<GpuVertex> Interleave(const MeshData& data) {
         Vec2 uv = i < data.Uvs.size() ? data.Uvs[i] : Vec2(0);
         std::memcpy(v.Uv, &uv, sizeof v.Uv);
         BoneWeights skin = i < data.Skin.size() ? data.Skin[i] : BoneWeights{};
-        for (int k = 0; k < 4; ++k) {
-            v.Bones[k] = skin.Bones[k];
-            v.Weights[k] = static_cast<std::uint8_t>(std::lround(std::clamp(skin.Weights[k], 0.0f, 1.0f) * 255));
-        }
+        std::memcpy(v.Bones, skin.Bones.data(), sizeof v.Bones);
+        const std::array<std::uint8_t, 4> weights = WeightBytes(skin);
+        std::memcpy(v.Weights, weights.data(), sizeof v.Weights);
     }
     return out;
 }

@@ -106,7 +106,9 @@ void main() {
 #ifdef SKINNED
     mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
                 uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-    local = skin * local;
+    // w stays 1: a weight sum a hair off 1 would otherwise scale the object's offset from the
+    // world's origin, hundreds of metres on the street.
+    local = vec4((skin * local).xyz, 1.0);
     normal = mat3(skin) * normal;
 #endif
     vec3 world = (MODEL * local).xyz;
@@ -250,8 +252,8 @@ uniform mat4 uBones[48];
 void main() {
     vec4 local = vec4(aPosition, 1.0);
 #ifdef SKINNED
-    local = (uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
-             uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w) * local;
+    local = vec4(((uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                   uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w) * local).xyz, 1.0);
 #endif
     gl_Position = uViewProjection * (MODEL * local);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/physics/layers.h"
 #include "engine/render/ground_projector.h"
@@ -268,6 +270,48 @@ TEST_F(RenderFixture, SkinnedMeshesFollowTheirBones) {
     Draw();
     EXPECT_GT(Pixel(column(-1), 45)[0], 200);
     EXPECT_GT(Pixel(column(1), 45)[2], 150);  // sky where the right cube was
+}
+
+TEST_F(RenderFixture, SkinnedMeshesFarFromTheOriginStayOnTheirBones) {
+    // Shares that round up one by one (two halves, four quarters, 0.3 + 0.7), ones that do not add
+    // up to 1, and none at all: each must still put the cube on its bones, two kilometres out,
+    // where a weight sum off by 1/255 would carry it eight metres aside.
+    struct Case {
+        const char* Name;
+        std::array<float, 4> Weights;
+    };
+    const Case cases[] = {{"halves", {0.5f, 0.5f, 0, 0}},
+                          {"quarters", {0.25f, 0.25f, 0.25f, 0.25f}},
+                          {"three and seven", {0.3f, 0.7f, 0, 0}},
+                          {"short of one", {0.4f, 0.4f, 0, 0}},
+                          {"thirds", {1 / 3.0f, 1 / 3.0f, 1 / 3.0f, 0}},
+                          {"none", {0, 0, 0, 0}}};
+    const Vec3 far{2000, 0, 0};
+    camera->Owner().SetPosition(far);
+    auto material = engine::Material::Create("Unlit");
+    material->SetColor({1, 0, 0, 1});
+    for (const Case& c : cases) {
+        engine::MeshData data = Cube()->Data();
+        engine::BoneWeights w;
+        w.Bones = {0, 1, 2, 3};
+        w.Weights = c.Weights;
+        data.Skin.assign(data.Positions.size(), w);
+        auto& body = world.CreateObject(c.Name);
+        body.SetPosition(far + Vec3(0, 0, 4));
+        auto& skin = body.Add<engine::SkinnedMeshRenderer>();
+        skin.Mesh = engine::Mesh::Create(std::move(data));
+        skin.Materials = {material};
+        for (int b = 0; b < 4; ++b) skin.Bones.emplace_back(&body.AddChild("Bone" + std::to_string(b)));
+        skin.CaptureBindPoses();
+        Draw();
+        const auto column = [&](float x) {
+            return static_cast<int>(camera->WorldToScreenPoint(far + Vec3(x, 0, 4)).x);
+        };
+        const auto red = [](std::array<int, 4> p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; };
+        EXPECT_TRUE(red(Pixel(column(0), 45))) << c.Name;
+        for (float side : {-1.0f, 1.0f}) EXPECT_FALSE(red(Pixel(column(side), 45))) << c.Name << " " << side;
+        world.DestroyImmediate(body);
+    }
 }
 
 TEST_F(RenderFixture, ParticlesBurstFlowAndFade) {
