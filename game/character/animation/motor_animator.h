@@ -1,0 +1,69 @@
+#pragma once
+// MotorAnimator: how the motor drives the body's animator. At the end of every motor step it writes
+// the animator's parameters from the motor's state and the attack record; in the look-at pass it
+// points head and chest at the look point; it plays the vehicle entry and exit animations and
+// releases the body when an exit ends. One per motor, made by it.
+//
+// Parameter names are the animator content's: "Forward", "Turn" (damped 0.1 s), "Crouch",
+// "OnGround", "Jump" (vertical speed in the air), "JumpLeg", "Strafe", "StrafeDir", "Sprint", the
+// triggers "Reset" and "Die", the vault triggers, the melee and ranged values, the vehicle values,
+// "NearWall", "IsOnWater", "UseSuperheroLandings", "Flying", "Gliding", "IsFlying",
+// "GroundedSpeedMultiplier", and "DoSmash" by name. The state names asked are "Grounded", "RopeDrag"
+// and "Fail".
+
+#include "engine/math/types.h"
+
+namespace game::character::motor {
+class AnimationController;
+}
+
+namespace game::character::animation {
+
+/// The animator's parameter hashes, computed once.
+struct AnimatorHashes {
+    int Forward, Turn, Crouch, OnGround, Jump, JumpLeg, Strafe, StrafeDir, Sprint, Reset, Die, ClimbLow, ClimbMedium,
+        ClimbHigh, DoMelee, Melee, RangedWeaponType, RangedWeaponShoot, RangedWeaponRecharge, GetIn, GetOut, JumpOut,
+        ForceGet, MeleeWeaponType, IsMoving, MeleeWeaponAttackSpeed, StartInCar, DeadInCar, VehicleType,
+        CharacterLeftFromVehicle, NearWall, IsOnWater, ShootRopeFly, ShootRopeDrag, UseSuperheroLandings, Flying,
+        RopeFail, Gliding, IsFlying, GroundedSpeedMultiplier, DoSmash;
+    static const AnimatorHashes& Get();
+};
+
+/// The vehicle kinds as the animator's "VehicleType" counts them (+100 when leaving).
+enum class VehicleType {
+    None = -1,
+    Car = 0,
+    Any = 1,
+    Motorbike = 2,
+    Bicycle = 3,
+    Tank = 4,
+    Copter = 5,
+    Boat = 6,
+    Plane = 7,
+    Mech = 8
+};
+
+class MotorAnimator {
+public:
+    explicit MotorAnimator(motor::AnimationController& motor) : motor(motor) {}
+
+    /// Step 9 of the motor's step; nothing while the animator is not initialized.
+    void UpdateAnimator();
+    /// The animation system's look-at pass.
+    void LookAt();
+    /// Something tagged "Player" or "Robot" within 4 m ahead at shooting height.
+    bool HasRobotInFront() const;
+    void Smash();
+
+    void SetGetInTrigger(int vehicleType);
+    void GetInOutVehicle(int vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
+    void ResetGettingInOutTriggers();
+    void ExitAnimStart();
+    void ExitAnimEnd();
+
+private:
+    void UpdateMelee();
+    motor::AnimationController& motor;
+};
+
+}  // namespace game::character::animation
