@@ -1,6 +1,7 @@
 #include "content/hero/player_body.h"
 
 #include "content/hero/hero_animator.h"
+#include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -84,6 +85,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     auto& motor = root.Add<AnimationController>();
     auto& player = root.Add<Player>();
     player.SetRootModel(&root);
+    player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);

@@ -143,6 +143,9 @@ public:
     void ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, bool isDrowning) override;
     using Human::ReplaceOnRagdoll;
     void DropPickup() override {}
+    /// Without a ragdoll the body falls as one that cannot get up (drowning while it swims); within
+    /// an episode, the episode ends with the body dead. The respawn is the player owner's.
+    void OnDieSpecific() override;
     void OnContactSpecific(const engine::Contact& contact) override;
     void VelocityCheck() override;
 

@@ -16,6 +16,7 @@
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
+#include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "game/character/sensors/surface_sensor.h"
 #include "game/character/stats/character_stat_display.h"
 #include "game/core/objects/pool_manager.h"
@@ -148,6 +149,16 @@ void Player::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll,
     auto* motor = Motor();
     if (!motor || !motor->KeepFlyingAfterRagdoll) ResetMoveState();
     Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
+}
+
+void Player::OnDieSpecific() {
+    auto* ragdoll = CurrentRagdoll();
+    if (!ragdoll) {
+        Human::ReplaceOnRagdoll(false, IsSwiming);
+        return;
+    }
+    if (auto* wakeUper = ragdoll->GetInChildren<ragdoll::RagdollWakeUper>(true))
+        wakeUper->DeInitRagdoll(true, false, false);
 }
 
 void Player::Footsteps() {
