@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/sensors/character_sensor.h"
@@ -94,6 +95,13 @@ void BuildPlayerBody(engine::SceneObject& root) {
 const engine::Template& PlayerBody() {
     static const engine::Template made{"Player", [](engine::SceneObject& root) { BuildPlayerBody(root); }};
     return made;
+}
+
+engine::SceneObject& BuildHero(engine::SceneBuilder& scene, Vec3 position, engine::Quat rotation) {
+    auto& root = scene.Root("Player");
+    BuildPlayerBody(root);
+    root.SetPose(position, rotation);
+    return root;
 }
 
 Player& InitializePlayerBody(engine::SceneObject& root) {

@@ -8,6 +8,7 @@
 #include "engine/math/types.h"
 
 namespace engine {
+class SceneBuilder;
 class SceneObject;
 class Template;
 }  // namespace engine
@@ -23,6 +24,9 @@ void BuildPlayerBody(engine::SceneObject& root);
 
 /// "Player": the template of BuildPlayerBody.
 const engine::Template& PlayerBody();
+
+/// The hero's body as a root "Player" of the scene being built, standing at `position`.
+engine::SceneObject& BuildHero(engine::SceneBuilder& scene, engine::Vec3 position, engine::Quat rotation);
 
 /// Sets a body built above up once it stands in its scene: the motor first, then the player's
 /// control with full health.
