@@ -4,6 +4,7 @@
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
@@ -85,6 +86,8 @@ void BuildPlayerBody(engine::SceneObject& root) {
     AddSensors(root);
     auto& motor = root.Add<AnimationController>();
     auto& player = root.Add<Player>();
+    // Steers the walk to a vehicle's door; off otherwise.
+    root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =

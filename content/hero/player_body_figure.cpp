@@ -83,6 +83,14 @@ void AddExtremities(engine::SceneObject& root) {
         AddPiece(*head, "HeadPiece", Vec3(0, 0.1f, 0.01f), engine::IdentityQuat(), [](kit::MeshBuilder& b) {
             kit::Blob(b, Vec3(0), Vec3(0.1f, 0.12f, 0.11f), 0.01f, 7, [](float) { return Rgb(Skin); });
             kit::BevelledBox(b, Vec3(0, 0.09f, -0.015f), Vec3(0.21f, 0.07f, 0.22f), 0.03f, Rgb(Hair));
+            // Eyes, brows and nose, so the face reads from the front.
+            for (float side : {-1.0f, 1.0f}) {
+                kit::BevelledBox(b, Vec3(side * 0.038f, 0.0f, 0.1f), Vec3(0.026f, 0.018f, 0.02f), 0.006f,
+                                 Rgb(0x2A2220));
+                kit::BevelledBox(b, Vec3(side * 0.04f, 0.03f, 0.098f), Vec3(0.04f, 0.012f, 0.02f), 0.004f, Rgb(Hair));
+            }
+            kit::BevelledBox(b, Vec3(0, -0.025f, 0.108f), Vec3(0.024f, 0.04f, 0.03f), 0.008f, Rgb(0xD49F7B));
+            kit::BevelledBox(b, Vec3(0, -0.07f, 0.095f), Vec3(0.05f, 0.012f, 0.02f), 0.004f, Rgb(0x9A5A4A));
             // Goggles pushed up on the forehead.
             kit::BevelledBox(b, Vec3(0, 0.06f, 0.095f), Vec3(0.17f, 0.04f, 0.04f), 0.012f, Rgb(0x39414D));
         });

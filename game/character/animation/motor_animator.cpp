@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/character/animation/animation_ports.h"
+#include "game/character/animation/attack_kinds.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/core/objects/pool_manager.h"
@@ -84,42 +85,42 @@ void MotorAnimator::UpdateAnimator() {
     const bool swims = motor.PlayerSwims();
     auto* player = motor.player.Get();
 
-    animator->SetBool(hash.Flying, motor.ropeState == motor::RopeShootState::FlyStarting ||
-                                       motor.ropeState == motor::RopeShootState::Flying);
+    animator->SetBool(hash.FlyingHash, motor.ropeState == motor::RopeShootState::FlyStarting ||
+                                           motor.ropeState == motor::RopeShootState::Flying);
     animator->ApplyRootMotion = motor.AnimOnGround || motor.IsSuperFlying || swims;
-    animator->SetBool(hash.NearWall, motor.hasWallFlag);
-    animator->SetBool(hash.Gliding, motor.gliding);
-    animator->SetBool(hash.UseSuperheroLandings, motor.useSuperheroLandings);
-    animator->SetBool(hash.Strafe, input.AttackState.Aim);
-    animator->SetFloat(hash.StrafeDir, motor.strafeAmount);
-    animator->SetFloat(hash.Forward, motor.forwardAmount, DampTime, dt);
-    animator->SetBool(hash.IsOnWater, swims);
-    animator->SetBool(hash.Sprint, input.sprint);
-    animator->SetBool(hash.IsFlying, motor.IsSuperFlying);
+    animator->SetBool(hash.NearWallHash, motor.hasWallFlag);
+    animator->SetBool(hash.GlidingHash, motor.gliding);
+    animator->SetBool(hash.UseSuperheroLandingsHash, motor.useSuperheroLandings);
+    animator->SetBool(hash.StrafeHash, input.AttackState.Aim);
+    animator->SetFloat(hash.StrafeDirHash, motor.strafeAmount);
+    animator->SetFloat(hash.ForwardHash, motor.forwardAmount, DampTime, dt);
+    animator->SetBool(hash.IsOnWaterHash, swims);
+    animator->SetBool(hash.SprintHash, input.sprint);
+    animator->SetBool(hash.IsFlyingHash, motor.IsSuperFlying);
     if (player && player->IsTransformer) {
         if (player->IsDrowning) {
-            animator->SetBool(hash.IsOnWater, false);
-            animator->SetFloat(hash.GroundedSpeedMultiplier, motor.advancedSettings.UnderWaterSpeedMult);
+            animator->SetBool(hash.IsOnWaterHash, false);
+            animator->SetFloat(hash.GroundedSpeedMultiplierHash, motor.advancedSettings.UnderWaterSpeedMult);
         } else {
-            animator->SetFloat(hash.GroundedSpeedMultiplier, motor.advancedSettings.DefaultSpeedMult);
+            animator->SetFloat(hash.GroundedSpeedMultiplierHash, motor.advancedSettings.DefaultSpeedMult);
         }
     }
-    animator->SetBool(hash.IsMoving,
+    animator->SetBool(hash.IsMovingHash,
                       motor.strafeAmount != 0 || motor.forwardAmount < -0.1f || motor.forwardAmount > 0.1f);
     if (!input.AttackState.Aim) {
-        animator->SetFloat(hash.Turn, motor.turnAmount * static_cast<float>(motor.turnAnimMult), DampTime, dt);
-        animator->SetBool(hash.Crouch, motor.animState == AnimState::Crouch);
+        animator->SetFloat(hash.TurnHash, motor.turnAmount * static_cast<float>(motor.turnAnimMult), DampTime, dt);
+        animator->SetBool(hash.CrouchHash, motor.animState == AnimState::Crouch);
     }
     if (input.reset) {
-        animator->SetTrigger(hash.Reset);
-        animator->ResetTrigger(hash.Die);
+        animator->SetTrigger(hash.ResetHash);
+        animator->ResetTrigger(hash.DieHash);
     }
     if (input.die) {
-        animator->SetTrigger(hash.Die);
-        animator->ResetTrigger(hash.Reset);
+        animator->SetTrigger(hash.DieHash);
+        animator->ResetTrigger(hash.ResetHash);
     }
-    animator->SetBool(hash.OnGround, motor.AnimOnGround);
-    if (!motor.AnimOnGround && !swims) animator->SetFloat(hash.Jump, motor.velocity.y);
+    animator->SetBool(hash.OnGroundHash, motor.AnimOnGround);
+    if (!motor.AnimOnGround && !swims) animator->SetFloat(hash.JumpHash, motor.velocity.y);
     if (motor.climbTrigger) {
         animator->SetTrigger(motor.climbTriggerHash);
         motor.climbTrigger = false;
@@ -128,26 +129,26 @@ void MotorAnimator::UpdateAnimator() {
         const float cycle = animator->CurrentStateInfo(AnimationController::BaseLayer).NormalizedTime +
                             motor.advancedSettings.runCycleLegOffset;
         const float phase = cycle - std::floor(cycle);
-        animator->SetFloat(hash.JumpLeg, (phase < AnimationController::half ? 1.0f : -1.0f) * motor.forwardAmount);
+        animator->SetFloat(hash.JumpLegHash, (phase < AnimationController::half ? 1.0f : -1.0f) * motor.forwardAmount);
     }
     if (motor.animSpeedMultiplier >= 1 && glm::length(input.camMove) > 0)
         animator->Speed = motor.AnimOnGround && !motor.IsSuperFlying ? motor.animSpeedMultiplier : 1.0f;
     motor.useIKLook = true;
-    animator->SetBool(hash.DoSmash, false);
+    animator->SetBool(hash.DoSmashHash, false);
     UpdateMelee();
     const auto& attack = input.AttackState;
-    animator->SetBool(hash.RangedWeaponShoot, attack.RangedAttackState == body::AttackState::RangedShoot);
-    animator->SetInteger(hash.RangedWeaponType, attack.RangedWeaponType);
-    animator->SetBool(hash.RangedWeaponRecharge, attack.RangedAttackState == body::AttackState::RangedRecharge);
+    animator->SetBool(hash.RangedWeaponShootHash, attack.RangedAttackState == ToInt(RangedAttackState::Shoot));
+    animator->SetInteger(hash.RangedWeaponTypeHash, attack.RangedWeaponType);
+    animator->SetBool(hash.RangedWeaponRechargeHash, attack.RangedAttackState == ToInt(RangedAttackState::Recharge));
 }
 
 void MotorAnimator::UpdateMelee() {
     engine::Animator& animator = *motor.MainAnimator;
     const auto& hash = AnimatorHashes::Get();
     const auto& attack = motor.input.AttackState;
-    if (attack.MeleeAttackState == body::AttackState::MeleeNone) {
+    if (attack.MeleeAttackState == ToInt(MeleeAttackState::None)) {
         if (motor.meleePerformed) {
-            animator.SetBool(hash.DoMelee, false);
+            animator.SetBool(hash.DoMeleeHash, false);
             motor.meleePerformed = false;
         } else {
             HideCrosshair(false);
@@ -156,14 +157,14 @@ void MotorAnimator::UpdateMelee() {
     }
     if (!motor.SmashPrefab || HasRobotInFront()) {
         motor.meleePerformed = true;
-        animator.SetBool(hash.DoMelee, true);
-        animator.SetFloat(hash.MeleeWeaponAttackSpeed, motor.meleeWeaponAttackSpeedMultipler);
-        animator.SetInteger(hash.Melee, attack.MeleeAttackState);
-        animator.SetInteger(hash.MeleeWeaponType, attack.MeleeWeaponType);
+        animator.SetBool(hash.DoMeleeHash, true);
+        animator.SetFloat(hash.MeleeWeaponAttackSpeedHash, motor.meleeWeaponAttackSpeedMultipler);
+        animator.SetInteger(hash.MeleeHash, attack.MeleeAttackState);
+        animator.SetInteger(hash.MeleeWeaponTypeHash, attack.MeleeWeaponType);
     } else {
         motor.useIKLook = false;
-        animator.SetBool(hash.DoMelee, false);
-        animator.SetBool(hash.DoSmash, true);
+        animator.SetBool(hash.DoMeleeHash, false);
+        animator.SetBool(hash.DoSmashHash, true);
     }
     HideCrosshair(true);
 }
@@ -214,8 +215,8 @@ void MotorAnimator::LookAt() {
 void MotorAnimator::SetGetInTrigger(int vehicleType) {
     if (!motor.MainAnimator) return;
     const auto& hash = AnimatorHashes::Get();
-    motor.MainAnimator->SetTrigger(hash.GetIn);
-    motor.MainAnimator->SetInteger(hash.VehicleType, vehicleType);
+    motor.MainAnimator->SetTrigger(hash.GetInVehicleHash);
+    motor.MainAnimator->SetInteger(hash.VehicleTypeHash, vehicleType);
 }
 
 void MotorAnimator::GetInOutVehicle(int vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
@@ -223,17 +224,17 @@ void MotorAnimator::GetInOutVehicle(int vehicleType, bool isGettingIn, bool forc
     engine::Animator* animator = motor.MainAnimator.Get();
     if (!animator) return;
     const auto& hash = AnimatorHashes::Get();
-    animator->SetBool(hash.CharacterLeftFromVehicle, isLeft);
-    animator->SetBool(hash.JumpOut, jump);
+    animator->SetBool(hash.CharacterLeftFromVehicleHash, isLeft);
+    animator->SetBool(hash.JumpOutVehicleHash, jump);
     if (isGettingIn) {
-        animator->SetInteger(hash.VehicleType, vehicleType);
-        animator->SetTrigger(hash.GetIn);
-        animator->SetBool(hash.ForceGet, force);
+        animator->SetInteger(hash.VehicleTypeHash, vehicleType);
+        animator->SetTrigger(hash.GetInVehicleHash);
+        animator->SetBool(hash.ForceGetVehicleHash, force);
     } else {
-        animator->SetInteger(hash.VehicleType, vehicleType + 100);
-        animator->SetTrigger(hash.GetOut);
-        if (!jump) animator->SetBool(hash.ForceGet, force);
-        if (jump && jumpInAir) animator->SetBool(hash.OnGround, false);
+        animator->SetInteger(hash.VehicleTypeHash, vehicleType + 100);
+        animator->SetTrigger(hash.GetOutVehicleHash);
+        if (!jump) animator->SetBool(hash.ForceGetVehicleHash, force);
+        if (jump && jumpInAir) animator->SetBool(hash.OnGroundHash, false);
     }
     float delay = engine::Time::FixedDeltaTime();
     const auto clips = animator->CurrentClips(AnimationController::BaseLayer);
@@ -248,8 +249,8 @@ void MotorAnimator::GetInOutVehicle(int vehicleType, bool isGettingIn, bool forc
 void MotorAnimator::ResetGettingInOutTriggers() {
     if (!motor.MainAnimator) return;
     const auto& hash = AnimatorHashes::Get();
-    motor.MainAnimator->ResetTrigger(hash.GetOut);
-    motor.MainAnimator->ResetTrigger(hash.GetIn);
+    motor.MainAnimator->ResetTrigger(hash.GetOutVehicleHash);
+    motor.MainAnimator->ResetTrigger(hash.GetInVehicleHash);
 }
 
 void MotorAnimator::ExitAnimStart() {

@@ -21,11 +21,13 @@ namespace game::character::animation {
 
 /// The animator's parameter hashes, computed once.
 struct AnimatorHashes {
-    int Forward, Turn, Crouch, OnGround, Jump, JumpLeg, Strafe, StrafeDir, Sprint, Reset, Die, ClimbLow, ClimbMedium,
-        ClimbHigh, DoMelee, Melee, RangedWeaponType, RangedWeaponShoot, RangedWeaponRecharge, GetIn, GetOut, JumpOut,
-        ForceGet, MeleeWeaponType, IsMoving, MeleeWeaponAttackSpeed, StartInCar, DeadInCar, VehicleType,
-        CharacterLeftFromVehicle, NearWall, IsOnWater, ShootRopeFly, ShootRopeDrag, UseSuperheroLandings, Flying,
-        RopeFail, Gliding, IsFlying, GroundedSpeedMultiplier, DoSmash;
+    int ForwardHash, TurnHash, CrouchHash, OnGroundHash, JumpHash, JumpLegHash, StrafeHash, StrafeDirHash, SprintHash,
+        ResetHash, DieHash, ClimbLowHash, ClimbMediumHash, ClimbHighHash, DoMeleeHash, MeleeHash, RangedWeaponTypeHash,
+        RangedWeaponShootHash, RangedWeaponRechargeHash, GetInVehicleHash, GetOutVehicleHash, JumpOutVehicleHash,
+        ForceGetVehicleHash, MeleeWeaponTypeHash, IsMovingHash, MeleeWeaponAttackSpeedHash, StartInCarHash,
+        DeadInCarHash, VehicleTypeHash, CharacterLeftFromVehicleHash, NearWallHash, IsOnWaterHash, ShootRopeFlyHash,
+        ShootRopeDragHash, UseSuperheroLandingsHash, FlyingHash, RopeFailHash, GlidingHash, IsFlyingHash,
+        GroundedSpeedMultiplierHash, DoSmashHash;
     static const AnimatorHashes& Get();
 };
 

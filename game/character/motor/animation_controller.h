@@ -26,6 +26,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 #include "game/character/body/attack_state.h"
 #include "game/character/body/body_motor.h"
@@ -122,6 +123,13 @@ public:
         LookAtWeights FlyAimlookAtWeights;
         float DefaultSpeedMult = 1;        ///< The transforming robot's animator speed on land.
         float UnderWaterSpeedMult = 0.5f;  ///< The same while it drowns.
+    };
+
+    /// Orders ray hits nearest first (the glide's and the rope's searches).
+    struct RayHitComparer {
+        bool operator()(const engine::RaycastHit& a, const engine::RaycastHit& b) const {
+            return a.Distance < b.Distance;
+        }
     };
 
     using Jumping = engine::Signal<>;

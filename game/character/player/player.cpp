@@ -2,6 +2,8 @@
 
 #include "game/character/player/player.h"
 
+#include "engine/base/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -14,6 +16,7 @@
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "game/city/entities/entity_manager.h"
 #include "game/core/events/messager.h"
+#include "game/core/flow/game_manager.h"
 
 namespace game::character::player {
 
@@ -57,6 +60,10 @@ void Player::Initialization(bool setUpHealth) {
     velocityFilter = controls::InputFilter(10, 1);
     if (!rigidbody) rigidbody = engine::Ref<engine::Rigidbody>(Owner().Get<engine::Rigidbody>());
     if (!collider) collider = engine::Ref<engine::Collider>(Owner().Get<engine::Collider>());
+    if (auto* agent = Owner().Get<engine::NavMeshAgent>())
+        agent->SetEnabled(false);
+    else
+        engine::log::Error("Can't find agent");
     if (auto* director = camera::CameraManager::Instance(); director && director->QuendaCamera)
         cam = engine::Ref<engine::SceneObject>(&director->QuendaCamera->Owner());
     if (auto* weapons = Weapons()) weapons->Hold();
@@ -123,6 +130,19 @@ void Player::AddHealth(float amount) {
     Health.Change(amount);
     if (auto* ragdoll = CurrentRagdoll())
         if (auto* status = ragdoll->GetInChildren<ragdoll::RagdollStatus>(true)) status->Health.Change(amount);
+}
+
+void Player::LostCurrentWeapon() const {
+    if (core::GameManager::ShowDebugs) engine::log::Info("Need implement this function in weapon controlle");
+}
+
+void Player::ApplyOffset(Vec3 offset) {
+    if (Owner().ActiveInHierarchy()) StartRoutine(MoveAtEndOfFrame(offset));
+}
+
+engine::Routine Player::MoveAtEndOfFrame(Vec3 offset) {
+    co_await engine::EndOfFrame{};
+    Owner().SetPosition(Owner().Position() + offset);
 }
 
 void Player::ShowWeapon() {

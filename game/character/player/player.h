@@ -20,6 +20,7 @@
 #include "engine/base/signal.h"
 #include "engine/math/types.h"
 #include "engine/physics/layers.h"
+#include "engine/scene/routine.h"
 #include "game/character/body/human.h"
 #include "game/character/stats/stats_manager.h"
 #include "game/controls/input/input_filter.h"
@@ -68,7 +69,7 @@ public:
     static constexpr float DistanceForDoor = 0.5f;
     /// The banner over the screen while flying too high; its second sentence starts with a Cyrillic
     /// capital Es, as it always has.
-    static constexpr const char* TooHighMessage = "You are too hight. \u0421ome down!";
+    static constexpr const char* TooHighMessage = "You are too hight. Сome down!";
 
     // Authored.
     engine::Ref<engine::AudioSource> StaminaAduioSource;
@@ -129,7 +130,10 @@ public:
     void AddHealth(float amount);
     bool CheckIsPlayerWeapon() const { return Weapons() != nullptr; }
     void ShowWeapon();
-    void LostCurrentWeapon() {}
+    /// Nothing to lose yet: the weapon holder keeps its weapons.
+    void LostCurrentWeapon() const;
+    /// Moves the body by `offset` at the end of this frame (while its object is active).
+    void ApplyOffset(engine::Vec3 offset);
     void StaBuff(bool on) { StaNoCost = on; }
 
     // Landings.
@@ -168,6 +172,7 @@ private:
     void BuildAndSendInput(bool alive);
     void HeightLimit();
     void UpdateCrosshair(bool attack) const;
+    engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
 
     engine::Vec3 lookPos{0};
     engine::Ref<engine::SceneObject> cam;

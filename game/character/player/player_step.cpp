@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -56,6 +57,9 @@ void Player::OnStep() {
     if (Remote) return;
     auto* director = camera::CameraManager::Instance();
     mode = engine::Ref<camera::CameraMode>(director ? director->GetCurrentCameraMode() : nullptr);
+    // A body set up before the camera rig woke finds the camera here.
+    if (!cam && director && director->QuendaCamera)
+        cam = engine::Ref<engine::SceneObject>(&director->QuendaCamera->Owner());
     ReadInputs();
     ProceedStamina();
     Health.DoFixedUpdate();

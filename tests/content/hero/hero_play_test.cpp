@@ -90,6 +90,17 @@ TEST_F(HeroPlay, TheHeroWalksRunsSprintsCrouchesAndJumpsWithTheKeys) {
     EXPECT_GT(peak - ground, 0.9f) << "the hero did not jump";
     EXPECT_TRUE(motor->AnimOnGround) << "back on the ground";
     EXPECT_NEAR(hero->Position().y, ground, 0.1f);
+
+    // Keys are relative to the view: S turns the hero round and runs it back the way it came,
+    // toward the camera.
+    const Vec3 view = engine::Camera::Main()->Owner().Forward();
+    const Vec3 toward = -glm::normalize(Vec3(view.x, 0, view.z));
+    const Vec3 before = hero->Position();
+    const float back = Hold({"S"}, 2);
+    ASSERT_GT(back, 3.0f) << "the hero turned on the spot";
+    const Vec3 moved = hero->Position() - before;
+    EXPECT_GT(glm::dot(Vec3(moved.x, 0, moved.z), toward), 0.8f * back);
+    SavePicture("hero-street-back");
 }
 
 }  // namespace
