@@ -9,7 +9,7 @@
 // triggers "Reset" and "Die", the vault triggers, the melee and ranged values, the vehicle values,
 // "NearWall", "IsOnWater", "UseSuperheroLandings", "Flying", "Gliding", "IsFlying",
 // "GroundedSpeedMultiplier", and "DoSmash" by name. The state names asked are "Grounded", "RopeDrag"
-// and "Fail".
+// and "Fail". The vehicle kinds are controls::VehicleType's numbers.
 
 #include "engine/math/types.h"
 
@@ -29,20 +29,6 @@ struct AnimatorHashes {
         ShootRopeDragHash, UseSuperheroLandingsHash, FlyingHash, RopeFailHash, GlidingHash, IsFlyingHash,
         GroundedSpeedMultiplierHash, DoSmashHash;
     static const AnimatorHashes& Get();
-};
-
-/// The vehicle kinds as the animator's "VehicleType" counts them (+100 when leaving).
-enum class VehicleType {
-    None = -1,
-    Car = 0,
-    Any = 1,
-    Motorbike = 2,
-    Bicycle = 3,
-    Tank = 4,
-    Copter = 5,
-    Boat = 6,
-    Plane = 7,
-    Mech = 8
 };
 
 class MotorAnimator {

@@ -17,6 +17,7 @@
 #include "game/city/entities/entity_manager.h"
 #include "game/core/events/messager.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/ports.h"
 
 namespace game::character::player {
 
@@ -73,6 +74,18 @@ void Player::Initialization(bool setUpHealth) {
         motor->JumpEvent.Add(*this, [this] { ChangeStaminaForJump(); });
         motor->SetPlayerStats();
     }
+    FillPorts();
+}
+
+void Player::FillPorts() {
+    // The end of a ragdoll episode hands the controls back; the ambience measures its distance to
+    // the body. The player's owner takes these over when it switches bodies.
+    auto& body = body::Ports();
+    body.ResetRotation = [](Human& human) {
+        if (auto* player = dynamic_cast<Player*>(&human)) player->ResetRotation();
+    };
+    body.SetPlayerEnabled = [](Human& human, bool enabled) { human.SetEnabled(enabled); };
+    core::GamePorts().Interface.PlayerBody = [self = engine::Ref<engine::SceneObject>(Owner())] { return self.Get(); };
 }
 
 void Player::UpdateStats(bool resetCurrent) {

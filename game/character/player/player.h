@@ -171,6 +171,7 @@ private:
     void UpdateNearWallsPreset();
     void BuildAndSendInput(bool alive);
     void HeightLimit();
+    void FillPorts();
     void UpdateCrosshair(bool attack) const;
     engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
 

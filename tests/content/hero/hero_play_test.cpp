@@ -9,6 +9,9 @@
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/camera/config/config.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/camera_mode.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "play/playtest.h"
@@ -41,6 +44,12 @@ protected:
         const Vec3 to = hero->Position();
         return glm::length(Vec2(to.x - from.x, to.z - from.z));
     }
+    /// The preset the third-person camera blends to.
+    std::string CameraPreset() const {
+        auto* mode = game::camera::CameraManager::Instance()->GetCurrentCameraMode();
+        auto* config = mode ? mode->Owner().Get<game::camera::Config>() : nullptr;
+        return config ? config->GetCurrentMode() : std::string();
+    }
     float CameraDistance() const {
         const Vec3 eye = engine::Camera::Main()->Owner().Position();
         return glm::length(eye - hero->Position());
@@ -64,7 +73,13 @@ TEST_F(HeroPlay, TheHeroWalksRunsSprintsCrouchesAndJumpsWithTheKeys) {
 
     const float stamina = player->stats.stamina.Current;
     Game().Injector().PressKey("Left Shift");
-    const float sprint = Hold({"W"}, 1.5);
+    Game().Injector().PressKey("W");
+    Seconds(0.5);
+    EXPECT_EQ(CameraPreset(), "Sprint");
+    const Vec3 sprintFrom = hero->Position();
+    Seconds(1.5);
+    const float sprint = glm::length(Vec2(hero->Position().x - sprintFrom.x, hero->Position().z - sprintFrom.z));
+    Game().Injector().ReleaseKey("W");
     Game().Injector().ReleaseKey("Left Shift");
     EXPECT_GT(sprint, run * 1.2f) << "a sprint is faster than a run";
     EXPECT_LT(player->stats.stamina.Current, stamina) << "sprinting spends stamina";
@@ -73,9 +88,11 @@ TEST_F(HeroPlay, TheHeroWalksRunsSprintsCrouchesAndJumpsWithTheKeys) {
     Game().Injector().PressKey("C");
     Seconds(0.5);
     EXPECT_EQ(motor->CurAnimState(), AnimState::Crouch);
+    EXPECT_EQ(CameraPreset(), "Crouch");
     SavePicture("hero-street-crouch");
     Game().Injector().ReleaseKey("C");
     Seconds(0.5);
+    EXPECT_EQ(CameraPreset(), "Default");
 
     const float ground = hero->Position().y;
     Game().Injector().PressKey("Space");
