@@ -1,8 +1,11 @@
 #include "content/camera/camera_rig.h"
 
+#include "content/camera/camera_volumes.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "content/camera/camera_effects.h"
 #include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/shapes.h"
@@ -29,12 +32,21 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Rgb;
 
-void StandInWalker::OnFrame() {
+namespace {
+/// The presets the walker names are those of the on-foot store; other modes keep their own.
+bool OnFootCamera(const game::camera::CameraMode& mode) {
+    return mode.Type() == game::camera::Modes::Type::ThirdPerson ||
+           mode.Type() == game::camera::Modes::Type::ThirdPersonBig;
+}
+}  // namespace
+
+void StandInWalker::OnStep() {
     auto* hub = game::controls::InputManager::InstanceOrNull();
     if (!hub) return;
+    // Like the hero's body it moves in the physics steps and reads the slots of the last frame.
     const Vec2 move = hub->GetInput(game::controls::InputType::Move, Vec2(0));
     const bool sprint = hub->GetInput(game::controls::InputType::Sprint, false);
-    const float dt = engine::Time::DeltaTime();
+    const float dt = engine::Time::FixedDeltaTime();
     if (dt <= 0) return;
     auto& body = Owner();
     // The camera preset of the move state, as the hero's control will choose it.
@@ -42,8 +54,17 @@ void StandInWalker::OnFrame() {
                          : hub->GetInput(game::controls::InputType::Crouch, false) ? "Crouch"
                          : sprint && glm::length(move) > 0.1f                      ? "Sprint"
                                                                                    : "Default";
+    // Named on a change of state only, as the hero does: a camera volume's preset holds meanwhile.
+    // Another mode forgets the last name, so the on-foot camera hears the state again on its return.
     if (auto* director = game::camera::CameraManager::Instance())
-        if (auto* mode = director->GetCurrentCameraMode()) mode->SetCameraConfigMode(preset);
+        if (auto* mode = director->GetCurrentCameraMode()) {
+            if (!OnFootCamera(*mode))
+                statePreset = {};
+            else if (preset != statePreset) {
+                mode->SetCameraConfigMode(preset);
+                statePreset = preset;
+            }
+        }
     // Walk relative to the view, as the hero will.
     Vec3 forward = engine::VecForward;
     if (auto* director = game::camera::CameraManager::Instance(); director && director->QuendaCamera) {
@@ -58,7 +79,7 @@ void StandInWalker::OnFrame() {
     Vec3 at = body.Position() + step * (amount * (sprint ? SprintSpeed : Speed) * dt);
     at.x = std::clamp(at.x, AreaMin.x, AreaMax.x);
     at.z = std::clamp(at.z, AreaMin.y, AreaMax.y);
-    at.y = 0;
+    at.y = body.Position().y;  // it keeps its height: what stands it on the ground sets that
     const float yaw = body.EulerAngles().y;
     const float goal = glm::degrees(std::atan2(step.x, step.z));
     const float turned = game::camera::SmoothDampAngle(yaw, goal, yawVelocity, TurnSeconds, dt);
@@ -81,6 +102,7 @@ engine::SceneObject& BuildStandInTarget(engine::SceneBuilder& scene, Vec3 positi
     static auto material = engine::Material::Create("Diffuse");
     figure.Add<engine::MeshRenderer>(engine::Mesh::Create(builder.Take()), material);
     figure.Add<StandInWalker>();
+    AddCameraProbe(figure);
     return figure;
 }
 
@@ -120,6 +142,7 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& root, engine::Camera& c
     director.CameraTarget = target;
     director.ActivateModeOnStart = footMode;
     directorObject.SetActive(true);
+    BuildCameraEffects(root, camera, target);
     return directorObject;
 }
 

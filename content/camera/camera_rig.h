@@ -2,11 +2,16 @@
 // The game's camera rig, built under the camera root "GameCamera" (which already holds
 // "CameraInput" with the input hub): the obstruction solver with its presets on the root, the
 // see-through fader, one object per camera mode with its preset store, and last the director,
-// which takes over the main camera and starts in the third-person mode on `target`.
+// which takes over the main camera and starts in the third-person mode on `target`; then the
+// camera effects and the speed lines (camera_effects.h).
 //
 // Until the hero exists, `StandInWalker` is the target: a small figure that walks with the move
 // axes relative to the camera's view, faces where it walks, and names the camera preset of its
-// state each step ("Aim" while aiming, "Crouch", "Sprint" while running, else "Default").
+// state when the state changes ("Aim" while aiming, "Crouch", "Sprint" while running, else
+// "Default") to the on-foot camera; while another camera mode runs it names none. It carries the
+// probe that the camera event volumes answer to.
+
+#include <string_view>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -28,8 +33,9 @@ public:
     engine::Vec2 AreaMax{90, 28};
 
 private:
-    void OnFrame() override;
+    void OnStep() override;
     float yawVelocity = 0;
+    std::string_view statePreset;  ///< The preset last named.
 };
 
 /// A walking figure at `position` named "Player" (no collider: nothing to push against yet).

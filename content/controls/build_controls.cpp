@@ -1,6 +1,8 @@
 #include "content/controls/build_controls.h"
 
 #include "content/controls/controls_kit.h"
+#include "content/screens/screen_kit.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/ui_color.h"
@@ -10,8 +12,10 @@
 #include "game/controls/panels/vehicle_panels.h"
 #include "game/controls/widgets/axis_touch_button.h"
 #include "game/controls/widgets/control_button_manager.h"
+#include "game/controls/widgets/input_button.h"
 #include "game/controls/widgets/joystick.h"
 #include "game/controls/widgets/wheel.h"
+#include "game/core/flow/menu_panel_manager.h"
 
 namespace content {
 namespace {
@@ -19,10 +23,22 @@ using controls::ControlsKit;
 using engine::SceneObject;
 using game::controls::ControlsType;
 
+SceneObject& Page(SceneObject& owner, const char* name) {
+    auto& page = owner.AddChild(name);
+    page.Add<engine::RectTransform>().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return page;
+}
+
+// A panel of the switcher: a full-screen page with the animator whose "Open" shows it.
 SceneObject& Panel(SceneObject& owner, const char* name) {
-    auto& panel = owner.AddChild(name);
-    panel.Add<engine::RectTransform>().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& panel = Page(owner, name);
+    screens::PanelAnimator(panel);
     return panel;
+}
+
+// Clicks the button from a controller too.
+void UsedByController(SceneObject& button) {
+    button.Add<game::controls::InputButton>().InputButtonName = controls::UseButton;
 }
 
 // The look pad, the move stick and the fire button of an on-foot, mech or helicopter panel.
@@ -39,7 +55,7 @@ game::controls::StickSet Sticks(SceneObject& panel, const ControlsKit& kit, game
 }
 
 SceneObject& GroundPage(SceneObject& character, const ControlsKit& kit) {
-    auto& page = Panel(character, "OnGroundControls");
+    auto& page = Page(character, "OnGroundControls");
     auto& panel = page.Add<game::controls::SubCharacterPanel>();
     panel.ControlsType = ControlsType::OnFoot;
     panel.Sticks = Sticks(page, kit);
@@ -50,7 +66,8 @@ SceneObject& GroundPage(SceneObject& character, const ControlsKit& kit) {
     controls::HoldButton(page, kit, "Rope", "Rope", "绳索", {"ShootRope"}, controls::KeyOf("ShootRope"));
     controls::HoldButton(page, kit, "Fly", "Fly", "飞行", {"Fly"}, controls::KeyOf("Fly"));
     // Shown by their owners: near a vehicle, near a metro door, as a transforming robot.
-    controls::ClickButton(page, kit, "GetInButton", "GetIn", "上车", "GetIn", true);
+    // Its icon follows the vehicle at hand (the car's until one is near).
+    UsedByController(controls::ClickButton(page, kit, "GetInButton", "GetIn", "上车", "GetIn", true, kit.Icons.Car));
     controls::ClickButton(page, kit, "Metro", "Metro", "地铁", "Metro", true);
     auto& transform =
         controls::HoldButton(page, kit, "Transformation", "Transform", "变形", {"Action"}, controls::KeyOf("Action"));
@@ -59,7 +76,7 @@ SceneObject& GroundPage(SceneObject& character, const ControlsKit& kit) {
 }
 
 SceneObject& FlightPage(SceneObject& character, const ControlsKit& kit) {
-    auto& page = Panel(character, "OnFlyControls");
+    auto& page = Page(character, "OnFlyControls");
     auto& panel = page.Add<game::controls::SubCharacterPanel>();
     panel.ControlsType = ControlsType::OnFly;
     panel.Sticks = Sticks(page, kit);
@@ -80,7 +97,9 @@ void Character(SceneObject& owner, const ControlsKit& kit) {
 SceneObject& GetOut(SceneObject& panel, const ControlsKit& kit) {
     controls::HoldButton(panel, kit, "Transformation", "Transform", "变形", {"Action"}, controls::KeyOf("Action"))
         .SetActive(false);
-    return controls::ClickButton(panel, kit, "GetOutButton", "GetIn", "下车", "GetOut", true);
+    auto& button = controls::ClickButton(panel, kit, "GetOutButton", "GetIn", "下车", "GetOut", true, kit.Icons.GetOut);
+    UsedByController(button);
+    return button;
 }
 
 void Car(SceneObject& owner, const ControlsKit& kit) {
@@ -111,9 +130,10 @@ void Car(SceneObject& owner, const ControlsKit& kit) {
     auto& right = controls::HoldButton(object, kit, "SteerRight", "SteerRight", "右", {}, "D");
     auto& rightAxis = right.Add<game::controls::AxisTouchButton>();
     rightAxis.responseSpeed = rightAxis.returnToCentreSpeed = 300;
-    controls::AxisButton(object, kit, "Radio", "Radio", "电台", "Radio", 1, "R");
-    // The car panel has no delayed showing of its own: its get-out button is there from the start.
-    GetOut(object, kit).SetActive(true);
+    controls::AxisButton(object, kit, "Radio", "Radio", "电台", controls::PanelAxis(object, "Radio"), 1, "R");
+    // Hidden like every vehicle's: the car panel has no delayed showing of its own, the body set-up
+    // shows it for bodies that get out rather than transform.
+    GetOut(object, kit);
     object.SetActive(false);
 }
 
@@ -128,8 +148,9 @@ void Bike(SceneObject& owner, const ControlsKit& kit, const char* name, Controls
     panel.ButtonManager = &throttle;
     controls::ThrottleButton(object, kit, "Gas", "Fire", "油门", throttle, 1, "W");
     controls::ThrottleButton(object, kit, "Brake", "Jump", "刹车", throttle, -1, "S");
-    controls::AxisButton(object, kit, "LeanBack", "Crouch", "后仰", "Lean", -1, "Q");
-    controls::AxisButton(object, kit, "LeanForward", "Sprint", "前倾", "Lean", 1, "E");
+    auto& lean = controls::PanelAxis(object, "Lean");
+    controls::AxisButton(object, kit, "LeanBack", "Crouch", "后仰", lean, -1, "Q");
+    controls::AxisButton(object, kit, "LeanForward", "Sprint", "前倾", lean, 1, "E");
     if (type == ControlsType::Moto) {
         panel.FireButton = &controls::HoldButton(object, kit, "FireButton", "Kick", "开火", {"Fire"}, "LMB");
         panel.FireButton->Get<engine::Image>()->SetColor(controls::Colors::Accent());
@@ -170,8 +191,9 @@ void Copter(SceneObject& owner, const ControlsKit& kit) {
     panel.Sticks = Sticks(object, kit, nullptr, &fire);
     panel.ReloadIndicator = &controls::ReloadRing(*fire, kit);
     controls::HoldButton(object, kit, "Rockets", "Jump", "导弹", {"Fire2"}, "RMB");
-    controls::AxisButton(object, kit, "Up", "Sprint", "上升", "Vertical_Heli", 1, "Space");
-    controls::AxisButton(object, kit, "Down", "Crouch", "下降", "Vertical_Heli", -1, "Shift");
+    auto& lift = controls::PanelAxis(object, "Vertical_Heli");
+    controls::AxisButton(object, kit, "Up", "Sprint", "上升", lift, 1, "Space");
+    controls::AxisButton(object, kit, "Down", "Crouch", "下降", lift, -1, "Shift");
     panel.GetOutButton = &GetOut(object, kit);
     object.SetActive(false);
 }
@@ -207,8 +229,10 @@ SceneObject& BuildControls(SceneObject& gameCanvas) {
     Tank(owner, kit);
     Copter(owner, kit);
     Mech(owner, kit);
-    auto& manager = owner.Add<game::controls::ControlsPanelManager>();
-    manager.FirstOpen = owner.FindChild("Character");
+    // The switcher shows one panel at a time, on foot first; the owner opens and closes their widgets.
+    auto& switcher = owner.Add<game::core::MenuPanelManager>();
+    switcher.FirstOpen = engine::Ref<engine::Animator>(owner.FindChild("Character")->Get<engine::Animator>());
+    owner.Add<game::controls::ControlsPanelManager>();
     return owner;
 }
 

@@ -29,6 +29,7 @@ ControlsKit ControlsKit::Make() {
     kit.Ring = engine::Sprite::Disc("controls ring", Vec4(0), Vec4(1), 128, 5);
     kit.Thin = engine::Sprite::Disc("controls thin ring", Vec4(0), Vec4(1), 128, 2);
     kit.Cap = engine::Sprite::RoundedBox("controls cap", Vec4(1), engine::HexColor("#0E151E"), 8, 2);
+    kit.Icons = GetInIcons::Make();
     return kit;
 }
 
@@ -114,22 +115,39 @@ SceneObject& HoldButton(SceneObject& parent, const ControlsKit& kit, const std::
     return node;
 }
 
+game::controls::ControlButtonManager& PanelAxis(SceneObject& panel, const char* name) {
+    auto& node = panel.AddChild(std::string(name) + "Axis");
+    node.Add<engine::RectTransform>();
+    // Named before it first wakes, or it would register its default name.
+    node.SetActive(false);
+    auto& axis = node.Add<game::controls::ControlButtonManager>();
+    axis.AxisName = name;
+    node.SetActive(true);
+    return axis;
+}
+
 SceneObject& AxisButton(SceneObject& parent, const ControlsKit& kit, const std::string& name, const std::string& place,
-                        const std::string& label, const char* axis, float value, const std::string& key) {
+                        const std::string& label, game::controls::ControlButtonManager& axis, float value,
+                        const std::string& key) {
     auto& node = RoundFace(parent, kit, name, place, label, Colors::Round());
-    auto& handler = node.Add<engine::ButtonHandler>();
     auto& button = node.Add<engine::Button>();
-    button.OnPress.Add(handler, [&handler, axis, value] { handler.SetAxis(axis, value); });
-    button.OnRelease.Add(handler, [&handler, axis] { handler.SetAxis(axis, 0); });
+    button.OnPress.Add(axis, [&axis, value] { axis.SetAxis(value); });
+    button.OnRelease.Add(axis, [&axis] { axis.SetAxis(0); });
     KeyCap(node, kit, key);
     return node;
 }
 
 SceneObject& ClickButton(SceneObject& parent, const ControlsKit& kit, const std::string& name, const std::string& place,
-                         const std::string& label, const char* widgetKey, bool hidden) {
-    auto& node = RoundFace(parent, kit, name, place, label, engine::HexColor("#F7EEDB", 0.92f));
-    // A light face takes dark words.
+                         const std::string& label, const char* widgetKey, bool hidden,
+                         const std::shared_ptr<const engine::Sprite>& icon) {
+    auto& node = RoundFace(parent, kit, name, place, icon ? std::string() : label, engine::HexColor("#F7EEDB", 0.92f));
+    // A light face takes dark words and pictures.
     node.FindChild("Label")->Get<engine::Text>()->SetColor(Colors::Ink());
+    if (icon) {
+        const float d = node.Get<engine::RectTransform>()->SizeDelta().x;
+        auto& picture = Node(node, "Icon", {0.5f, 0.5f}, {0, 0}, Vec2(d * 0.72f, d * 0.72f / icon->Aspect()));
+        Fill(picture, icon, Colors::Ink(), false);
+    }
     node.Add<engine::Button>();
     node.Add<game::controls::WidgetKey>().Widget = widgetKey;
     KeyCap(node, kit, KeyOf(widgetKey));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/controls/get_in_icons.h"
 #include "content/controls/touch_layout.h"
 #include "engine/math/types.h"
 
@@ -28,6 +29,7 @@ namespace content::controls {
 struct ControlsKit {
     TouchLayout Layout;
     std::shared_ptr<const engine::Sprite> Disc, Ring, Thin, Cap;
+    GetInIcons Icons;
 
     static ControlsKit Make();
 };
@@ -59,15 +61,21 @@ std::string KeyOf(const std::string& name);
 engine::SceneObject& HoldButton(engine::SceneObject& parent, const ControlsKit& kit, const std::string& name,
                                 const std::string& place, const std::string& label,
                                 std::initializer_list<const char*> buttons, const std::string& key);
-/// A round button that pushes a named axis to `value` while pressed.
+/// The axis `name` of a panel's axis buttons: registered while the panel is open, so a panel that
+/// closes under a finger takes the pushed value with it.
+game::controls::ControlButtonManager& PanelAxis(engine::SceneObject& panel, const char* name);
+/// A round button that pushes the panel axis to `value` while pressed.
 engine::SceneObject& AxisButton(engine::SceneObject& parent, const ControlsKit& kit, const std::string& name,
-                                const std::string& place, const std::string& label, const char* axis, float value,
-                                const std::string& key);
+                                const std::string& place, const std::string& label,
+                                game::controls::ControlButtonManager& axis, float value, const std::string& key);
 /// A round button for an action of another folder (get in, get out, metro, transform): it clicks, and
-/// its desktop widget key (bindings' widget table) clicks it too. Starts hidden when asked.
+/// its desktop widget key (bindings' widget table) clicks it too. Starts hidden when asked. With an
+/// icon, the icon stands in for the label.
 engine::SceneObject& ClickButton(engine::SceneObject& parent, const ControlsKit& kit, const std::string& name,
-                                 const std::string& place, const std::string& label, const char* widgetKey,
-                                 bool hidden);
+                                 const std::string& place, const std::string& label, const char* widgetKey, bool hidden,
+                                 const std::shared_ptr<const engine::Sprite>& icon = nullptr);
+/// The virtual button that clicks the get-in and get-out buttons from a controller.
+inline constexpr const char* UseButton = "Use";
 /// A throttle button: writes `value` on the manager's axis while pressed.
 engine::SceneObject& ThrottleButton(engine::SceneObject& parent, const ControlsKit& kit, const std::string& name,
                                     const std::string& place, const std::string& label,

@@ -70,10 +70,12 @@ void AddLocomotion(engine::LayerDefinition& base) {
                                              {PeopleClip("StrafeLeft"), Vec2(-1, 0)},
                                              {PeopleClip("StrafeRight"), Vec2(1, 0)}}));
     base.AddState("Airborne", Motion::Blend2D("JumpLeg", "Jump",
-                                              {{PeopleClip("JumpRiseLeft"), Vec2(1, 5)},
-                                               {PeopleClip("JumpRiseRight"), Vec2(-1, 5)},
-                                               {PeopleClip("JumpFallLeft"), Vec2(1, -5)},
-                                               {PeopleClip("JumpFallRight"), Vec2(-1, -5)},
+                                              // JumpLeg is positive in the half of the cycle where the
+                                              // left foot is planted ahead: the right knee drives up.
+                                              {{PeopleClip("JumpRiseRight"), Vec2(1, 5)},
+                                               {PeopleClip("JumpRiseLeft"), Vec2(-1, 5)},
+                                               {PeopleClip("JumpFallRight"), Vec2(1, -5)},
+                                               {PeopleClip("JumpFallLeft"), Vec2(-1, -5)},
                                                {PeopleClip("FallFast"), Vec2(0, -16)}}));
     base.AddState("Land", Single("Land")).AddBehaviour(Sound(game::core::TypeOfSound::NormalLanding));
     base.AddState("SuperheroLand", Single("SuperheroLand")).AddBehaviour(Sound(game::core::TypeOfSound::HardLanding));
@@ -226,41 +228,30 @@ void AddVehicles(engine::LayerDefinition& base) {
             base.AddState(k + clip, Single((k + clip).c_str()));
         const auto type = static_cast<float>(kind.Type);
         const auto leaving = static_cast<float>(kind.Type + 100);
-        // Entries and exits from any state: an instant entry never plays GetIn, so GetOut must be
-        // reachable from wherever the body is.
-        base.AddTransition("", k + ".EnterForced")
-            .When("GetIn")
-            .When("VehicleType", ConditionMode::Equals, type)
-            .When("ForceGet")
-            .Fade(0.1f);
-        base.AddTransition("", k + ".EnterLeft")
-            .When("GetIn")
-            .When("VehicleType", ConditionMode::Equals, type)
-            .When("CharacterLeftFromVehicle")
-            .Fade(0.1f);
-        base.AddTransition("", k + ".EnterRight")
-            .When("GetIn")
-            .When("VehicleType", ConditionMode::Equals, type)
-            .Fade(0.1f);
-        base.AddTransition("", k + ".JumpOut")
-            .When("GetOut")
-            .When("VehicleType", ConditionMode::Equals, leaving)
-            .When("JumpOut")
-            .Fade(0.05f);
-        base.AddTransition("", k + ".ExitForced")
-            .When("GetOut")
-            .When("VehicleType", ConditionMode::Equals, leaving)
-            .When("ForceGet")
-            .Fade(0.05f);
-        base.AddTransition("", k + ".ExitLeft")
-            .When("GetOut")
-            .When("VehicleType", ConditionMode::Equals, leaving)
-            .When("CharacterLeftFromVehicle")
-            .Fade(0.1f);
-        base.AddTransition("", k + ".ExitRight")
-            .When("GetOut")
-            .When("VehicleType", ConditionMode::Equals, leaving)
-            .Fade(0.1f);
+        // An instant entry never plays GetIn, so GetOut must be reachable from wherever the body is.
+        // Entries and exits from any state, first match wins: forced, then the left side, then the
+        // right; leaving, a jump-out before all.
+        struct Way {
+            const char* Trigger;
+            float Value;
+            const char* State;
+            const char* Also;
+            float Fade;
+        };
+        const Way ways[] = {{"GetIn", type, ".EnterForced", "ForceGet", 0.1f},
+                            {"GetIn", type, ".EnterLeft", "CharacterLeftFromVehicle", 0.1f},
+                            {"GetIn", type, ".EnterRight", nullptr, 0.1f},
+                            {"GetOut", leaving, ".JumpOut", "JumpOut", 0.05f},
+                            {"GetOut", leaving, ".ExitForced", "ForceGet", 0.05f},
+                            {"GetOut", leaving, ".ExitLeft", "CharacterLeftFromVehicle", 0.1f},
+                            {"GetOut", leaving, ".ExitRight", nullptr, 0.1f}};
+        for (const Way& way : ways) {
+            auto& t = base.AddTransition("", k + way.State)
+                          .When(way.Trigger)
+                          .When("VehicleType", ConditionMode::Equals, way.Value)
+                          .Fade(way.Fade);
+            if (way.Also) t.When(way.Also);
+        }
         for (const char* entry : {".EnterLeft", ".EnterRight", ".EnterForced"})
             base.AddTransition(k + entry, k + ".Seated").Exit(1).Fade(0.15f);
         for (const char* exit : {".ExitLeft", ".ExitRight", ".ExitForced", ".JumpOut"}) {
@@ -280,7 +271,8 @@ constexpr RangedType RangedTypes[] = {{0, "Pistol"},       {1, "Revolver"}, {2, 
 
 void AddArms(engine::LayerDefinition& arms, const HeroAnimatorHooks& hooks) {
     arms.Mask = {std::string(people::SpinePath)};
-    arms.IkPass = true;
+    // The look-at and the hand goals are solved once, after the base layer.
+    arms.IkPass = false;
     arms.AddState("Unarmed");
     for (const RangedType& r : RangedTypes) {
         const std::string family(people::RangedFamilyOf(r.Type));

@@ -96,7 +96,10 @@ engine::AnimationClip Land() {
     rebound.Hips.y = -0.03f;
     rebound.Arm(Right, -6, 10, 0, 18).Arm(Left, -8, 10, 0, 18);
     Timeline t(0.5f, false);
-    t.Key(0, Blend(air, impact, 0.25f)).Key(0.09f, impact).Key(0.3f, rebound).Key(0.5f, Stand());
+    // The feet come down where they will stand, so they touch without skidding.
+    KeyPose touch = Blend(air, impact, 0.25f);
+    for (int s = 0; s < 2; ++s) touch.Ankle[s] = {impact.Ankle[s].x, touch.Ankle[s].y, impact.Ankle[s].z};
+    t.Key(0, touch).Key(0.09f, impact).Key(0.3f, rebound).Key(0.5f, Stand());
     engine::AnimationClip clip = Bake("Land", t);
     RootLine(clip, Vec3(0));
     return clip;
@@ -126,11 +129,9 @@ engine::AnimationClip SuperheroLand() {
     KeyPose up = Stand();
     up.Chest = {-4, 0, 0};
     Timeline t(1.2f, false);
-    t.Key(0, Blend(FallPose(), hit, 0.3f))
-        .Key(0.08f, hit)
-        .Key(0.35f, down)
-        .Hold(0.65f)
-        .Key(1.0f, Blend(down, up, 0.8f));
+    KeyPose touch = Blend(FallPose(), hit, 0.3f);
+    for (int s = 0; s < 2; ++s) touch.Ankle[s] = {hit.Ankle[s].x, touch.Ankle[s].y + 0.05f, hit.Ankle[s].z};
+    t.Key(0, touch).Key(0.08f, hit).Key(0.35f, down).Hold(0.65f).Key(1.0f, Blend(down, up, 0.8f));
     t.Key(1.2f, up);
     engine::AnimationClip clip = Bake("SuperheroLand", t);
     RootLine(clip, Vec3(0));

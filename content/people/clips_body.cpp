@@ -55,8 +55,8 @@ engine::AnimationClip GroundSmash() {
     up.Chest = {-15, 0, 0};
     up.Head = {-5, 0, 0};
     up.Arm(Right, 175, -10, 0, 50).Arm(Left, 175, -10, 0, 50);
-    up.Ankle[Left] = {-0.12f, 0.2f, 0.0f};
-    up.Ankle[Right] = {0.12f, 0.25f, -0.05f};
+    up.Ankle[Left] = {-0.2f, 0.2f, 0.15f};  // over where they will land
+    up.Ankle[Right] = {0.2f, 0.25f, 0.05f};
     up.Foot = {Vec3(30, 0, 0), Vec3(35, 0, 0)};
     KeyPose slam;
     slam.Hips = {0, -0.5f, 0.05f};
@@ -129,8 +129,9 @@ engine::AnimationClip Death() {
     sit.Hips = {0, -0.75f, -0.45f};
     sit.Pelvis = {-55, 10, 0};
     sit.Head = {25, 0, 0};
-    sit.Ankle[Left] = {-0.18f, 0.12f, 0.35f};
-    sit.Ankle[Right] = {0.12f, 0.1f, 0.3f};
+    // The legs come up as the body goes back, and land out in front.
+    sit.Ankle[Left] = {-0.16f, 0.3f, 0.3f};
+    sit.Ankle[Right] = {0.12f, 0.34f, 0.22f};
     KeyPose lie = OnBack();
     lie.Hips.z = -0.75f;
     lie.Ankle[Left].z -= 0.75f;
@@ -174,7 +175,7 @@ engine::AnimationClip GetUpFromBack() {
     stand.Plant(Left, -0.12f, 0.2f, -6).Plant(Right, 0.12f, 0.05f, 8);
     // On the way the right leg folds out to the side, clear of the left.
     KeyPose tuck = Blend(sit, kneel, 0.5f);
-    tuck.Ankle[Right] = {0.42f, 0.14f, 0.05f};
+    tuck.Ankle[Right] = {0.5f, 0.24f, 0.05f};
     tuck.Foot[Right] = {30, 40, 0};
     tuck.Knee[Right] = {1, 0.3f, 0.4f};
     Timeline t(2.0f, false);
@@ -215,7 +216,7 @@ engine::AnimationClip GetUpFromChest() {
     Timeline t(1.8f, false);
     // The left knee swings forward under the body, off the ground.
     KeyPose swing = Blend(push, knee, 0.5f);
-    swing.Ankle[Left] = {-0.15f, 0.3f, -0.3f};
+    swing.Ankle[Left] = {-0.15f, 0.3f, 0.05f};
     swing.Foot[Left] = {40, 0, 0};
     t.Key(0, OnChest()).Key(0.05f, OnChest()).Key(0.5f, push).Key(0.75f, swing).Key(1.0f, knee).Key(1.4f, rise);
     t.Key(1.8f, stand);

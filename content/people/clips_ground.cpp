@@ -162,8 +162,8 @@ KeyPose ClimbPose(Vec2 direction, float speed, float cycle, float phase) {
         return at;
     };
     const float bob = std::sin(2 * Tau * phase);
-    p.Hips = {0.03f * std::sin(Tau * phase) * (1 - std::abs(direction.x)), -0.1f + 0.02f * bob, 0.12f};
-    p.Pelvis = {-8, 0, 5 * std::sin(Tau * phase)};
+    p.Hips = {0.03f * std::sin(Tau * phase) * (1 - std::abs(direction.x)), -0.06f + 0.02f * bob, 0.16f};
+    p.Pelvis = {4, 0, 5 * std::sin(Tau * phase)};
     p.Spine = {6, 0, -3 * std::sin(Tau * phase)};
     p.Chest = {6, 0, -3 * std::sin(Tau * phase)};
     p.Neck = {-20, 0, 0};
@@ -176,13 +176,13 @@ KeyPose ClimbPose(Vec2 direction, float speed, float cycle, float phase) {
         const float handPhase = phase + (s == Right ? offset : 0);
         const float footPhase = phase + 0.5f + (s == Right ? offset : 0);
         p.Reach[s] = 1;
-        p.Wrist[s] = limb(handPhase, {sign * 0.26f, 1.5f, wall - 0.06f}, 0.08f);
+        p.Wrist[s] = limb(handPhase, {sign * 0.26f, 1.56f, wall - 0.06f}, 0.08f);
         p.ElbowPole[s] = {sign * 1, -1, -0.6f};
         p.Arm(s == Right ? Right : Left, 150, 20, 0, 40, {-30, 0, 0});
-        p.Ankle[s] = limb(footPhase, {sign * 0.17f, 0.45f, wall - 0.14f}, 0.06f);
+        p.Ankle[s] = limb(footPhase, {sign * 0.2f, 0.36f, wall - 0.1f}, 0.06f);
         p.Foot[s] = {-10, sign * 12, 0};
         p.Toe[s] = 25;
-        p.Knee[s] = {sign * 0.7f, 0, 1};
+        p.Knee[s] = {sign * 1, 0.2f, 0.5f};  // splayed, so the body stays close to the wall
     }
     return p;
 }

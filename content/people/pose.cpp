@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +17,10 @@ namespace {
 
 static_assert(sizeof(KeyPose) % sizeof(float) == 0);
 constexpr std::size_t PoseFloats = sizeof(KeyPose) / sizeof(float);
+// The feet (ankles, foot turns and toes) are eased key to key on their own: a spline through
+// neighbouring keys would drift a planted foot.
+constexpr std::size_t FeetFirst = offsetof(KeyPose, Ankle) / sizeof(float);
+constexpr std::size_t FeetEnd = offsetof(KeyPose, Knee) / sizeof(float);
 using Floats = std::array<float, PoseFloats>;
 
 Floats ToFloats(const KeyPose& pose) {
@@ -68,6 +73,15 @@ TwoBone SolveTwoBone(Vec3 root, Vec3 toMiddle, Vec3 toEnd, Vec3 target, Vec3 pol
             AxesOnto(toEnd, engine::VecRight, end - middle, hinge)};
 }
 
+// Whether the heel or the ball of a foot touches the floor in a pose.
+bool OnFloor(const KeyPose& pose, int side) {
+    const Quat foot = engine::Euler(pose.Foot[static_cast<std::size_t>(side)]);
+    const Vec3 ankle = pose.Ankle[static_cast<std::size_t>(side)];
+    const float heel = (ankle + foot * Vec3(0, -0.08f, -0.05f)).y;
+    const float ball = (ankle + foot * Vec3(0, -0.06f, 0.135f)).y - 0.02f;
+    return std::min(heel, ball) < 0.03f;
+}
+
 Placed Child(const Placed& parent, Vec3 offset, Quat local) {
     return {parent.Position + parent.Rotation * offset, parent.Rotation * local};
 }
@@ -76,8 +90,10 @@ Placed Child(const Placed& parent, Vec3 offset, Quat local) {
 
 KeyPose& KeyPose::Arm(Side side, float flex, float spread, float twist, float elbow, Vec3 hand) {
     const float s = side == Right ? 1.0f : -1.0f;
-    UpperArm[side] = {-flex, twist * s, spread * s};
-    Forearm[side] = {-elbow, 0, 0};
+    // The twist turns the forearm about the upper arm's length (a yaw of the upper arm itself
+    // would swing a raised arm across the body instead).
+    UpperArm[side] = {-flex, 0, spread * s};
+    Forearm[side] = {-elbow, twist * s, 0};
     Hand[side] = {hand.x, hand.y * s, hand.z * s};
     return *this;
 }
@@ -219,7 +235,8 @@ KeyPose Timeline::At(float time) const {
     auto keyTime = [&](long i) {
         const long count = static_cast<long>(n);
         long wrapped = ((i % count) + count) % count;
-        float shift = static_cast<float>((i - wrapped) / count) * length;
+        const long loops = (i - wrapped) / count;  // whole loops, exactly
+        const float shift = static_cast<float>(loops) * length;
         return std::pair<float, const KeyPose*>(keys[static_cast<std::size_t>(wrapped)].first + shift,
                                                 &keys[static_cast<std::size_t>(wrapped)].second);
     };
@@ -246,12 +263,36 @@ KeyPose Timeline::At(float time) const {
                 h11 = u * u * u - u * u;
     const float before = std::max(t2 - t0, 1e-4f), after = std::max(t3 - t1, 1e-4f);
     Floats out;
+    const float eased = u * u * (3 - 2 * u);
     for (std::size_t k = 0; k < PoseFloats; ++k) {
+        if (k >= FeetFirst && k < FeetEnd) {
+            out[k] = b[k] + (c[k] - b[k]) * eased;
+            continue;
+        }
         const float m1 = first ? 0 : (c[k] - a[k]) / before * span;
         const float m2 = last ? 0 : (d[k] - b[k]) / after * span;
         out[k] = h00 * b[k] + h10 * m1 + h01 * c[k] + h11 * m2;
     }
-    return FromFloats(out);
+    KeyPose pose = FromFloats(out);
+    // A foot leaves the floor before it travels and travels before it lands; from one place on the
+    // floor to another it is stepped there, lifted on the way.
+    auto smooth = [](float x) {
+        x = std::clamp(x, 0.0f, 1.0f);
+        return x * x * (3 - 2 * x);
+    };
+    for (int s = 0; s < 2; ++s) {
+        const Vec3 from = p1->Ankle[s], to = p2->Ankle[s];
+        const bool wasDown = OnFloor(*p1, s), isDown = OnFloor(*p2, s);
+        float along = eased, up = eased;
+        if (wasDown && !isDown) along = smooth((u - 0.25f) / 0.75f), up = smooth(u / 0.75f);
+        if (!wasDown && isDown) along = smooth(u / 0.75f), up = smooth((u - 0.25f) / 0.75f);
+        Vec3& ankle = pose.Ankle[s];
+        ankle = {from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * up, from.z + (to.z - from.z) * along};
+        const float moved = glm::length(Vec3(to.x - from.x, 0, to.z - from.z));
+        if (wasDown && isDown && moved > 0.005f)
+            ankle.y += std::min(0.1f, 0.5f * moved + 0.02f) * std::sin(3.1415927f * u);
+    }
+    return pose;
 }
 
 engine::AnimationClip Bake(std::string name, float length, bool loop, const std::function<KeyPose(float)>& poseAt,

@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/camera/camera_effects.h"
 #include "content/camera/camera_rig.h"
+#include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
 #include "content/hero/player_body.h"
@@ -14,6 +16,7 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "content/screens/waiting_panel.h"
+#include "content/session/game_session.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -154,6 +157,8 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
     auto& hero = hero::BuildHero(scene, start.Position, start.Rotation);
     BuildCameraRig(cameraRoot, camera, hero);
     hero::InitializePlayerBody(hero);
+    if (auto* options = scene.TheWorld().Service<SessionOptions>(); options && options->Development)
+        cameraRoot.Add<CameraEffectKeys>();
 }
 
 void BuildInterface(engine::SceneBuilder& scene) {
@@ -212,6 +217,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city] {
         auto& cameraRoot = BuildCameraRoot(scene);
         BuildViewer(scene, cameraRoot, **city);
+        BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {

@@ -41,6 +41,8 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
         clock = std::make_unique<engine::SystemClock>();
     }
     world = std::make_unique<engine::World>(*clock);
+    // The scenes read the development switch (developer keys) from here.
+    world->Provide(options);
     world->SetSeed(options.Seed);
     RegisterScenes(*world);
     const std::string first = options.Scene.empty() ? StartScene : options.Scene;

@@ -39,6 +39,10 @@ public:
     Vec4 BackgroundColor{0.2f, 0.25f, 0.3f, 1};  ///< sRGB.
     Vec4 Rect{0, 0, 1, 1};                       ///< x, y, width, height of the screen, 0..1.
     bool Fog = true;                             ///< Off: this camera draws without the scene's fog.
+    /// Off: this camera draws without the sun's shadows and leaves the shadow map as the cameras
+    /// with shadows placed it (an overlay drawn over the picture would otherwise re-place and redraw
+    /// the map every frame).
+    bool Shadows = true;
     std::shared_ptr<RenderTarget> Target;
 
     /// The main camera of the current world, or nullptr.

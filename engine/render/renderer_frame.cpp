@@ -132,6 +132,8 @@ void Renderer::RenderFrame() {
     scene->Resize(width, height);
 
     Camera* screenCamera = nullptr;
+    // The first camera on the screen shows the world; later ones (overlays) draw over it.
+    Camera* worldCamera = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -146,18 +148,19 @@ void Renderer::RenderFrame() {
                 glViewport(0, 0, width, height);
                 glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                worldCamera = camera;
             }
             screenCamera = camera;
             DrawCamera(*camera, width, height, scene->DrawFramebuffer());
         }
         ++stats.Cameras;
     }
-    if (screenCamera) {
-        // Developer lines go over the screen camera's picture, not into render targets.
+    if (worldCamera) {
+        // Developer lines go over the world camera's picture, not into render targets.
         glBindFramebuffer(GL_FRAMEBUFFER, scene->DrawFramebuffer());
         ++internals->ViewSerial;
-        internals->ViewProjection = screenCamera->ViewProjection();
-        internals->Eye = screenCamera->Owner().Position();
+        internals->ViewProjection = worldCamera->ViewProjection();
+        internals->Eye = worldCamera->Owner().Position();
         DrawDebugLines(*internals, *this, stats);
     }
     scene->Resolve();
@@ -173,9 +176,9 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     in.PointLights = !points.empty();
     const QualityLevel& level = Quality();
 
-    // The sun's map is drawn for the first camera of the frame that fogs and draws the world.
+    // The sun's map follows each camera that draws with shadows; an overlay without leaves it be.
     in.Instances.clear();
-    in.ShadowsOn = sun && sun->Shadows && level.ShadowResolution > 0;
+    in.ShadowsOn = camera.Shadows && sun && sun->Shadows && level.ShadowResolution > 0;
     if (in.ShadowsOn) RenderShadows(in, *this, camera, *sun, stats);
     Lap(in, stats.PassMilliseconds.Shadow);
 

@@ -31,7 +31,7 @@ Playtest::~Playtest() {
     std::filesystem::remove_all(dataFolder);
 }
 
-content::GameSession& Playtest::Boot(const std::string& scene, bool window) {
+content::GameSession& Playtest::Boot(const std::string& scene, bool window, bool development) {
     content::SessionOptions options;
     options.DataDir = dataFolder;
     options.Window = window;
@@ -39,6 +39,7 @@ content::GameSession& Playtest::Boot(const std::string& scene, bool window) {
     options.Sound = false;
     options.Console = false;
     options.Scene = scene;
+    options.Development = development;
     session = std::make_unique<content::GameSession>(options);
     return *session;
 }

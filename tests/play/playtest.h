@@ -20,7 +20,8 @@ protected:
     ~Playtest() override;
 
     /// Starts the game (in `scene`, or the start scene). `window`: an offscreen window, for pictures.
-    content::GameSession& Boot(const std::string& scene = {}, bool window = false);
+    /// `development`: as with --development (developer keys).
+    content::GameSession& Boot(const std::string& scene = {}, bool window = false, bool development = false);
     /// Ends the game as closing the window would; the data folder stays for a second boot.
     void Shutdown();
     content::GameSession& Game() { return *session; }

@@ -126,15 +126,7 @@ void TwentyFigures(benchmark::State& state) {
     // Warm up: every clip, event and transition seen once.
     for (int i = 0; i < 200; ++i) system.Update();
 
-    const auto before = bench::Allocations();
-    long updates = 0;
-    for (auto _ : state) {
-        system.Update();
-        ++updates;
-    }
-    const auto made = bench::Allocations() - before;
-    state.counters["allocations_per_update"] = static_cast<double>(made) / static_cast<double>(updates);
-    if (made > 0) state.SkipWithError("the animation update allocated in steady state");
+    bench::TimeWithoutAllocations(state, [&] { system.Update(); });
 }
 BENCHMARK(TwentyFigures)->Unit(benchmark::kMicrosecond);
 

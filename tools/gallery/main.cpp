@@ -15,6 +15,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "people_views.h"
 #include "street_scene.h"
 
 namespace {
@@ -26,11 +27,15 @@ struct Sheet {
 };
 
 const std::vector<Sheet>& Sheets() {
-    static const std::vector<Sheet> sheets = {
-        {"street-corner", gallery::BuildStreet},
-        {"street-corner-high", gallery::BuildStreet, 8},
-        {"models", gallery::BuildModelLineUp},
-    };
+    static const std::vector<Sheet> sheets = [] {
+        std::vector<Sheet> all = {
+            {"street-corner", gallery::BuildStreet},
+            {"street-corner-high", gallery::BuildStreet, 8},
+            {"models", gallery::BuildModelLineUp},
+        };
+        for (auto& people : gallery::PeopleSheets()) all.push_back({people.Name, people.Build});
+        return all;
+    }();
     return sheets;
 }
 

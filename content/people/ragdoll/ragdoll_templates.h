@@ -3,6 +3,7 @@
 // ragdoll for each kind of damage, the sensor on a ragdoll's chest and the wake-up object that is
 // put under a ragdoll's hips for an episode it may get up from.
 
+#include "content/people/figure.h"
 #include "engine/animation/animator_controller.h"
 #include "game/character/damage/damage_type.h"
 
@@ -13,11 +14,12 @@ class Template;
 
 namespace content::people::ragdoll {
 
-/// How a ragdoll looks beside its bones: the way its owner died shows on it.
+/// How a death ragdoll looks: the way its owner died shows on it.
 enum class RagdollLook { Plain, Burnt, Soaked, Scorched };
 
-/// A ragdoll's root: an animator over the skeleton, the figure, and the bodies on its parts.
-void BuildRagdoll(engine::SceneObject& root, RagdollLook look = RagdollLook::Plain);
+/// A ragdoll's root: an animator over the skeleton, the figure in `look`, and the bodies on its
+/// parts.
+void BuildRagdoll(engine::SceneObject& root, const FigureLook& look);
 
 /// "PlayerRagdoll": kept for the player's body and reused by every knock-down.
 const engine::Template& PlayerRagdoll();

@@ -16,10 +16,21 @@ TransparencyManager*& Registered() {
     return instance;
 }
 
-engine::Material* SharedMaterial(const engine::SceneObject& obj) {
+const std::shared_ptr<engine::Material>* SharedMaterialRef(const engine::SceneObject& obj) {
     const auto* renderer = obj.Get<engine::MeshRenderer>();
     if (!renderer || renderer->Materials.empty()) return nullptr;
-    return renderer->Materials.front().get();
+    return &renderer->Materials.front();
+}
+
+engine::Material* SharedMaterial(const engine::SceneObject& obj) {
+    const auto* material = SharedMaterialRef(obj);
+    return material ? material->get() : nullptr;
+}
+
+void SetMaterialAlpha(engine::Material& material, float alpha) {
+    engine::Vec4 colour = material.Color();
+    colour.w = alpha;
+    material.SetColor(colour);
 }
 
 /// Closer than this to its own alpha, a fading-back object counts as restored: the smoothing can
@@ -47,9 +58,25 @@ void TransparencyManager::OnDestroy() {
 void TransparencyManager::OnQuit() { RestoreAll(); }
 
 void TransparencyManager::RestoreAll() {
-    for (auto& [object, entry] : objects)
-        if (auto* obj = object.Get()) SetAlpha(*obj, entry.originalAlpha);
+    for (auto& [object, entry] : objects) {
+        if (auto* obj = object.Get())
+            SetAlpha(*obj, entry.originalAlpha);
+        else if (auto material = entry.material.lock())
+            SetMaterialAlpha(*material, entry.originalAlpha);
+    }
     objects.clear();
+}
+
+void TransparencyManager::RestoreOrphan(std::size_t index) {
+    const TransObject& entry = objects[index].second;
+    const auto material = entry.material.lock();
+    if (!material) return;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i == index) continue;
+        const engine::SceneObject* other = objects[i].first.Get();
+        if (other && SharedMaterial(*other) == material.get()) return;  // that entry brings it back
+    }
+    SetMaterialAlpha(*material, entry.originalAlpha);
 }
 
 float TransparencyManager::GetAlpha(const engine::SceneObject& obj) {
@@ -58,11 +85,7 @@ float TransparencyManager::GetAlpha(const engine::SceneObject& obj) {
 }
 
 void TransparencyManager::SetAlpha(engine::SceneObject& obj, float alpha) {
-    engine::Material* material = SharedMaterial(obj);
-    if (!material) return;
-    engine::Vec4 colour = material->Color();
-    colour.w = alpha;
-    material->SetColor(colour);
+    if (engine::Material* material = SharedMaterial(obj)) SetMaterialAlpha(*material, alpha);
 }
 
 bool TransparencyManager::IsFading(const engine::SceneObject& obj) const {
@@ -80,6 +103,7 @@ void TransparencyManager::UpdateObject(engine::SceneObject& obj) {
         }
     TransObject entry;
     entry.originalAlpha = GetAlpha(obj);
+    if (const auto* material = SharedMaterialRef(obj)) entry.material = *material;
     // Another object may already have faded the material they share: its remembered alpha is the
     // material's own, the one read now is not.
     if (const engine::Material* material = SharedMaterial(obj))
@@ -97,6 +121,7 @@ void TransparencyManager::Step(float deltaTime) {
     for (auto it = objects.begin(); it != objects.end();) {
         engine::SceneObject* obj = it->first.Get();
         if (!obj) {
+            RestoreOrphan(static_cast<std::size_t>(it - objects.begin()));
             it = objects.erase(it);
             continue;
         }

@@ -4,11 +4,13 @@
 // its renderer's shared material eases toward TransparencyMax, and 0.1 s after the last mark it
 // eases back to the alpha it had when first met; within 0.001 of it the alpha is set exactly and
 // the object is dropped. Objects that share a material fade together, and a second object met
-// while the shared material is faded takes the first one's remembered alpha. At quit every faded
-// material gets its alpha back.
+// while the shared material is faded takes the first one's remembered alpha. A faded object that is
+// destroyed gives its material's alpha back at once (unless another entry still fades that
+// material and will restore it), and so does every entry at quit.
 //
 // One smoothing velocity serves all entries. Main thread only.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,8 @@ public:
         float originalAlpha = 1;
         bool fadeIn = true;
         float fadeoutTimer = 0;
+        /// The shared material as first met: a destroyed object can still give it its alpha back.
+        std::weak_ptr<engine::Material> material;
     };
 
     float TransparencyMax = 0.5f;
@@ -53,6 +57,8 @@ private:
     void OnFrame() override;
     void OnQuit() override;
     void RestoreAll();
+    /// Gives a destroyed object's material its alpha back unless another entry still fades it.
+    void RestoreOrphan(std::size_t index);
 
     float fadeVelocity = 0;
     // In the order they were met; the first pass that ends a fade-back stops there for the frame.

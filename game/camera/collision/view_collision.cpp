@@ -20,6 +20,8 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
 }
+/// Sweeps of one spherical cast: enough for every wall, pane and hedge on a camera's few metres.
+constexpr int MaxSweeps = 16;
 /// The lower bound wins when the bounds cross (a wanted distance below "MinDistance").
 float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 bool TagMatches(const engine::SceneObject& object, const std::string& tag) {
@@ -103,17 +105,15 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
             hits = physics->RaycastAll(origin, -cameraDir, tol + (distance - r));
         } else {
             // The engine's sweep answers the nearest hit; sweeping on past each one collects them all
-            // (a sweep skips what it starts in).
+            // (a sweep skips what it starts in), solid ones included: a see-through object behind the
+            // first wall still fades, as with the plain ray.
             const float reach = r + distance;
             float travelled = 0;
-            for (int i = 0; i < 10 && travelled < reach; ++i) {
+            for (int i = 0; i < MaxSweeps && travelled < reach; ++i) {
                 RaycastHit hit;
                 if (!physics->SphereCast(origin - cameraDir * travelled, r, -cameraDir, hit, reach - travelled)) break;
                 hit.Distance += travelled;
                 hits.push_back(hit);
-                if (hit.Collider &&
-                    GetCollisionClass(*hit.Collider, ignoreTag, transparentTag) == CollisionClass::Collision)
-                    break;
                 travelled = hit.Distance + 0.01f;
             }
         }

@@ -267,8 +267,10 @@ void Config::LoadDefault() {
 }
 
 void Config::FinishDefaults() {
-    for (const auto& [name, preset] : Params)
-        if (!Transitions.Contains(name)) Transitions.Set(name, DefaultTransition);
+    // A rebuild (the fly camera's every activation) starts from the code's times too, not from
+    // times the live editor or an earlier overlay left.
+    Transitions = {};
+    for (const auto& [name, preset] : Params) Transitions.Set(name, DefaultTransition);
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
 }

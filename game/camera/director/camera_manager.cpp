@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/director/smooth_damp.h"
+#include "game/camera/effects/effect_manager.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/controls/controls_ports.h"
 #include "game/controls/input/input_manager.h"
@@ -204,11 +205,6 @@ void CameraManager::SetCameraStatus(bool status) {
     if (QuendaCamera) QuendaCamera->Owner().SetActive(status);
 }
 
-void CameraManager::RegisterTransitionCallback(OnTransitionFinished callback) {
-    finishedCallbak.push_back(std::move(callback));
-}
-void CameraManager::UnregisterTransitionCallback() { finishedCallbak.clear(); }
-
 bool CameraManager::IsInCameraFrustrum(Vec3 point) const {
     if (!QuendaCamera) return false;
     return QuendaCamera->InFrustum(engine::Bounds{point, PointBounds * 0.5f});
@@ -238,9 +234,11 @@ void CameraManager::OnAfterFrame() {
     if (dt > 0) mode->PostUpdate();
     if (transition && QuendaCamera) {
         transition = oldModeTransform.Interpolate(*QuendaCamera, TransitionSpeed(), TransitionTimeMax(), dt);
-        if (!transition)
-            for (auto& callback : std::vector<OnTransitionFinished>(finishedCallbak)) callback();
+        if (!transition) finishedCallbak.Raise();
     }
+
+    // The camera effects lay their offsets over the finished pose, also while paused.
+    if (auto* effects = EffectManager::Instance()) effects->PostUpdate();
 }
 
 }  // namespace game::camera

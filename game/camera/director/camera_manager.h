@@ -5,7 +5,7 @@
 // mode's GameUpdate, every physics step its FixedStepUpdate, after all frame updates (frame time
 // above 0) its PostUpdate. A change of mode blends the camera from its old pose to the new mode's
 // pose (smoothing time NormalTransitionSpeed, or FastTransitionSpeed, shrinking to 0 over the
-// matching TransitionTimeMax seconds).
+// matching TransitionTimeMax seconds). Last, the camera effects (EffectManager) offset the pose.
 //
 // At creation it fills the ports that other folders call: the far clip of the quality settings
 // and, for the controls, the game camera, the solid colliders and the debug switch; it puts back
@@ -18,9 +18,9 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/base/signal.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -37,8 +37,6 @@ class CameraMode;
 
 class CameraManager final : public engine::Component {
 public:
-    using OnTransitionFinished = std::function<void()>;
-
     /// The blend state of a mode change: the pose the camera is shown at while it closes in on the
     /// pose that the new mode computes each frame.
     struct CameraTransform {
@@ -80,8 +78,15 @@ public:
     CameraMode* GetCurrentCameraMode() const { return currMode.Get(); }
     void SetDefaultConfiguration(Modes::Type type, const std::string& configuration);
     void SetCameraStatus(bool status);
-    void RegisterTransitionCallback(OnTransitionFinished callback);
-    void UnregisterTransitionCallback();
+    /// Listeners of the end of a mode blend, bound to their owner; Unregister takes out that one.
+    template <class O>
+    void RegisterTransitionCallback(O& owner, void (O::*callback)()) {
+        finishedCallbak.Add(owner, callback);
+    }
+    template <class O>
+    void UnregisterTransitionCallback(O& owner, void (O::*callback)()) {
+        finishedCallbak.Remove(owner, callback);
+    }
     bool IsInCameraFrustrum(engine::Vec3 point) const;
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
@@ -102,7 +107,7 @@ private:
     bool transition = false;
     engine::Ref<CameraMode> currMode;
     CameraTransform oldModeTransform;
-    std::vector<OnTransitionFinished> finishedCallbak;
+    engine::Signal<> finishedCallbak;
     std::function<void(float)> previousFarClip;
     bool portsFilled = false;
 };

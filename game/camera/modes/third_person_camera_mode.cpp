@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "engine/math/rotation.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/camera/collision/camera_collision.h"
@@ -85,9 +84,6 @@ void ThirdPersonCameraMode::OnActivate() {
 void ThirdPersonCameraMode::GameUpdate() {
     CameraMode::GameUpdate();
     if (!config) return;
-    // A target that moves every frame (no body) is averaged every frame: sampled in the physics
-    // steps, two steps of one frame would see the same position and the average would stutter.
-    if (Target && !Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
     if (config->GetFloat("Spring") <= 0 && LengthSquared(config->GetVector2("DeadZone")) <= Epsilon)
         targetPos = targetFilter.GetValue();
     UpdateTargetDummy();
@@ -95,8 +91,7 @@ void ThirdPersonCameraMode::GameUpdate() {
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    // A body moves in the physics steps and is drawn where they leave it: sampled here.
-    if (Target->Get<engine::Rigidbody>()) targetFilter.AddSample(Target->Position());
+    targetFilter.AddSample(Target->Position());
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     const float dt = engine::Time::FixedDeltaTime();
@@ -108,13 +103,8 @@ void ThirdPersonCameraMode::FixedStepUpdate() {
 }
 
 void ThirdPersonCameraMode::UpdateDeadZone(Vec2 dz) {
-    if (dbgRing && debugRing && QuendaCamera) {
-        game::controls::RingPrimitive::Generate(*debugRing, dz.x, dz.y, 0.1f, 50);
-        debugRing->SetPosition(targetPos + engine::VecUp * 2.0f);
-        Vec3 facing = Math::VectorXZ(QuendaCamera->Owner().Forward());
-        if (glm::length(facing) < 0.01f) facing = engine::VecForward;
-        debugRing->SetRotation(engine::LookRotation(facing));
-    }
+    if (dbgRing && debugRing)
+        PlaceDeadZoneRing(*debugRing, dz, targetPos, QuendaCamera ? &QuendaCamera->Owner() : nullptr);
     targetPos = FollowDeadZone(targetPos, targetFilter.GetValue(), dz, QuendaCamera ? &QuendaCamera->Owner() : nullptr,
                                springVelocity, config->GetFloat("Spring"), engine::Time::FixedDeltaTime());
 }
@@ -123,9 +113,8 @@ void ThirdPersonCameraMode::UpdateCollision() {
     if (!collision || !QuendaCamera) return;
     const Vec3 origin = targetPos + GetOffsetPos();
     const float wanted = config->GetFloat("Distance");
-    collisionDir = QuendaCamera->Owner().Forward();
-    collision->ProcessCollision(origin, GetTargetHeadPos(), collisionDir, wanted, collisionTargetDist,
-                                collisionDistance);
+    collision->ProcessCollision(origin, GetTargetHeadPos(), QuendaCamera->Owner().Forward(), wanted,
+                                collisionTargetDist, collisionDistance);
     if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
         collisionTargetDist = collisionDistance / wanted;
     const float s = targetDistance > collisionDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
@@ -206,23 +195,9 @@ void ThirdPersonCameraMode::UpdateDir() {
     Vec3 dir;
     Math::ToCartesian(rotX, rotY, dir);
     UpdateAutoReset(dir);
-    KeepClearAfterTurn(dir);
     engine::SceneObject& eye = QuendaCamera->Owner();
     eye.SetPose(cameraTarget - dir * targetDistance, engine::LookRotation(dir));
     lastTargetPos = targetPos;
-}
-
-void ThirdPersonCameraMode::KeepClearAfterTurn(Vec3 dir) {
-    // The obstruction is asked once a physics step along the view of that moment. A quick turn
-    // (a mouse flick) would stand the camera at the eased distance along a direction nobody asked
-    // about, inside whatever lies that way, until the next step: ask again at once and pull in.
-    static const float TurnTolerance = std::cos(glm::radians(2.0f));
-    if (!collision || glm::dot(dir, collisionDir) >= TurnTolerance) return;
-    float share = 1, free = 0;
-    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), dir, config->GetFloat("Distance"),
-                                share, free);
-    targetDistance = std::min(targetDistance, free);
-    collisionDir = dir;
 }
 
 void ThirdPersonCameraMode::UpdateAutoReset(Vec3& dir) {

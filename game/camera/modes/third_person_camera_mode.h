@@ -4,15 +4,8 @@
 // then an optional spring and dead zone), keeps the camera "Distance" behind a look point raised
 // by "TargetOffset", turns with the Rotate slot, swings gently toward the walking direction, returns
 // behind the body a second after the player stops turning, lets the obstruction solver pull the
-// camera in front of walls (and the look point toward the head), and while aiming pulls the view
-// toward the weapons' auto-aim target for a moment.
-//
-// The average samples the target at the rate it moves: a body every physics step, any other
-// target every frame (sampled in the steps, two steps of one frame would see the same position and
-// the follow point would stutter). So following is as smooth at 30 as at 60 frames a second.
-//
-// A turn of more than 2° since the last physics step asks the obstruction again at once, so a
-// quick flick of the view never stands the camera inside a wall or a roof for a frame.
+// camera in front of walls (and the look point toward the head) once a physics step, and while
+// aiming pulls the view toward the weapons' auto-aim target for a moment.
 //
 // Every value is read from the ThirdPersonConfig beside it when used, so the presets the player's
 // states select ("Aim", "Sprint"...) change the camera through their blend.
@@ -62,7 +55,6 @@ private:
     void UpdateYRotation();
     void UpdateAutoAim();
     void UpdateCollision();
-    void KeepClearAfterTurn(engine::Vec3 dir);
     void UpdateDeadZone(engine::Vec2 deadZone);
     engine::Vec3 TargetForward() const;
 
@@ -77,9 +69,6 @@ private:
     float collisionTargetVelocity = 0;
     engine::Vec3 targetPos{0};
     engine::Vec3 lastTargetPos{0};
-    engine::Vec3 collisionDir{
-        0, 0,
-        1};  ///< The view the last obstruction answer is for.  ///< The target position last added to the average.
     engine::Vec3 springVelocity{0};
     engine::Ref<engine::SceneObject> debugRing;
     float activateTimeout = 0;

@@ -91,6 +91,8 @@ void VehicleCameraMode::UpdateTargetVelocity() {
 }
 
 void VehicleCameraMode::UpdateDeadZone(Vec2 dz) {
+    if (dbgRing && debugRing)
+        PlaceDeadZoneRing(*debugRing, dz, targetPos, QuendaCamera ? &QuendaCamera->Owner() : nullptr);
     targetPos = FollowDeadZone(targetPos, targetFilter.GetValue(), dz, QuendaCamera ? &QuendaCamera->Owner() : nullptr,
                                springVelocity, config->GetFloat("Spring"), engine::Time::FixedDeltaTime());
 }
@@ -98,8 +100,7 @@ void VehicleCameraMode::UpdateDeadZone(Vec2 dz) {
 void VehicleCameraMode::UpdateCollision() {
     if (!collision || !QuendaCamera) return;
     const float wanted = config->GetFloat("Distance") + rollbackDistance;
-    collisionDir = QuendaCamera->Owner().Forward();
-    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), collisionDir, wanted,
+    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), QuendaCamera->Owner().Forward(), wanted,
                                 collisionTargetDist, collisionDistance);
     if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
         collisionTargetDist = collisionDistance / wanted;
@@ -163,15 +164,6 @@ void VehicleCameraMode::UpdateDir() {
     rollbackDistance =
         config->GetFloat("Distance") *
         std::clamp(config->GetFloat("SpeedRollback") * glm::length(velocityFilter.GetValue()), 0.0f, 1.0f);
-    // As on foot: a quick turn asks the obstruction again before the camera stands anywhere.
-    static const float TurnTolerance = std::cos(glm::radians(2.0f));
-    if (collision && glm::dot(dir, collisionDir) < TurnTolerance) {
-        float share = 1, free = 0;
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), dir,
-                                    config->GetFloat("Distance") + rollbackDistance, share, free);
-        targetDistance = std::min(targetDistance, free);
-        collisionDir = dir;
-    }
     QuendaCamera->Owner().SetPose(cameraTarget - dir * targetDistance, engine::LookRotation(dir));
 }
 

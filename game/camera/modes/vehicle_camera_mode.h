@@ -71,7 +71,6 @@ protected:
     game::controls::PositionFilter velocityFilter{10, 1};
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
-    engine::Vec3 collisionDir{0, 0, 1};
 };
 
 /// FlyCameraMode: the twin of the chase camera for gliding and rope flight. It reads FlyConfig,

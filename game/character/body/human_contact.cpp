@@ -22,7 +22,7 @@ void Human::OnContactBegin(const engine::Contact& contact) {
     if (!RagdollWakeUper || IsInWater || contact.PointCount() == 0) return;
     const engine::ContactPoint& first = contact.Points()[0];
     float strength = glm::dot(contact.RelativeVelocity, first.Normal);
-    if (contact.Other->Owner().Layer() == BigDynamicLayer() && !Owner().CompareTag("Player"))
+    if (contact.Other->Owner().Layer() == BigDynamicLayer() && !Owner().CompareTag(PlayerTag))
         strength *= OnBigDynamicCollisionForceCounter;
     const float speed = glm::length(contact.RelativeVelocity);
     if (speed > 1e-6f && glm::dot(Owner().Forward(), contact.RelativeVelocity / speed) > 0.2f)

@@ -66,7 +66,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, 
 
     initRagdoll = ragdoll;
     Owner().SetActive(false);
-    if (auto* body = mainRigidbody.Get()) {
+    // Found if need be: a body that kept the speed of the hit would slide off when it stands again.
+    if (auto* body = MainRigidbody()) {
         body->SetVelocity(engine::Vec3(0));
         body->SetAngularVelocity(engine::Vec3(0));
     }
@@ -81,7 +82,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, 
     const auto scheduleClear = [this] {
         if (DestroyTime > 0) destroyRagdollTime = static_cast<float>(engine::Time::GameTime()) + DestroyTime;
     };
-    if (Owner().CompareTag("Player")) {
+    if (Owner().CompareTag(PlayerTag)) {
         if (auto* director = camera::CameraManager::Instance()) {
             director->SetCameraTarget(GetRagdollHips());
             if (!canWakeUp)

@@ -199,7 +199,6 @@ void RagdollWakeUper::Drowning(float waterHeight) {
     auto* sinking = hips->Get<RagdollDrowning>();
     if (!sinking) sinking = &hips->Add<RagdollDrowning>();
     sinking->Init(*hips, waterHeight);
-    hipsDrowning = engine::Ref<RagdollDrowning>(*sinking);
 }
 
 RagdollMark& RagdollWakeUper::SetupRagdollMark(engine::SceneObject& object) {
@@ -213,8 +212,8 @@ engine::Routine RagdollWakeUper::ReplaceOnNpcWithDelay(float delay) {
 }
 
 void RagdollWakeUper::DeInit() {
-    if (auto* sinking = hipsDrowning.Get()) sinking->Destroy();
-    hipsDrowning = nullptr;
+    // A drowned body's floating outlives its episode, which its death ends at once: it stays on the
+    // hips until the ragdoll goes back to its pool, which stops it, and the next drowning reuses it.
 }
 
 }  // namespace game::character::ragdoll

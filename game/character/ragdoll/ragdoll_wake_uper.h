@@ -36,7 +36,6 @@ class Human;
 
 namespace game::character::ragdoll {
 
-class RagdollDrowning;
 class RagdollMark;
 class RagdollStatus;
 
@@ -119,7 +118,6 @@ private:
     float ragDollDestroyTime = 0;
     float knockdownTime = 0;
     float resistTime = 0;
-    engine::Ref<RagdollDrowning> hipsDrowning;
 };
 
 }  // namespace game::character::ragdoll

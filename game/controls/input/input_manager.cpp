@@ -24,7 +24,7 @@ void InputManager::OnCreate() {
         inputs[static_cast<std::size_t>(i)] = Input{};
         inputs[static_cast<std::size_t>(i)].Type = static_cast<InputType>(i);
     }
-    GameInputs = Owner().GetAll<GameInput>();
+    CollectPresets();
     SetInputPreset(InputPreset);
     EnableInputGroup(InputGroup::All, true);
 }
@@ -50,16 +50,23 @@ Input& InputManager::GetInput(InputType type) {
 
 void InputManager::SetInputPreset(controls::InputPreset preset) {
     for (int pass = 0; pass < 2; ++pass) {
-        for (GameInput* candidate : GameInputs) {
-            if (candidate->PresetType() != preset) continue;
+        for (const engine::Ref<GameInput>& candidate : GameInputs) {
+            if (!candidate || candidate->PresetType() != preset) continue;
             currInput = candidate;
             InputPreset = preset;
             return;
         }
         // A preset added to the hub's object after the hub (built in code) is found on a second look.
-        GameInputs = Owner().GetAll<GameInput>();
+        CollectPresets();
     }
 }
+
+void InputManager::CollectPresets() {
+    GameInputs.clear();
+    for (GameInput* preset : Owner().GetAll<GameInput>()) GameInputs.emplace_back(*preset);
+}
+
+GameInput* InputManager::GetInputPresetCurrent() const { return currInput.Get(); }
 
 void InputManager::ResetInputArray() {
     for (Input& slot : inputs) slot.Valid = false;
@@ -85,9 +92,9 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
 
 void InputManager::GameUpdate() {
     InputWrapper::Mobile = MobileInput;
-    if (currInput && currInput->ResetInputArray()) ResetInputArray();
+    if (GameInput* preset = currInput.Get(); preset && preset->ResetInputArray()) ResetInputArray();
     if (!currInput || currInput->PresetType() != InputPreset) SetInputPreset(InputPreset);
-    if (currInput) currInput->UpdateInput(inputs);
+    if (GameInput* preset = currInput.Get()) preset->UpdateInput(inputs);
 }
 
 }  // namespace game::controls

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "game/controls/input/input_types.h"
 
@@ -48,7 +49,7 @@ public:
         throw engine::Error("input slot read as the wrong type");
     }
     std::span<Input> GetInputArray() { return inputs; }
-    GameInput* GetInputPresetCurrent() const { return currInput; }
+    GameInput* GetInputPresetCurrent() const;
     /// The first preset of that type becomes current; when there is none, nothing changes.
     void SetInputPreset(controls::InputPreset preset);
     void ResetInputArray();
@@ -60,10 +61,12 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void CollectPresets();
 
     std::array<Input, InputSlotCount> inputs;
-    std::vector<GameInput*> GameInputs;
-    GameInput* currInput = nullptr;
+    // Weak: a preset removed from the hub's object reads as none, never as a dangling pointer.
+    std::vector<engine::Ref<GameInput>> GameInputs;
+    engine::Ref<GameInput> currInput;
 };
 
 }  // namespace game::controls

@@ -1,19 +1,21 @@
 #pragma once
 // ControlPanel: one on-screen control panel (on foot, car, ...). The owner (ControlsPanelManager)
-// shows exactly one at a time; opening a panel enables its widgets, which registers their named
-// axes, and closing disables them.
+// shows exactly one at a time through the panel switcher and the panel's animator; opening a panel
+// enables its widgets, which registers their named axes, and closing disables them.
 //
 // SubPanel is a page of a SubPanelsController (the on-foot panel's ground and flight pages); pages
 // are never entered in the owner's table.
 
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "game/controls/panels/controls_type.h"
 
 namespace engine {
+class Animator;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game::controls {
 
@@ -22,8 +24,13 @@ public:
     controls::ControlsType ControlsType = controls::ControlsType::None;
 
     controls::ControlsType GetPanelType() const { return ControlsType; }
+    /// The animator on the panel's object (its "Open" bool shows and hides it), found on first use.
+    engine::Animator* GetPanelAnimator();
     virtual void OnOpen() {}
     virtual void OnClose() {}
+
+private:
+    engine::Ref<engine::Animator> panelAnimator;
 };
 
 class SubPanel : public ControlPanel {};

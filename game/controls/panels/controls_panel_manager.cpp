@@ -1,9 +1,11 @@
 #include "game/controls/panels/controls_panel_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/core/flow/menu_panel_manager.h"
 #include "game/core/objects/registered_instance.h"
 
 namespace game::controls {
@@ -23,16 +25,30 @@ ControlsPanelManager& ControlsPanelManager::Instance() {
 void ControlsPanelManager::OnCreate() {
     core::RegisteredInstance<ControlsPanelManager>() = this;
     SetUpPanels();
-    ControlPanel* first = FirstOpen ? FirstOpen->Get<ControlPanel>() : nullptr;
-    if (!first) {
-        engine::log::Error("check {} for a ControlPanel component", FirstOpen ? FirstOpen->Name() : Owner().Name());
-        throw engine::Error("Can't find ControlPanel component or MenuPanelManager");
-    }
-    for (auto& [type, panel] : panels)
-        if (panel.Get() && panel.Get() != first) Show(*panel, false);
-    Show(*first, true);
+    ControlPanel& first = GetControlPanel(PanelManager());
     activePanel = first;
-    first->OnOpen();
+    first.OnOpen();
+}
+
+core::MenuPanelManager& ControlsPanelManager::PanelManager() {
+    if (!panelManager) panelManager = Owner().Get<core::MenuPanelManager>();
+    if (!panelManager) throw engine::Error(std::string("the control panels at ") + Path + " have no panel switcher");
+    return *panelManager;
+}
+
+ControlPanel& ControlsPanelManager::GetControlPanel(core::MenuPanelManager& manager) {
+    const engine::SceneObject* at = &manager.Owner();
+    core::MenuPanelManager* switcher = &manager;
+    // A chain deeper than this has looped back on itself.
+    for (int depth = 0; switcher && depth < 16; ++depth) {
+        engine::Animator* first = switcher->FirstOpen.Get();
+        at = first ? &first->Owner() : &switcher->Owner();
+        if (!first) break;
+        if (auto* panel = first->Owner().Get<ControlPanel>()) return *panel;
+        switcher = first->Owner().Get<core::MenuPanelManager>();
+    }
+    engine::log::Error("check {} for a ControlPanel or MenuPanelManager component", at->Name());
+    throw engine::Error("Can't find ControlPanel component or MenuPanelManager");
 }
 
 void ControlsPanelManager::OnDestroy() {
@@ -55,18 +71,16 @@ engine::SceneObject* ControlsPanelManager::GetControlPanel(controls::ControlsTyp
     return found != panels.end() && found->second.Get() ? &found->second->Owner() : nullptr;
 }
 
-void ControlsPanelManager::Show(ControlPanel& panel, bool shown) { panel.Owner().SetActive(shown); }
-
 void ControlsPanelManager::SwitchPanel(controls::ControlsType type) {
     auto found = panels.find(type);
     if (found == panels.end()) throw engine::Error(std::string("no control panel of type ") + ControlsTypeName(type));
     ControlPanel* next = found->second.Get();
     if (!next || next == activePanel.Get()) return;
-    if (ControlPanel* current = activePanel.Get()) {
-        current->OnClose();
-        Show(*current, false);
-    }
-    Show(*next, true);
+    if (ControlPanel* current = activePanel.Get()) current->OnClose();
+    if (engine::Animator* animator = next->GetPanelAnimator())
+        PanelManager().OpenPanel(*animator);
+    else
+        throw engine::Error(std::string("the control panel ") + next->Owner().Name() + " has no animator");
     next->OnOpen();
     activePanel = next;
 }
@@ -74,6 +88,11 @@ void ControlsPanelManager::SwitchPanel(controls::ControlsType type) {
 void ControlsPanelManager::SwitchSubPanel(controls::ControlsType type, int subPanelIndex) {
     SwitchPanel(type);
     if (auto* pages = dynamic_cast<SubPanelsController*>(activePanel.Get())) pages->OnOpen(subPanelIndex);
+}
+
+engine::Animator* ControlPanel::GetPanelAnimator() {
+    if (!panelAnimator) panelAnimator = Get<engine::Animator>();
+    return panelAnimator.Get();
 }
 
 void SubPanelsController::OnOpen(int index) {

@@ -1,9 +1,12 @@
 #pragma once
 // ControlsPanelManager: the owner of the control panels, on "UI/Canvas/Game/Controls". It shows one
-// panel at a time and hides the others; the panel shown at creation is the one named by FirstOpen.
+// panel at a time through the menu panel switcher on its own object: the switcher hides the old
+// panel and shows the new one with its animator's "Open" set, and the owner closes and opens their
+// widgets around it. The first panel is the switcher's FirstOpen (followed down through nested
+// switchers to an object with a ControlPanel); the switcher shows it by itself at start.
 //
-// Failure: a FirstOpen without a ControlPanel is logged with the object's name and throws
-// engine::Error; switching to a type without a panel, and two panels of one type, throw.
+// Failure: no first panel is logged with the object to check and throws engine::Error; switching
+// to a type without a panel, and two panels of one type, throw.
 
 #include <map>
 
@@ -11,14 +14,15 @@
 #include "engine/scene/component.h"
 #include "game/controls/panels/control_panel.h"
 
+namespace game::core {
+class MenuPanelManager;
+}
+
 namespace game::controls {
 
 class ControlsPanelManager : public engine::Component {
 public:
     static constexpr const char* Path = "UI/Canvas/Game/Controls";
-
-    /// The panel shown first (set in the scene).
-    engine::SceneObject* FirstOpen = nullptr;
 
     /// The registered owner, else the one on "UI/Canvas/Game/Controls"; throws when there is none.
     static ControlsPanelManager& Instance();
@@ -31,14 +35,17 @@ public:
     ControlPanel* ActivePanel() const { return activePanel.Get(); }
     /// The panel's object, after SetUpPanels.
     engine::SceneObject* GetControlPanel(controls::ControlsType type);
+    /// The first panel of the switcher chain that starts at `manager`; throws when there is none.
+    static ControlPanel& GetControlPanel(core::MenuPanelManager& manager);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void Show(ControlPanel& panel, bool shown);
+    core::MenuPanelManager& PanelManager();
 
     engine::Ref<ControlPanel> activePanel;
     std::map<controls::ControlsType, engine::Ref<ControlPanel>> panels;
+    engine::Ref<core::MenuPanelManager> panelManager;
 };
 
 }  // namespace game::controls

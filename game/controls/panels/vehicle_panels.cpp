@@ -48,11 +48,17 @@ void CarControlPanel::OnClose() { SwitchSticks(false); }
 void DelayedGetOut::DefferedGetOutButtonActivate() { SetShown(GetOutButton, true); }
 
 void DelayedGetOut::ScheduleGetOut(float delay) {
-    // A showing still pending when the panel closes goes ahead; the next close hides it again.
-    Invoke(delay, [this] { DefferedGetOutButtonActivate(); }, "DefferedGetOutButtonActivate");
+    // One pending showing at a time: a new get-in waits its own full time.
+    CancelInvoke(DeferredKey);
+    Invoke(delay, [this] { DefferedGetOutButtonActivate(); }, DeferredKey);
 }
 
-void DelayedGetOut::HideGetOut() { SetShown(GetOutButton, false); }
+void DelayedGetOut::HideGetOut() {
+    // A showing still pending from a get-in that ended early would show the button in the middle of
+    // the next one.
+    CancelInvoke(DeferredKey);
+    SetShown(GetOutButton, false);
+}
 
 BikeControlPanel::BikeControlPanel() { core::RegisteredInstance<BikeControlPanel>() = this; }
 BikeControlPanel& BikeControlPanel::Instance() {

@@ -1,7 +1,8 @@
 #pragma once
 // The vehicle panels. Bike (also the motorbike's), tank, mech and helicopter panels register a
 // static instance that the vehicles' guns read (crosshair, fire button, reload indicator); their
-// get-out button appears only after the vehicle's get-in time and hides when the panel closes.
+// get-out button appears only after the vehicle's get-in time and hides when the panel closes,
+// which also drops a showing still pending.
 
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     void DefferedGetOutButtonActivate();
 
 protected:
+    static constexpr const char* DeferredKey = "DefferedGetOutButtonActivate";
     void ScheduleGetOut(float delay);
     void HideGetOut();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
@@ -138,7 +139,11 @@ void Rotate::GameUpdate() {
     if (!Valid(a) || !Valid(b)) return;
     const engine::Vec3 u(engine::Normalize(b.Position - a.Position), 0);
     const engine::Vec3 previous = lastVectorSet ? lastVector : u;
-    const float angle = std::atan2(u.y, u.x) - std::atan2(previous.y, previous.x);
+    // The turn since the last frame, unwrapped: fingers crossing the ±π line turn a little, not a
+    // whole circle the other way.
+    float angle = std::atan2(u.y, u.x) - std::atan2(previous.y, previous.x);
+    if (angle > std::numbers::pi_v<float>) angle -= 2 * std::numbers::pi_v<float>;
+    if (angle < -std::numbers::pi_v<float>) angle += 2 * std::numbers::pi_v<float>;
     RotateAngle =
         engine::LerpUnclamped(RotateAngle, Sensitivity * angle * 20, engine::Clamp01(2 * engine::Time::DeltaTime()));
     lastVector = u;

@@ -9,13 +9,15 @@ namespace game::controls {
 
 void InputButton::OnFrame() {
     if (!button) button = Owner().Get<engine::Button>();
-    if (button && Controls::GetButtonDown(InputButtonName)) button->OnClick.Invoke();
+    if (engine::Button* target = button.Get(); target && Controls::GetButtonDown(InputButtonName))
+        target->OnClick.Invoke();
 }
 
 void WidgetKey::OnFrame() {
     if (!button) button = Owner().Get<engine::Button>();
     engine::InputSystem* input = engine::InputSystem::Current();
-    if (button && input && button->Interactable() && input->WidgetKeyDown(Widget)) button->OnClick.Invoke();
+    engine::Button* target = button.Get();
+    if (target && input && target->Interactable() && input->WidgetKeyDown(Widget)) target->OnClick.Invoke();
 }
 
 }  // namespace game::controls

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game::controls {
 class InputButton : public engine::Component {
 public:
     std::string InputButtonName;
-    engine::Button* button = nullptr;
+    engine::Ref<engine::Button> button;
 
 private:
     void OnFrame() override;
@@ -25,7 +26,7 @@ private:
 class WidgetKey : public engine::Component {
 public:
     std::string Widget;
-    engine::Button* button = nullptr;
+    engine::Ref<engine::Button> button;
 
 private:
     void OnFrame() override;

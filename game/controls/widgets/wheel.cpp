@@ -85,6 +85,9 @@ void Wheel::TurnWheel() {
     if (!_isSteering && _currWheelAngle != 0) {
         _currWheelAngle = engine::LerpUnclamped(_currWheelAngle, 0.0f,
                                                 engine::Clamp01(engine::Time::DeltaTime() * WheelMoveSmoothness));
+        // The approach never ends by itself (it sinks into denormals); a wheel this close to centre
+        // is at rest, writes its 0 once and leaves the axis to the steer buttons and the keys.
+        if (std::fabs(_currWheelAngle) < RestAngle) _currWheelAngle = 0;
         UpdateVirtualAxes(_currWheelAngle);
     }
     if (wheelTransform) wheelTransform->SetZRotation(_currWheelAngle);

@@ -2,7 +2,8 @@
 // Wheel: an on-screen steering wheel. A press moves the wheel so that the finger lies on its rim;
 // turning the finger about the wheel's centre turns it (counter-clockwise positive, at most
 // MaxMinRotationAngle degrees each way) and writes angle / MaxMinRotationAngle on its axis. On
-// release it springs back toward centre at WheelMoveSmoothness per second.
+// release it springs back toward centre at WheelMoveSmoothness per second; once at rest it stops
+// writing, so the car's steer buttons and keys reach the same axis.
 //
 // Counter-clockwise writes a positive value while the stick writes positive for right: the wheel
 // steers opposite to its picture and is never a car's only steering control.
@@ -30,6 +31,8 @@ public:
     float MaxMinRotationAngle = 540;
     float WheelMoveSmoothness = 1;
     std::string horizontalAxisName = "Horizontal";
+    /// Degrees from centre below which a returning wheel is at rest (an axis value under 2e-5).
+    static constexpr float RestAngle = 0.01f;
 
     void UpdateVirtualAxes(float angle);
     void TurnWheel();

@@ -135,3 +135,13 @@ TEST(PeopleClips, LimbsStayOutOfTheBodyAndTheGround) {
 }
 
 }  // namespace
+
+// Feet that stay on the floor stay put: a foot moves only when it is lifted.
+TEST(PeopleClips, FeetOnTheFloorDoNotSlide) {
+    for (const auto& clip : PeopleClips()) {
+        const std::string& name = clip->Name;
+        if (!clip->HasRootMotion || name.rfind("Climb", 0) == 0 || name.rfind("Swim", 0) == 0) continue;
+        const SlideReport report = MeasureSlide(*clip, clip->Loop ? 2 : 1);
+        EXPECT_LT(report.WorstSlide, 0.012f) << name << " at " << report.WorstTime;
+    }
+}

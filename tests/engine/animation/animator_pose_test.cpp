@@ -108,6 +108,33 @@ TEST_F(AnimationPose, MaskedLayerDrivesOnlyTheUpperBody) {
     EXPECT_EQ(chest.LocalRotation(), IdentityQuat());                        // no track: left alone
 }
 
+// A layer fading in from a state without motion starts from the pose below it, not the rest pose.
+TEST_F(AnimationPose, LayerFadingInFromNothingStartsFromThePoseBelow) {
+    AnimatorController c;
+    c.AddBool("Aim");
+    AnimationClip lean("Lean", 1, true);
+    lean.Track(Spine).Euler(0, {0, 80, 0});
+    c.AddLayer("Base").AddState("Walk", Motion::Single(Share(std::move(lean))));
+    auto& upper = c.AddLayer("Upper");
+    upper.Mask = {Spine};
+    upper.AddState("Empty");
+    AnimationClip aim("Aim", 1, true);
+    aim.Track(Spine).Euler(0, {0, 40, 0});
+    upper.AddState("Aim", Motion::Single(Share(std::move(aim))));
+    upper.AddTransition("Empty", "Aim").When("Aim").Fade(1);
+    animator.SetController(Finish(std::move(c)));
+    stage.Run(0.1f);
+    EXPECT_NEAR(glm::degrees(glm::angle(spine.LocalRotation())), 80, 0.5f);
+    animator.SetBool("Aim", true);
+    stage.Run(0.5f);
+    // Halfway between the base's 80 degrees and the layer's 40: never toward the rest pose.
+    const float halfway = glm::degrees(glm::angle(spine.LocalRotation()));
+    EXPECT_GT(halfway, 45);
+    EXPECT_LT(halfway, 75);
+    stage.Run(1);
+    EXPECT_NEAR(glm::degrees(glm::angle(spine.LocalRotation())), 40, 0.5f);
+}
+
 TEST_F(AnimationPose, NonFinitePoseIsRefusedWithTheObjectNamed) {
     LogCapture log;
     AnimatorController c;

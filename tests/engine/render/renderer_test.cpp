@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/physics/layers.h"
 #include "engine/render/ground_projector.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -342,6 +343,17 @@ TEST_F(RenderFixture, DebugLinesShowOverEverythingForTheirTime) {
     for (int i = 0; i < 5; ++i) world.RunFrame(0.02f);
     Draw();
     EXPECT_GT(Pixel(80, 45)[2], 200);
+
+    // An overlay camera elsewhere, drawing over the picture, does not move them off the world's.
+    auto& lens = world.CreateObject("Overlay");
+    lens.SetPosition({40, 0, 0});
+    auto& overlay = lens.Add<engine::Camera>();
+    overlay.Depth = 1;
+    overlay.Clear = engine::CameraClear::DepthOnly;
+    overlay.CullingMask = 0;
+    renderer.DebugLine({-3, 0, 6}, {3, 0, 6}, {1, 1, 0, 1}, 0.05f);
+    Draw();
+    EXPECT_GT(Pixel(80, 45)[0], 200);
 }
 
 TEST_F(RenderFixture, CopiesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
@@ -375,16 +387,27 @@ TEST_F(RenderFixture, CopiesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
     EXPECT_GT(p[2], 2 * p[0]);
 }
 
-TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
-    renderer.SetQualityLevel(8);
-    auto& sun = world.CreateObject("Sun");
-    sun.SetForward({0.3f, -1, 0.2f});
-    sun.Add<engine::Light>();
-    camera->Owner().SetPosition({0, 6, -2});
-    camera->Owner().SetForward({0, -1, 0.6f});
-    auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
-    ground.Owner().SetLocalScale({30, 1, 30});
-    ground.Static = true;
+namespace {
+/// The shadow tests' scene: the High level, a sun from above, the camera looking down at a static
+/// ground slab 30 m wide.
+class ShadowFixture : public RenderFixture {
+protected:
+    void SunOverGround() {
+        renderer.SetQualityLevel(8);
+        auto& sun = world.CreateObject("Sun");
+        sun.SetForward({0.3f, -1, 0.2f});
+        sun.Add<engine::Light>();
+        camera->Owner().SetPosition({0, 6, -2});
+        camera->Owner().SetForward({0, -1, 0.6f});
+        auto& ground = AddCube({0, -0.5f, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+        ground.Owner().SetLocalScale({30, 1, 30});
+        ground.Static = true;
+    }
+};
+}  // namespace
+
+TEST_F(ShadowFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
+    SunOverGround();
     auto& wall = AddCube({-2, 1, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
     wall.Owner().SetLocalScale({0.5f, 2, 2});
     wall.Static = true;
@@ -419,4 +442,33 @@ TEST_F(RenderFixture, TheShadowMapIsRedrawnOnlyWhenSomethingMoves) {
     camera->Owner().SetPosition({0, 6, 10});
     Draw();
     EXPECT_GT(renderer.Stats().ShadowDraws, 0u);
+}
+
+TEST_F(ShadowFixture, AnOverlayCameraWithoutShadowsLeavesTheShadowMapStanding) {
+    SunOverGround();
+    AddCube({2, 2, 6}, {0.8f, 0.8f, 0.8f, 1}, "Diffuse");
+    // An overlay elsewhere, looking another way, drawing one layer over the picture.
+    auto& lens = world.CreateObject("Overlay");
+    lens.SetPosition({50, 0, 50});
+    auto& overlay = lens.Add<engine::Camera>();
+    overlay.Depth = 1;
+    overlay.Clear = engine::CameraClear::DepthOnly;
+    overlay.CullingMask = engine::Layers::Bit(3);
+    for (bool shadows : {true, false}) {
+        overlay.Shadows = shadows;
+        Draw();
+        Draw();
+        // With shadows the overlay places the map for itself, so every draw redraws it twice.
+        if (shadows)
+            EXPECT_GT(renderer.Stats().ShadowDraws, 0u);
+        else
+            EXPECT_EQ(renderer.Stats().ShadowDraws, 0u);
+    }
+    // The slab's shadow is still in the picture under the overlay.
+    engine::Vec3 down = glm::normalize(engine::Vec3(0.3f, -1, 0.2f));
+    engine::Vec3 s = camera->WorldToScreenPoint(engine::Vec3(2, 1.5f, 6) + down * (1.5f / -down.y));
+    engine::Vec3 lit = camera->WorldToScreenPoint({-3, 0, 4});
+    EXPECT_GT(Pixel(static_cast<int>(lit.x), 89 - static_cast<int>(lit.y))[1] -
+                  Pixel(static_cast<int>(s.x), 89 - static_cast<int>(s.y))[1],
+              30);
 }

@@ -145,6 +145,65 @@ TEST_F(CameraCollisionTest, SecondObjectOnAFadedSharedMaterialRestoresItsTrueAlp
     EXPECT_EQ(shared->Color().w, 1.0f);
 }
 
+TEST_F(CameraCollisionTest, ADestroyedFadedObjectGivesItsMaterialBack) {
+    // Alone on its material it restores at once; sharing it with an object still being faded, that
+    // one brings the material back when it is done.
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        auto material = engine::Material::Create("Diffuse");
+        auto& doomed = world.CreateObject("Doomed");
+        WithMaterial(doomed, material);
+        engine::SceneObject* other = nullptr;
+        if (shared) {
+            other = &world.CreateObject("Other");
+            WithMaterial(*other, material);
+        }
+        for (int i = 0; i < 20; ++i) {
+            fader->UpdateObject(doomed);
+            if (other) fader->UpdateObject(*other);
+            fader->Step(1.0f / 60);
+        }
+        ASSERT_LT(material->Color().w, 0.7f);
+        doomed.Destroy();
+        world.RunFrame(0);
+        if (other) fader->UpdateObject(*other);
+        fader->Step(1.0f / 60);
+        if (!shared) {
+            EXPECT_EQ(material->Color().w, 1.0f);
+            EXPECT_EQ(fader->Count(), 0u);
+            continue;
+        }
+        EXPECT_LT(material->Color().w, 0.7f) << "still in the way through the other object";
+        for (int i = 0; i < 600 && fader->Count() > 0; ++i) fader->Step(1.0f / 60);
+        EXPECT_EQ(material->Color().w, 1.0f);
+        other->Destroy();
+        world.RunFrame(0);
+    }
+}
+
+TEST_F(CameraCollisionTest, SeeThroughObjectsBehindTheFirstWallStillFade) {
+    // A solid wall at 2 m, a see-through pane at 3.5 m behind it: the camera stops at the wall and
+    // the pane fades, with the ray and with the sweep alike.
+    Wall(2, "Solid");
+    auto glass = engine::Material::Create("Diffuse");
+    auto& pane = Wall(3.5f, "Pane");
+    pane.SetTag("CameraTransparent");
+    WithMaterial(pane, glass);
+    struct Case {
+        const char* algorithm;
+        float free;
+        float within;
+    } cases[] = {{"Simple", 1.5f, 1e-3f}, {"Spherical", 1.5f, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.algorithm);
+        config->SetSelection("Default", "CollisionAlgorithm", std::string_view(c.algorithm));
+        for (int i = 0; i < 600 && fader->Count() > 0; ++i) fader->Step(1.0f / 60);
+        ASSERT_FALSE(fader->IsFading(pane));
+        EXPECT_NEAR(Free(), c.free, c.within);
+        EXPECT_TRUE(fader->IsFading(pane));
+    }
+}
+
 TEST_F(CameraCollisionTest, LookPointIsPulledTowardTheHeadByTheBlockedShare) {
     // Head at the origin, look point 2 m along +z, an obstacle 1.2 m from the head.
     auto& block = Wall(1.2f);
@@ -176,8 +235,10 @@ TEST_F(CameraCollisionTest, NearClipFollowsTheDistanceAndDisablingReportsNoObstr
 
 TEST_F(CameraCollisionTest, UnknownAlgorithmUsesTheSimpleRay) {
     Wall(3);
-    config->SetSelection("Default", "CollisionAlgorithm", 9);  // outside the options
-    EXPECT_NEAR(Free(), 2.5f, 1e-3f);
+    for (int index : {9, 3, -1}) {  // outside the options
+        config->SetSelection("Default", "CollisionAlgorithm", index);
+        EXPECT_NEAR(Free(), 2.5f, 1e-3f) << index;
+    }
     config->SetSelection("Default", "CollisionAlgorithm", std::string_view("Spherical"));
     EXPECT_NEAR(Free(), 2.5f, 0.2f);  // the sweep's own tolerance and radius
 }

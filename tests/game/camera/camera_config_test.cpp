@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,40 @@ TEST_F(CameraConfig, ZeroTransitionIsReachedAtOnceEvenInAPausedFrame) {
     store.AdvanceTransition(0.0f);
     EXPECT_FLOAT_EQ(store.GetFloat("FOV"), 40);
     EXPECT_FALSE(std::isnan(store.GetFloat("Distance")));
+}
+
+TEST_F(CameraConfig, ARebuildStartsFromTheCodesTimesAndValues) {
+    // The fly camera rebuilds its store at every activation: what the live editor, a camera event
+    // or an earlier overlay changed is gone, blend times included.
+    FlyConfig store;
+    Plain(store);
+    store.Transitions.Set("Glide", 1.5f);
+    store.Transitions.Set("Gone", 0.7f);
+    store.SetFloat("Glide", "Distance", 9);
+    store.LoadDefault();
+    EXPECT_EQ(*store.Transitions.Find("Glide"), 0.25f);
+    EXPECT_FALSE(store.Transitions.Contains("Gone"));
+    EXPECT_EQ(store.GetFloat("Glide", "Distance"), 2);
+    EXPECT_EQ(store.GetCurrentMode(), "Default");
+}
+
+TEST_F(CameraConfig, ASelectionPastItsOptionsIsRefusedNeverRead) {
+    // From the setter (stored unchecked) or from an overlay: the getters refuse the key, in both
+    // forms, for indices on either side of the three options.
+    for (int index : {-1, 3, 7, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(index);
+        CollisionConfig set;
+        Plain(set);
+        set.SetSelection("Default", "CollisionAlgorithm", index);
+        EXPECT_THROW(set.GetSelection("CollisionAlgorithm"), engine::Error);
+        EXPECT_THROW(set.GetSelection("Default", "CollisionAlgorithm"), engine::Error);
+        EXPECT_EQ(set.GetSelection("Transformer", "CollisionAlgorithm"), "Simple") << "the other preset keeps its own";
+    }
+    CollisionConfig read;
+    Overlaid(read, R"({"Default":{"CollisionAlgorithm":["Selection",5,"Simple","Spherical"]},
+                       "Transformer":{"CollisionAlgorithm":["Selection",0]}})");
+    EXPECT_THROW(read.GetSelection("CollisionAlgorithm"), engine::Error);
+    EXPECT_THROW(read.GetSelection("Transformer", "CollisionAlgorithm"), engine::Error) << "no options at all";
 }
 
 TEST_F(CameraConfig, SerializedTextReadsBackUnchanged) {

@@ -21,6 +21,7 @@
 #include "game/camera/modes/simple_modes.h"
 #include "game/camera/modes/third_person_camera_mode.h"
 #include "game/camera/modes/vehicle_camera_mode.h"
+#include "game/controls/input/custom_input.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/utils/camera_math.h"
 
@@ -100,6 +101,50 @@ TEST_F(CameraDirector, StartsInTheThirdPersonModeAndBlendsChangesAtTheirSpeeds) 
         EXPECT_EQ(std::string(e.what()), "Camera Manager not contains moode for 'RTS' mode type.");
     }
     EXPECT_EQ(director->GetCurrentCameraMode(), onFoot);
+}
+
+/// Counts the ends of mode blends it hears of.
+class BlendListener final : public engine::Component {
+public:
+    int Heard = 0;
+    void OnBlendEnd() { ++Heard; }
+};
+
+TEST_F(CameraDirector, UnregisteringOneBlendListenerKeepsTheOthers) {
+    auto& a = world.CreateObject("A").Add<BlendListener>();
+    auto& b = world.CreateObject("B").Add<BlendListener>();
+    director->RegisterTransitionCallback(a, &BlendListener::OnBlendEnd);
+    director->RegisterTransitionCallback(b, &BlendListener::OnBlendEnd);
+    director->SetMode(Modes::Type::Dead, true);
+    Frames(90);
+    EXPECT_EQ(a.Heard, 1);
+    EXPECT_EQ(b.Heard, 1);
+    director->UnregisterTransitionCallback(a, &BlendListener::OnBlendEnd);
+    director->ResetCameraMode();
+    Frames(120);
+    EXPECT_EQ(a.Heard, 1) << "taken out";
+    EXPECT_EQ(b.Heard, 2) << "still listening";
+    // A listener that is gone is dropped, not called.
+    b.Owner().Destroy();
+    director->SetMode(Modes::Type::Dead, true);
+    EXPECT_NO_THROW(Frames(90));
+}
+
+TEST_F(CameraDirector, TheStandInNamesItsPresetsToTheOnFootCameraOnly) {
+    auto& custom = game::controls::InputManager::Instance().Owner().Add<game::controls::CustomInput>();
+    game::controls::InputManager::Instance().InputPreset = game::controls::InputPreset::Custom;
+    target->Add<content::StandInWalker>();
+    custom.OnAim(true);
+    Frames(5);
+    EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Aim");
+    custom.OnAim(false);
+    Frames(5);
+    EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Default");
+    // In a vehicle the vehicle names the preset; the walker's "Default" must not undo it.
+    CameraMode* car = director->SetMode(Modes::Type::ThirdPersonVehicle);
+    car->SetCameraConfigMode("Tank");
+    Frames(10);
+    EXPECT_EQ(car->Configuration()->GetCurrentMode(), "Tank");
 }
 
 TEST_F(CameraDirector, PausedFrameKeepsThePoseButTheBlendStillSteps) {
@@ -221,6 +266,23 @@ TEST_F(CameraDirector, FlyCameraLooksAlongTheFlightAndStartsFromFreshPresets) {
     Frames(5);
     director->SetMode(Modes::Type::Fly, true);
     EXPECT_NE(fly->Configuration()->GetFloat("Default", "Distance"), 9.5f);
+}
+
+TEST_F(CameraDirector, TheVehicleCameraShowsItsDeadZoneRing) {
+    auto* car = world.Find("GameCamera/ThirdPersonVehicle")->Get<VehicleCameraMode>();
+    car->dbgRing = true;
+    auto& drive = target->Add<Drive>();
+    director->SetMode(Modes::Type::ThirdPersonVehicle);
+    engine::SceneObject* ring = world.Find("DebugRing");
+    ASSERT_NE(ring, nullptr) << "made at activation";
+    Config& store = *car->Configuration();
+    store.SetVector2("Default", "DeadZone", {1.5f, 2.5f});
+    store.AdvanceTransition(1);
+    drive.Velocity = {3, 0, 0};
+    Frames(60);
+    // The ring rides 2 m over the follow point, shaped by the zone.
+    EXPECT_NEAR(glm::length(ring->Position() - (car->FollowPoint() + Vec3(0, 2, 0))), 0, 0.1f);
+    EXPECT_GT(glm::length(car->FollowPoint() - Vec3(0)), 1) << "drawn after the target";
 }
 
 TEST_F(CameraDirector, DeadZoneHoldsTheFollowPointInsideItsEllipse) {

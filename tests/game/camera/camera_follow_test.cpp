@@ -1,5 +1,5 @@
-// The third-person camera following a steadily walking target on a simulated clock, at 30 and at
-// 60 frames a second (physics at its fixed 50 steps a second), with the game's tuned presets.
+// The third-person camera following a steadily walking body on a simulated clock, at 30 and at 60
+// frames a second (physics at its fixed 50 steps a second), with the game's tuned presets.
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,20 @@
 namespace {
 using engine::Vec3;
 
-/// Walks along +x at a steady speed, every frame.
+/// Walks along +x at a steady speed in the physics steps, as a body does.
 class Walker final : public engine::Component {
 public:
     float Speed = 4;
 
 private:
-    void OnFrame() override { Owner().SetPosition(Owner().Position() + Vec3(Speed * engine::Time::DeltaTime(), 0, 0)); }
+    void OnStep() override {
+        Owner().SetPosition(Owner().Position() + Vec3(Speed * engine::Time::FixedDeltaTime(), 0, 0));
+    }
 };
 
 struct FollowRun {
     float worstOffsetDrift = 0;  ///< Largest change of the camera-to-target offset between frames, metres.
-    float worstSpeedError = 0;   ///< Largest departure of the camera's speed from the target's, share.
+    float worstSpeedError = 0;   ///< Departure of the camera's mean speed from the target's, share.
 };
 
 FollowRun Follow(float frameTime) {
@@ -49,22 +51,24 @@ FollowRun Follow(float frameTime) {
     target.Add<Walker>();
 
     FollowRun run;
-    Vec3 lastOffset(0), lastEye(0), lastTarget(0);
+    Vec3 lastOffset(0), settledEye(0), settledTarget(0);
     const int frames = static_cast<int>(4 / frameTime);
     for (int i = 0; i < frames; ++i) {
         clock.Advance(frameTime);
         world.RunFrame(frameTime);
         const Vec3 offset = eye.Position() - target.Position();
         if (i * frameTime > 2) {  // settled behind the target
+            // The target moves by whole steps, so a frame may see none or two of them; the camera
+            // moves with it exactly, keeping its offset.
             run.worstOffsetDrift = std::max(run.worstOffsetDrift, glm::length(offset - lastOffset));
-            const float eyeSpeed = glm::length(eye.Position() - lastEye) / frameTime;
-            const float targetSpeed = glm::length(target.Position() - lastTarget) / frameTime;
-            run.worstSpeedError = std::max(run.worstSpeedError, std::abs(eyeSpeed - targetSpeed) / targetSpeed);
+        } else {
+            settledEye = eye.Position();
+            settledTarget = target.Position();
         }
         lastOffset = offset;
-        lastEye = eye.Position();
-        lastTarget = target.Position();
     }
+    const float targetWay = glm::length(target.Position() - settledTarget);
+    run.worstSpeedError = std::abs(glm::length(eye.Position() - settledEye) - targetWay) / targetWay;
     world.Quit();
     return run;
 }

@@ -29,6 +29,8 @@
 #include "game/character/body/weapon_holder.h"
 #include "game/character/player/player.h"
 #include "game/controls/controls_ports.h"
+#include "game/controls/panels/controls.h"
+#include "game/controls/utils/camera_math.h"
 #include "game/core/constants.h"
 #include "game/core/ports.h"
 #include "play/playtest.h"
@@ -153,15 +155,55 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
     EXPECT_TRUE(watch.alwaysClear);
     EXPECT_GT(figure->Position().z, -23.0f);  // well under the roof
     // Looking down steeply under the roof would put the camera into it; it is pulled in instead.
-    Tap("Tab");
-    Game().Injector().MoveMouseBy({0, -40});  // the view tips down, the camera up
-    for (int i = 0; i < 30; ++i) {
+    // The obstruction is asked once a physics step, so the view tips as a finger drags the look
+    // pad, over several frames.
+    const engine::Vec2 screen = Cam().PixelSize();
+    engine::Vec2 finger(screen.x * 0.7f, screen.y * 0.6f);
+    Game().Injector().TouchDown(30, finger);
+    for (int i = 0; i < 50; ++i) {
+        if (i < 20) Game().Injector().TouchMove(30, finger += engine::Vec2(0, -screen.y * 0.02f));
         Frames(1);
         watch.alwaysClear = watch.alwaysClear && EyeIsClear(0.08f);
-        EXPECT_LT(Eye().y, 2.7f - 0.08f);
+        EXPECT_LT(Eye().y, 2.7f - 0.08f) << "frame " << i;
     }
+    Game().Injector().TouchUp(30, finger);
     EXPECT_TRUE(watch.alwaysClear);
     SavePicture("camera-roof");
+}
+
+TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
+    BootGame(true);
+    const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
+    auto centre = [&](const std::string& name) { return engine::Vec2(World().Find(ground + name)->Position()); };
+    const float scale = World().Find("UI/Canvas")->LossyScale().x;
+    const engine::Vec2 stick = centre("MoveStick"), fire = centre("FireButton"), jump = centre("Jump");
+    const Vec3 from = figure->Position();
+    float yaw = 0, pitch = 0;
+    game::controls::Math::ToSpherical(Cam().Owner().Forward(), yaw, pitch);
+    auto& fingers = Game().Injector();
+    fingers.TouchDown(1, stick);
+    fingers.TouchDown(2, fire);
+    Frames(1);
+    fingers.TouchMove(1, stick + engine::Vec2(0, 70) * scale);  // forward
+    for (int i = 1; i <= 30; ++i) {
+        fingers.TouchMove(2, fire + engine::Vec2(-4.0f * static_cast<float>(i), 0) * scale);  // aim left
+        if (i == 10) fingers.TouchDown(3, jump);
+        Frames(1);
+        if (i == 20) {
+            EXPECT_TRUE(game::controls::Controls::GetButton("Fire"));
+            EXPECT_TRUE(game::controls::Controls::GetButton("Aim"));
+            EXPECT_TRUE(game::controls::Controls::GetButton("Jump"));
+            SavePicture("controls-three-fingers");
+        }
+    }
+    float nowYaw = 0;
+    game::controls::Math::ToSpherical(Cam().Owner().Forward(), nowYaw, pitch);
+    EXPECT_GT(glm::length(figure->Position() - from), 1) << "the stick walks the figure";
+    EXPECT_GT(std::abs(nowYaw - yaw), 0.05f) << "the fire finger turns the view";
+    EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Aim");
+    for (int f = 1; f <= 3; ++f) fingers.TouchUp(f, f == 1 ? stick : f == 2 ? fire : jump);
+    Frames(2);
+    EXPECT_FALSE(game::controls::Controls::GetButton("Fire"));
 }
 
 TEST_F(CameraPlay, SeeThroughObjectFadesAndComesBack) {
@@ -230,8 +272,11 @@ TEST_F(CameraPlay, ChangeOfModeBlendsWithoutAJump) {
     record(90);
     EXPECT_FALSE(director->InTransition());
     // The dead view stands 5 m off at 40°, the walking view 3.4 m behind: metres apart, covered
-    // in small steps.
-    EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 0.3f);
+    // in steps that grow and shrink with their neighbours (the dead orbit pulls in quickly where
+    // the house stands in its way, but no frame leaps).
+    EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 0.5f);
+    for (std::size_t i = 1; i + 1 < steps.size(); ++i)
+        EXPECT_LT(steps[i], 3 * std::max(steps[i - 1], steps[i + 1]) + 0.05f) << "a leap at frame " << i;
     EXPECT_THROW(director->SetMode(game::camera::Modes::Type::RTS), engine::Error);
     EXPECT_NE(dynamic_cast<game::camera::ThirdPersonCameraMode*>(director->GetCurrentCameraMode()), nullptr);
 }

@@ -3,15 +3,22 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
+#include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/keys.h"
 #include "engine/scene/world.h"
+#include "engine/ui/draw/image.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/widgets/button.h"
 #include "game/controls/input/input_manager.h"
+#include "game/controls/panels/control_panel.h"
 #include "game/controls/panels/controls.h"
 #include "game/controls/panels/controls_panel_manager.h"
 #include "game/controls/panels/vehicle_panels.h"
 #include "game/controls/utils/cursor_locking.h"
+#include "game/core/flow/menu_panel_manager.h"
 #include "play/playtest.h"
 #include "tests/game/controls/controls_scene.h"
 
@@ -210,6 +217,112 @@ TEST_F(ControlsPlay, PanelsSwitchOneAtATimeAndShowGetOutLater) {
     EXPECT_EQ(owner.ActivePanel()->GetPanelType(), ControlsType::Character);
     // The motorbike's gun reads the one static of the two-wheelers: the motorbike's panel.
     EXPECT_EQ(game::controls::BikeControlPanel::Instance().GetPanelType(), ControlsType::Moto);
+}
+
+TEST_F(ControlsPlay, PanelsOpenThroughTheSwitcherAndLetGoOfWhatTheyHeld) {
+    Start();
+    const std::string root = "UI/Canvas/Game/Controls/";
+    auto* switcher = At(root.substr(0, root.size() - 1)).Get<game::core::MenuPanelManager>();
+    ASSERT_NE(switcher, nullptr);
+    auto open = [&](const char* panel) { return At(root + panel).Get<engine::Animator>()->GetBool("Open"); };
+    EXPECT_EQ(switcher->GetCurrentPanel(), At(root + "Character").Get<engine::Animator>());
+    EXPECT_TRUE(open("Character"));
+
+    // Fingers on axis buttons when their panel closes: the pushed axes do not stay pushed.
+    struct Case {
+        game::controls::VehicleType vehicle;
+        const char* panel;
+        const char* button;
+        const char* axis;
+        float pushed;
+    };
+    const Case cases[] = {{game::controls::VehicleType::Bicycle, "Bike", "LeanForward", "Lean", 1},
+                          {game::controls::VehicleType::Copter, "Copter", "Down", "Vertical_Heli", -1},
+                          {game::controls::VehicleType::Car, "Car", "Radio", "Radio", 1}};
+    int finger = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Controls::SetControlsByVehicle(c.vehicle);
+        Frames(1);
+        const Vec2 at = Centre(root + c.panel + "/" + c.button);
+        Keys().TouchDown(finger, at);
+        Frames(1);
+        EXPECT_EQ(Controls::GetAxis(c.axis), c.pushed);
+        Controls::SetControlsByType(ControlsType::Character);
+        Frames(1);
+        EXPECT_EQ(Controls::GetAxis(c.axis), 0) << "the panel closed under the finger";
+        EXPECT_FALSE(open(c.panel));
+        Keys().TouchUp(finger, at);
+        Frames(1);
+        ++finger;
+    }
+    EXPECT_TRUE(open("Character"));
+    // And when the game loses focus under the finger.
+    Controls::SetControlsByVehicle(game::controls::VehicleType::Copter);
+    Frames(1);
+    Keys().TouchDown(finger, Centre(root + "Copter/Up"));
+    Frames(1);
+    ASSERT_EQ(Controls::GetAxis("Vertical_Heli"), 1);
+    Keys().LoseFocus();
+    Frames(2);
+    EXPECT_EQ(Controls::GetAxis("Vertical_Heli"), 0);
+    Controls::SetControlsByType(ControlsType::Character);
+
+    // A get-in that ends before its get-out button shows leaves nothing pending for the next one.
+    Controls::SetControlsByVehicle(game::controls::VehicleType::Tank);
+    Seconds(1);
+    Controls::SetControlsByType(ControlsType::Character);
+    Controls::SetControlsByVehicle(game::controls::VehicleType::Tank);
+    Seconds(1);
+    EXPECT_FALSE(Shown(root + "Tank/GetOutButton")) << "the first get-in's showing was dropped";
+    Seconds(0.6);
+    EXPECT_TRUE(Shown(root + "Tank/GetOutButton"));
+
+    // The car's get-out button starts hidden like every vehicle's.
+    Controls::SetControlsByVehicle(game::controls::VehicleType::Car);
+    Seconds(3);
+    EXPECT_FALSE(Shown(root + "Car/GetOutButton"));
+}
+
+TEST_F(ControlsPlay, TheFirstPanelIsFollowedThroughNestedSwitchersOrRefused) {
+    Start();
+    auto animated = [&](engine::SceneObject& parent, const char* name) -> engine::SceneObject& {
+        auto& object = parent.AddChild(name);
+        object.Add<engine::Animator>();
+        return object;
+    };
+    // Owner -> "Group" (a switcher of its own) -> "Walk" (a panel): the panel is the first one.
+    auto& owner = World().CreateObject("Owner");
+    auto& group = animated(owner, "Group");
+    auto& walk = animated(group, "Walk");
+    walk.Add<game::controls::SubPanelsController>().ControlsType = ControlsType::Character;
+    owner.Add<game::core::MenuPanelManager>().FirstOpen = engine::Ref(*group.Get<engine::Animator>());
+    group.Add<game::core::MenuPanelManager>().FirstOpen = engine::Ref(*walk.Get<engine::Animator>());
+    auto& found = game::controls::ControlsPanelManager::GetControlPanel(*owner.Get<game::core::MenuPanelManager>());
+    EXPECT_EQ(&found.Owner(), &walk);
+    // A first panel with neither a panel nor a switcher: logged with the object to check, refused.
+    auto& bare = animated(owner, "Bare");
+    owner.Get<game::core::MenuPanelManager>()->FirstOpen = engine::Ref(*bare.Get<engine::Animator>());
+    ExpectError("check Bare for a ControlPanel or MenuPanelManager component");
+    EXPECT_THROW(game::controls::ControlsPanelManager::GetControlPanel(*owner.Get<game::core::MenuPanelManager>()),
+                 engine::Error);
+}
+
+TEST_F(ControlsPlay, TheGetInButtonShowsItsVehicleAndAControllerClicksIt) {
+    Start();
+    auto& button = At(std::string(Ground) + "GetInButton");
+    int clicks = 0;
+    button.Get<engine::Button>()->OnClick.Add(*button.Get<engine::Button>(), [&] { ++clicks; });
+    button.SetActive(true);
+    ASSERT_NE(button.FindChild("Icon"), nullptr);
+    EXPECT_NE(button.FindChild("Icon")->Get<engine::Image>()->GetSprite(), nullptr);
+    Keys().ConnectController();
+    const int back = engine::ControllerButtonFromName("back");
+    Keys().ControllerButton(back, true);
+    Frames(3);
+    Keys().ControllerButton(back, false);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsPlay, TheHubWritesEveryOwnSlotEachFrameAndNeverTheOthers) {

@@ -141,12 +141,20 @@ TEST_F(ControlsWidgetPlay, WheelTurnsByTheFingersAngleAndSkipsTheCentre) {
     wheel.OnDrag(*Pointer(on(100)));
     EXPECT_NEAR(wheel.CurrentAngle(), before + 5, 1e-2f);
 
-    // Released, it springs back toward centre without reaching it.
+    // Released, it springs back toward centre, exponentially.
     wheel.OnPointerUp(*Pointer(on(100)));
     const float held = Controls::GetAxis("WheelTest");
     Seconds(1);
     EXPECT_LT(Controls::GetAxis("WheelTest"), held * 0.5f);
     EXPECT_GT(Controls::GetAxis("WheelTest"), 0);
+    // Close enough, it is at rest: exactly 0, and it stops writing, so another writer of the axis
+    // (the car's steer buttons) is not overwritten every step.
+    Seconds(12);
+    EXPECT_EQ(wheel.CurrentAngle(), 0);
+    EXPECT_EQ(Controls::GetAxis("WheelTest"), 0);
+    engine::InputSystem::Current()->Virtual().SetAxis("WheelTest", -0.05f);
+    Frames(5);
+    EXPECT_EQ(Controls::GetAxis("WheelTest"), -0.05f);
 }
 
 TEST_F(ControlsWidgetPlay, PairedAxisButtonsNudgeOneAxisAndDisablingEitherSilencesBoth) {

@@ -1,6 +1,10 @@
 // The camera framework's touch gesture layer with real injected fingers: the stick's quadratic
-// response, the button's toggle, long hold and drag rules, the pinch, only two tracked fingers, and
-// layouts that go out and come back.
+// response, the button's toggle, long hold and drag rules, the pinch, the twist across the half-turn
+// line, only two tracked fingers, and layouts that go out and come back.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/input/input_injector.h"
 #include "engine/scene/world.h"
@@ -114,6 +118,32 @@ TEST_F(ControlsTouchLayer, PinchSpreadZoomsOutAndAThirdFingerIsIgnored) {
     Frames(1);
     EXPECT_EQ(Layer().Touches().GetTouchCount(), 2);
     EXPECT_EQ(Layer().Touches().GetActiveTouchCount(), 2);
+}
+
+TEST_F(ControlsTouchLayer, TwistTurnsBySmallStepsAcrossTheHalfTurnLine) {
+    BaseControl& twist = Layer().CreateRotation("Twist");
+    twist.Position = {0, 0};
+    twist.Size = {1, 1};
+    // Finger 1 circles finger 0 clockwise through the left, where the direction's angle jumps from
+    // +pi to -pi: every step is a small turn the same way, never a whole circle back.
+    const Vec2 centre(640, 360);
+    auto around = [&](float degrees) {
+        const float a = degrees * std::numbers::pi_v<float> / 180;
+        return centre + 150.0f * Vec2(std::cos(a), std::sin(a));
+    };
+    Fingers().TouchDown(0, centre);
+    Fingers().TouchDown(1, around(170));
+    Frames(2);
+    float lowest = 0, highest = 0;
+    for (float d = 175; d <= 215; d += 5) {
+        Fingers().TouchMove(1, around(d));
+        Frames(1);
+        lowest = std::min(lowest, Layer().GetRotation("Twist"));
+        highest = std::max(highest, Layer().GetRotation("Twist"));
+    }
+    EXPECT_GT(lowest, -0.01f) << "no jump the other way";
+    EXPECT_GT(highest, 0.1f);
+    EXPECT_LT(highest, 20 * 5 * std::numbers::pi_v<float> / 180 + 1e-3f) << "never more than one step's turn";
 }
 
 TEST_F(ControlsTouchLayer, ALayoutComesBackAsItWentOut) {

@@ -96,6 +96,14 @@ protected:
         return BuildBody(world, at, player, name, [this](engine::SceneObject& o) { motor = &o.Add<TestMotor>(); });
     }
 
+    /// A water volume 40 m across whose surface is at `surface` (m).
+    void MakeSea(float surface) {
+        auto& water = world.CreateObject("Sea");
+        water.SetLayer(4);  // "Water"
+        water.SetPosition(Vec3(0, surface, 0));
+        water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    }
+
     void Frames(int count, float frameTime = engine::Time::FixedStep) {
         for (int i = 0; i < count; ++i) {
             clock.Advance(frameTime);

@@ -30,6 +30,33 @@ engine::Rigidbody& Throw(engine::World& world, Vec3 from, float speed, float mas
     return body;
 }
 
+/// A weapon holder that answers what the test sets.
+struct TestWeapons final : engine::Component, WeaponHolder {
+    std::string Name = "Pistol";
+    WeaponArchetype Archetype = WeaponArchetype::Ranged;
+    int RangedState = 0;
+    int MeleeState = -2;
+    bool Cooldown = false;
+    bool HasCurrentWeapon() const override { return true; }
+    WeaponArchetype CurrentArchetype() const override { return Archetype; }
+    std::string CurrentWeaponName() const override { return Name; }
+    int CurrentRangedType() const override { return Archetype == WeaponArchetype::Ranged ? 4 : -1; }
+    int CurrentAmmoCount() const override { return 5; }
+    int CurrentAmmoType() const override { return 1; }
+    int RangedAttackState() const override { return RangedState; }
+    int CurrentMeleeType() const override { return 2; }
+    bool CurrentIsOnCooldown() const override { return Cooldown; }
+    int MeleeAttackState() const override { return MeleeState; }
+    bool ActivateWeaponByType(WeaponArchetype) override { return true; }
+    void ActivateFists() override { Name = "Fists"; }
+    void Aim() override {}
+    void Hold() override {}
+    void Attack() override {}
+    void Attack(HitEntity&) override {}
+    void Attack(Vec3) override {}
+    void CheckReloadOnWakeUp() override {}
+};
+
 using HumanTest = BodyWorld;
 
 TEST_F(HumanTest, AHardContactHurtsAndKnocksDownASoftOneDoesNothing) {
@@ -133,34 +160,9 @@ TEST_F(HumanTest, DrowningCostsTenASecondAndNothingOnceDead) {
 }
 
 TEST_F(HumanTest, ASwimmerIsPulledToItsDepthBelowTheSurfaceAndGoesToFists) {
-    struct Hands final : engine::Component, WeaponHolder {
-        std::string Name = "Pistol";
-        bool HasCurrentWeapon() const override { return true; }
-        WeaponArchetype CurrentArchetype() const override { return WeaponArchetype::Ranged; }
-        std::string CurrentWeaponName() const override { return Name; }
-        int CurrentRangedType() const override { return 0; }
-        int CurrentAmmoCount() const override { return 5; }
-        int CurrentAmmoType() const override { return 1; }
-        int RangedAttackState() const override { return 0; }
-        int CurrentMeleeType() const override { return 0; }
-        bool CurrentIsOnCooldown() const override { return false; }
-        int MeleeAttackState() const override { return -2; }
-        bool ActivateWeaponByType(WeaponArchetype) override { return true; }
-        void ActivateFists() override { Name = "Fists"; }
-        void Aim() override {}
-        void Hold() override {}
-        void Attack() override {}
-        void Attack(HitEntity&) override {}
-        void Attack(Vec3) override {}
-        void CheckReloadOnWakeUp() override {}
-    };
-    // A pool whose surface is at 3 m.
-    auto& water = world.CreateObject("Sea");
-    water.SetLayer(4);
-    water.SetPosition(Vec3(0, 3, 0));
-    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    MakeSea(3);
     Human& human = MakeBody(Vec3(0, 0.5f, 0));
-    auto& hands = human.Owner().Add<Hands>();
+    auto& hands = human.Owner().Add<TestWeapons>();
     human.ScriptsInitialization();
     auto& probe = human.Owner().AddChild("Probe");
     probe.SetLayer(19);
@@ -179,6 +181,43 @@ TEST_F(HumanTest, ASwimmerIsPulledToItsDepthBelowTheSurfaceAndGoesToFists) {
     EXPECT_TRUE(human.IsInWater);
     EXPECT_NEAR(human.Owner().Position().y, 3 + human.SwimOffset, 0.02f);
     EXPECT_EQ(hands.Name, "Fists");
+}
+
+TEST_F(HumanTest, TheAttackRecordFollowsTheWeaponAndTheRequest) {
+    struct Case {
+        const char* Name;
+        WeaponArchetype Archetype;
+        bool Attack;
+        int RangedState, MeleeState;
+        bool Cooldown;
+        int ExpectMelee, ExpectRanged, ExpectRangedType;
+        bool ExpectAim, ExpectCanAttack;
+    };
+    const Case cases[] = {
+        {"a rifle held", WeaponArchetype::Ranged, false, 1, -2, false, -2, -1, 4, false, false},
+        {"a rifle firing", WeaponArchetype::Ranged, true, 1, -2, false, -2, 1, 4, true, true},
+        {"a rifle reloading", WeaponArchetype::Ranged, true, 2, -2, false, -2, 2, 4, true, false},
+        {"a bat swinging", WeaponArchetype::Melee, true, 0, 31, false, 31, -1, -1, true, true},
+        {"a bat cooling down", WeaponArchetype::Melee, true, 0, 31, true, -1, -1, -1, true, false},
+        {"a bat between swings", WeaponArchetype::Melee, true, 0, -1, false, -1, -1, -1, false, false},
+    };
+    Human& human = MakeBody(Vec3(0));
+    auto& weapons = human.Owner().Add<TestWeapons>();
+    human.ScriptsInitialization();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        weapons.Archetype = c.Archetype;
+        weapons.RangedState = c.RangedState;
+        weapons.MeleeState = c.MeleeState;
+        weapons.Cooldown = c.Cooldown;
+        const auto& record = human.UpdateAttackState(c.Attack);
+        EXPECT_EQ(record.MeleeAttackState, c.ExpectMelee);
+        EXPECT_EQ(record.RangedAttackState, c.ExpectRanged);
+        EXPECT_EQ(record.RangedWeaponType, c.ExpectRangedType);
+        EXPECT_EQ(record.MeleeWeaponType, c.Archetype == WeaponArchetype::Melee && c.Attack ? 2 : 0);
+        EXPECT_EQ(record.Aim, c.ExpectAim);
+        EXPECT_EQ(record.CanAttack, c.ExpectCanAttack);
+    }
 }
 
 TEST_F(HumanTest, ADeathDropsMoneyAndAHealthPackOrAmmunitionOnce) {
@@ -206,6 +245,16 @@ TEST_F(HumanTest, ADeathDropsMoneyAndAHealthPackOrAmmunitionOnce) {
     EXPECT_EQ(drops.Kills, 1);
     ASSERT_NE(first.CurrentRagdoll(), nullptr);  // a final knock-down
     EXPECT_FALSE(first.Owner().ActiveSelf());
+
+    // A gunman dies while the player is well: his ammunition instead of a health pack.
+    Human& gunman = MakeBody(Vec3(10, 0, 0));
+    gunman.Owner().Add<TestWeapons>();
+    gunman.ScriptsInitialization();
+    player.Health.Setup(80, 100);
+    gunman.Die();
+    EXPECT_EQ(drops.Money, 2);
+    EXPECT_EQ(drops.HealthPacks, 1);
+    EXPECT_EQ(drops.Ammo, 1);
 }
 
 TEST_F(HumanTest, ABodyKilledAmongThePoolsVacantCopiesOnlyTellsTheQuests) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hero/hero_animator.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -100,7 +101,8 @@ TEST_F(RagdollEpisodeTest, ABodyGetsUpFromTheBackOrTheChestWithTheRagdollsHealth
         const char* Bool;
         float ClipLength;
     };
-    const Case cases[] = {{"on its back", -40, "GetUpFromBack", 2.3f}, {"face down", 40, "GetUpFromChest", 2.4f}};
+    const Case cases[] = {{"on its back", -40, "GetUpFromBack", content::hero::GetUpFromBackLength()},
+                          {"face down", 40, "GetUpFromChest", content::hero::GetUpFromChestLength()}};
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -180,10 +182,7 @@ TEST_F(RagdollEpisodeTest, KillingTheRagdollKillsItsBodyWithTheRagdollsAttackerA
 }
 
 TEST_F(RagdollEpisodeTest, ARagdollInDeepWaterDrownsItsBody) {
-    auto& water = world.CreateObject("Sea");
-    water.SetLayer(4);
-    water.SetPosition(Vec3(0, 3, 0));
-    water.Add<engine::BoxCollider>(Vec3(40, 8, 40)).SetTrigger(true);
+    MakeSea(3);
     Human& human = MakeBody(Vec3(0, 0, 0));
     human.Health.Setup(100, 100);
     KnockDown(human, -40);
@@ -208,7 +207,7 @@ TEST_F(RagdollEpisodeTest, AHitDuringTheGetUpSendsAnNpcBackIntoPhysicsAndTheChec
     EXPECT_FALSE(human.Owner().ActiveSelf());
     const float took = UntilStanding(human, 12);
     EXPECT_TRUE(human.Owner().ActiveSelf());
-    EXPECT_GT(took, 1.0f + 0.5f + 2.3f - 0.1f);  // a whole new check, blend and get-up
+    EXPECT_GT(took, 1.0f + 0.5f + content::hero::GetUpFromBackLength() - 0.1f);  // a new check, blend and get-up
 }
 
 TEST_F(RagdollEpisodeTest, APlayerRagdollThatNeverRestsIsHelpedAfterTenSeconds) {

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "content/kit/colour.h"
-#include "content/kit/mesh_builder.h"
-#include "content/kit/shapes.h"
+#include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
@@ -15,9 +13,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/character/body/human.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
@@ -30,30 +25,12 @@ using game::character::body::Human;
 using game::character::ragdoll::RagdollState;
 using game::character::ragdoll::RagdollWakeUper;
 
-/// A coloured shape on each ragdoll part, so the picture shows where the bones are.
-void ShowParts(engine::SceneObject& root) {
-    static auto material = engine::Material::Create("Diffuse");
-    for (const auto& part : content::people::RagdollParts()) {
-        std::string_view path = content::people::Info(part.Part).Path;
-        path.remove_prefix(content::people::RootName.size() + 1);
-        auto* bone = root.Find("metarig")->Find(path);
-        if (!bone) continue;
-        content::kit::MeshBuilder builder;
-        const Vec3 half = part.Axis * (part.Length * 0.5f);
-        const float r = part.Radius;
-        content::kit::Blob(builder, half, Vec3(r, r, r) + glm::abs(half), 0.0f, 3,
-                           [](float) { return content::kit::Rgb(0x2C8C8A); });
-        auto& shape = bone->AddChild("Shape");
-        shape.Add<engine::MeshRenderer>(engine::Mesh::Create(builder.Take()), material);
-    }
-}
-
 class RagdollPlay : public play::Playtest {
 protected:
     Human& MakeBody(Vec3 at, engine::Quat facing) {
         // Tagged as the player's, so the camera follows its ragdoll.
         Human& human = body_test::BuildBody(World(), at, true, "Pedestrian", [](engine::SceneObject& o) {
-            ShowParts(*o.FindChild("Model"));
+            content::people::BuildFigure(*o.FindChild("Model"), content::people::HeroLook());
         });
         human.Owner().SetRotation(facing);
         return human;
@@ -67,7 +44,6 @@ TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
     ASSERT_NE(walker, nullptr);
     auto* kept = World().Find("GameServices/PlayerRagdoll(Clone)");
     ASSERT_NE(kept, nullptr) << "the game scene keeps no ragdoll for the player";
-    ShowParts(*kept);
     const Vec3 forward = walker->Forward();
     const Vec3 at = walker->Position() + forward * 4.0f;
     Human& human = MakeBody(at, walker->Rotation());
@@ -90,15 +66,31 @@ TEST_F(RagdollPlay, ACrateKnocksABodyDownOnTheStreetAndItGetsUpWhereItLay) {
     ASSERT_NE(wakeUper, nullptr);
     for (int i = 0; i < 600 && wakeUper->CurrentState != RagdollState::Animated; ++i) Frames(1);
     ASSERT_EQ(wakeUper->CurrentState, RagdollState::Animated);
-    Seconds(0.9);
+    Seconds(0.4);  // on the way up
     SavePicture("ragdoll-get-up");
     const Vec3 lying = human.GetRagdollHips()->Position();
     for (int i = 0; i < 300 && !human.Owner().ActiveSelf(); ++i) Frames(1);
     ASSERT_TRUE(human.Owner().ActiveSelf());
     EXPECT_LT(glm::length(engine::Vec2(human.Owner().Position().x - lying.x, human.Owner().Position().z - lying.z)),
               1.0f);
-    Seconds(0.3);
+    // It stands still: the speed the crate gave the body did not outlast the knock-down.
+    const Vec3 stood = human.Owner().Position();
+    Seconds(1.0);
+    EXPECT_LT(glm::length(human.Owner().Position() - stood), 0.1f);
     SavePicture("ragdoll-stood");
+
+    // A blast kills a passer-by ahead of it: the sooty death ragdoll of an explosion lies there.
+    Human& passerBy = body_test::BuildBody(
+        World(), human.Owner().Position() + human.Owner().Forward() * 3.0f - human.Owner().Right() * 1.5f, false,
+        "PasserBy");
+    Seconds(0.3);
+    passerBy.OnHit(game::character::damage::DamageType::Explosion, nullptr, 500, passerBy.Owner().Position(),
+                   human.Owner().Forward() * 0.3f, 0);
+    ASSERT_TRUE(passerBy.IsDead());
+    ASSERT_NE(passerBy.CurrentRagdoll(), nullptr);
+    EXPECT_EQ(passerBy.CurrentRagdoll()->Name(), "DeathRagdollExplosion(Clone)");
+    Seconds(2.0);
+    SavePicture("ragdoll-death-explosion");
 }
 
 }  // namespace

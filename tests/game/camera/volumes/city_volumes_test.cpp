@@ -1,0 +1,76 @@
+// The camera event volumes of the city, met where a player meets them in the real game scene: the
+// hero's door, a metro canopy and the boss's yard. Pictures go to $KESTREL_PICTURE_DIR (else the
+// temp folder's kestrel-play) as camera-volume-*.png.
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/camera/config/config.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/camera_mode.h"
+#include "game/camera/volumes/camera_effect_port.h"
+#include "game/camera/volumes/camera_event.h"
+#include "game/core/constants.h"
+#include "play/playtest.h"
+
+namespace {
+using engine::Vec3;
+
+class CityCameraVolumes : public play::Playtest {
+protected:
+    void TearDown() override { game::camera::CameraEventEffects() = {}; }
+    /// Puts the figure at a point of a place's frame; the street footing stands it on the ground.
+    void StandAt(const char* place, Vec3 local) {
+        engine::SceneObject* spot = World().Find(std::string("City/Places/") + place);
+        ASSERT_NE(spot, nullptr) << place;
+        figure->SetPosition(spot->Position() + spot->Rotation() * local);
+        World().Service<engine::PhysicsWorld>()->SyncTransforms();
+        Seconds(1.5);
+    }
+    float ViewDistance() {
+        const auto* mode = director->GetCurrentCameraMode();
+        return glm::length(director->QuendaCamera->Owner().Position() - mode->CameraTargetPoint());
+    }
+
+    game::camera::CameraManager* director = nullptr;
+    engine::SceneObject* figure = nullptr;
+};
+
+TEST_F(CityCameraVolumes, TheDoorTheCanopyAndTheYardChangeTheViewAndGiveItBack) {
+    Boot(std::string(game::core::Scenes::Game), true);
+    Seconds(1.5);
+    // In place of the effect registry's, which fills the port as the scene is built.
+    std::vector<int> played;
+    game::camera::CameraEventEffects().Play = [&played](int kind) { played.push_back(kind); };
+    director = game::camera::CameraManager::Instance();
+    ASSERT_NE(director, nullptr);
+    figure = World().Find("Player");
+    ASSERT_NE(figure, nullptr);
+    game::camera::Config* store = director->GetCurrentCameraMode()->Configuration();
+    EXPECT_EQ(store->GetCurrentMode(), "Default") << "the figure starts clear of the doorway";
+    const float street = ViewDistance();
+
+    // Up to the door: the figure starts 1.1 m out of it; half a metre out it stands on the doorstep.
+    StandAt("HeroFlatDoor", {0, 0, 0.5f});
+    EXPECT_EQ(store->GetCurrentMode(), "Doorway");
+    EXPECT_LT(ViewDistance(), street - 0.6f);
+    SavePicture("camera-volume-doorway");
+    StandAt("HeroFlatDoor", {0, 0, 4});
+    EXPECT_EQ(store->GetCurrentMode(), "Default");
+
+    // Down the metro's stairs under its canopy the camera comes in, and out again on the street.
+    StandAt("MetroOldTown", {0, 0, -2});
+    EXPECT_LT(figure->Position().y, -1.5f) << "on the stairs";
+    EXPECT_FLOAT_EQ(store->GetFloat("Default", "Distance"), 2.2f);
+    SavePicture("camera-volume-canopy");
+    StandAt("MetroOldTown", {0, 0, 8});
+    EXPECT_FLOAT_EQ(store->GetFloat("Default", "Distance"), 3.4f);
+
+    StandAt("BossYard", {0, 0, 0});
+    EXPECT_EQ(played, (std::vector<int>{1})) << "a stomp";
+}
+
+}  // namespace
