@@ -1,5 +1,6 @@
 #include "content/hero/player_body.h"
 
+#include "content/camera/camera_volumes.h"
 #include "content/hero/hero_animator.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
-#include "game/character/sensors/character_sensor.h"
 #include "game/character/sensors/climbing_sensors.h"
 #include "game/character/sensors/player_surface_sensor.h"
 
@@ -55,11 +55,8 @@ void AddSensors(engine::SceneObject& root) {
     rays.BottomPoint = engine::Ref<engine::SceneObject>(bottom);
     rays.playerTransform = engine::Ref<engine::SceneObject>(root);
 
-    // The vehicles within reach of the get-in button.
-    auto& near = root.AddChild("CharacterSensor");
-    near.SetLayer(engine::Layers::NameToLayer("PlayerProbe"));
-    near.Add<engine::SphereCollider>(2.5f).SetTrigger(true);
-    near.Add<game::character::sensors::CharacterSensor>();
+    // The camera's event volumes answer to this probe at the waist.
+    AddCameraProbe(root);
 }
 
 void SetUpMotor(AnimationController& motor, engine::SceneObject& root) {

@@ -3,7 +3,7 @@
 // on a 2 m capsule, the shared skeleton with the hero's figure, the hero's animator controller on
 // the root (so the motor takes the clips' root motion), the player's control, the motor, the
 // ground and water sensor (its ray starts 1 m up and ends 0.2 m below the feet, so a jump lands on
-// the ground, not in the air), the climbing rays and the vehicle sensor.
+// the ground, not in the air), the climbing rays and the camera volumes' probe.
 
 #include "engine/math/types.h"
 

@@ -2,12 +2,15 @@
 
 #include "game/character/player/player.h"
 
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_ports.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/character/body/body_ports.h"
@@ -86,6 +89,12 @@ void Player::FillPorts() {
     };
     body.SetPlayerEnabled = [](Human& human, bool enabled) { human.SetEnabled(enabled); };
     core::GamePorts().Interface.PlayerBody = [self = engine::Ref<engine::SceneObject>(Owner())] { return self.Get(); };
+    // The speed lines follow the body's speed.
+    camera::GameCameraPorts().PlayerBodyVelocity = [self = engine::Ref<Player>(*this)]() -> std::optional<Vec3> {
+        const Player* player = self.Get();
+        if (!player || !player->Owner().ActiveInHierarchy() || !player->rigidbody) return std::nullopt;
+        return player->rigidbody->Velocity();
+    };
 }
 
 void Player::UpdateStats(bool resetCurrent) {

@@ -172,6 +172,8 @@ private:
     void BuildAndSendInput(bool alive);
     void HeightLimit();
     void FillPorts();
+    void PlayFallEffect(float impactVelocity);
+    void StopSprintShake();
     void UpdateCrosshair(bool attack) const;
     engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
 

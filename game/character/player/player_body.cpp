@@ -11,6 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/camera/director/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/character/animation/animation_ports.h"
 #include "game/character/motor/animation_controller.h"
@@ -72,16 +74,24 @@ void Player::OnFallImpact(Vec3 velocity) {
         // A lethal fall leaves the dead body to the death: only a living one is knocked down.
         if (!RDCollInvul() && !IsDead()) ReplaceOnRagdoll(true, false);
     }
-    if (engine::Time::TimeSinceLevelLoad() > QuietFallSeconds && Ports().PlayFallEffect) Ports().PlayFallEffect(speed);
+    if (engine::Time::TimeSinceLevelLoad() > QuietFallSeconds) PlayFallEffect(speed);
 }
 
 void Player::OnFallImpactSuperhero(Vec3 velocity) {
     const float speed = glm::length(velocity * TriggerSpeedMults);
     if (engine::Time::TimeSinceLevelLoad() <= QuietSuperLandingSeconds) return;
     if (speed >= TriggerSpeed && !IsInWater) {
-        if (Ports().PlayFallEffect) Ports().PlayFallEffect(speed);
+        PlayFallEffect(speed);
         LandingExplosion();
     }
+}
+
+void Player::PlayFallEffect(float impactVelocity) {
+    auto* effects = camera::EffectManager::Instance();
+    if (!effects) return;
+    auto& fall = effects->Create<camera::Fall>();
+    fall.ImpactVelocity = impactVelocity;
+    fall.Play();
 }
 
 void Player::LandingExplosion() {
@@ -145,7 +155,7 @@ void Player::VelocityCheck() {
 }
 
 void Player::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, bool isDrowning) {
-    if (Ports().StopSprintShake) Ports().StopSprintShake();
+    StopSprintShake();
     auto* motor = Motor();
     if (!motor || !motor->KeepFlyingAfterRagdoll) ResetMoveState();
     Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);

@@ -1,6 +1,6 @@
 #pragma once
 // The calls that the player's control makes to folders above the character: the danger banner,
-// the camera's effects, the weapons' crosshair, the traffic and the vehicle entry. Each owning
+// the weapons' crosshair, the traffic and the vehicle entry. Each owning
 // folder fills its entries when the game starts; an empty entry does what its comment says.
 //
 // Process state: a fresh game in the same process starts with empty ports.
@@ -19,11 +19,6 @@ struct PlayerPorts {
     /// The on-screen danger banner with the text; empty: no banner.
     std::function<void(const char* message)> ShowDanger;
     std::function<void()> HideDanger;
-    /// The camera's landing shake of that impact speed (m/s); empty: none.
-    std::function<void(float impactVelocity)> PlayFallEffect;
-    /// The looping shake while sprinting; empty: none.
-    std::function<void()> StartSprintShake;
-    std::function<void()> StopSprintShake;
     /// The auto-aim crosshair: `attack` is this step's fire request; empty: no auto-aim.
     std::function<void(bool attack)> UpdateCrosshair;
     /// Wakes the physics of the vehicles near the player while it aims or ropes; empty: nothing.

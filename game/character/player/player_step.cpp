@@ -11,6 +11,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/camera/director/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/rotation_effects.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
@@ -244,8 +246,18 @@ void Player::UpdateNearWallsPreset() {
 
 void Player::SetStatePreset(MoveState previous) {
     if (mode) mode->SetCameraConfigMode(PresetOf(state, attackState));
-    if (state == MoveState::Sprint && Ports().StartSprintShake) Ports().StartSprintShake();
-    if (previous == MoveState::Sprint && Ports().StopSprintShake) Ports().StopSprintShake();
+    auto* effects = camera::EffectManager::Instance();
+    if (!effects) return;
+    if (state == MoveState::Sprint) {
+        auto& shake = effects->Create<camera::SprintShake>();
+        shake.Loop = true;
+        shake.Play();
+    }
+    if (previous == MoveState::Sprint) StopSprintShake();
+}
+
+void Player::StopSprintShake() {
+    if (auto* effects = camera::EffectManager::Instance()) effects->Create<camera::SprintShake>().Stop();
 }
 
 void Player::UpdateCrosshair(bool attack) const {

@@ -173,6 +173,8 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
 
 TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     BootGame(true);
+    figure->Add<TestPistol>();  // the hero aims with a ranged weapon
+    figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
     auto centre = [&](const std::string& name) { return engine::Vec2(World().Find(ground + name)->Position()); };
     const float scale = World().Find("UI/Canvas")->LossyScale().x;
@@ -198,7 +200,8 @@ TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     }
     float nowYaw = 0;
     game::controls::Math::ToSpherical(Cam().Owner().Forward(), nowYaw, pitch);
-    EXPECT_GT(glm::length(figure->Position() - from), 1) << "the stick walks the figure";
+    // Aiming, the hero strafes at its aim pace, starting from a stand within this half second.
+    EXPECT_GT(glm::length(figure->Position() - from), 0.15f) << "the stick walks the figure";
     EXPECT_GT(std::abs(nowYaw - yaw), 0.05f) << "the fire finger turns the view";
     EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Aim");
     for (int f = 1; f <= 3; ++f) fingers.TouchUp(f, f == 1 ? stick : f == 2 ? fire : jump);
