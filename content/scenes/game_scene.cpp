@@ -5,12 +5,11 @@
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
+#include "content/hero/player_body.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 
@@ -49,7 +48,6 @@
 namespace content {
 namespace {
 namespace screens = content::screens;
-using engine::Vec2;
 using engine::Vec3;
 
 /// The in-game settings: Esc or the gear opens them and pauses the game; closing resumes it. F12
@@ -122,75 +120,12 @@ engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
     return root;
 }
 
-/// Keeps the stand-in walker on the city's streets. The walker itself only slides over a flat
-/// square at y = 0; after each of its steps this stands it on the scenery below (sidewalks are
-/// 0.15 m up) and takes back a step that would put its body into a building, post or wall, keeping
-/// the part along x or z that is free so it slides along a house front. A jump of more than 2 m
-/// in a frame is a placement (a test, a respawn) and is taken as it is.
-class StreetFooting final : public engine::Component {
-public:
-    float Radius = 0.3f;      ///< Metres round the body's axis kept clear of solids.
-    float StepHeight = 0.5f;  ///< The highest step up (a kerb is 0.15 m).
-
-private:
-    void OnFrame() override {
-        auto* physics = TheWorld().Service<engine::PhysicsWorld>();
-        if (!physics) return;
-        auto& body = Owner();
-        Vec3 at = body.Position();
-        const bool placed = !started || glm::length(Vec2(at.x - last.x, at.z - last.z)) > 2.0f;
-        const float from = placed ? at.y + 2.0f : last.y + StepHeight;
-        float ground = 0;
-        if (placed) {
-            if (!GroundBelow(*physics, at, from, ground)) ground = at.y;
-        } else if (at.x != last.x || at.z != last.z) {
-            // Whole step, then its two halves, then stand still.
-            const std::array<Vec3, 3> tries{at, Vec3(at.x, 0, last.z), Vec3(last.x, 0, at.z)};
-            bool moved = false;
-            for (const Vec3& step : tries)
-                if (Free(*physics, step, from, ground)) {
-                    at = step;
-                    moved = true;
-                    break;
-                }
-            if (!moved) at = last;
-            if (!moved) ground = last.y;
-        } else if (!GroundBelow(*physics, at, from, ground)) {
-            ground = last.y;
-        }
-        at.y = ground;
-        if (at != body.Position()) body.SetPosition(at);
-        last = at;
-        started = true;
-    }
-    /// The top of the scenery under `at`, searching down from `from`.
-    static bool GroundBelow(engine::PhysicsWorld& physics, Vec3 at, float from, float& ground) {
-        engine::RaycastHit hit;
-        if (!physics.Raycast({at.x, from, at.z}, {0, -1, 0}, hit, 4.0f, engine::Layers::Scenery(),
-                             engine::QueryTriggers::Ignore))
-            return false;
-        ground = hit.Point.y;
-        return true;
-    }
-    /// Ground under the step within reach, and no solid round the body from knee to head.
-    bool Free(engine::PhysicsWorld& physics, Vec3 at, float from, float& ground) const {
-        if (!GroundBelow(physics, at, from, ground)) return false;
-        std::array<engine::Collider*, 4> found{};
-        const Vec3 knee(at.x, ground + StepHeight + Radius, at.z), head(at.x, ground + 1.8f - Radius, at.z);
-        return physics.OverlapCapsule(knee, head, Radius, found, engine::Layers::Scenery(),
-                                      engine::QueryTriggers::Ignore) == 0;
-    }
-
-    Vec3 last{0};
-    bool started = false;
-};
-
 struct StartPose {
     Vec3 Position;
     engine::Quat Rotation;
 };
 
-/// Where the walker starts: on the sidewalk just out of the hero's front door (the benches and
+/// Where the hero starts: on the sidewalk just out of the hero's front door (the benches and
 /// trees stand further out, by the kerb), on the ground, looking along the street. The plan's door
 /// faces the street.
 StartPose StartOnTheStreet(engine::World& world, engine::SceneObject& city) {
@@ -218,16 +153,10 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
     eye.SetTag("MainCamera");
     eye.SetPosition(start.Position + start.Rotation * Vec3(0, 1.7f, -3));
     auto& camera = eye.Add<engine::Camera>();
-    // The camera follows a stand-in figure until the hero exists.
-    auto& target = BuildStandInTarget(scene, start.Position);
-    target.SetRotation(start.Rotation);
-    if (auto* walker = target.Get<StandInWalker>()) {
-        // The whole island; the city's solids keep it on the streets.
-        walker->AreaMin = {-450, -450};
-        walker->AreaMax = {450, 450};
-    }
-    target.Add<StreetFooting>();
-    BuildCameraRig(cameraRoot, camera, target);
+    // The hero steps out of the front door; the camera follows it.
+    auto& hero = hero::BuildHero(scene, start.Position, start.Rotation);
+    BuildCameraRig(cameraRoot, camera, hero);
+    hero::InitializePlayerBody(hero);
     if (auto* options = scene.TheWorld().Service<SessionOptions>(); options && options->Development)
         cameraRoot.Add<CameraEffectKeys>();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/kit/colour.h"
@@ -25,6 +26,8 @@
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/third_person_camera_mode.h"
+#include "game/character/body/weapon_holder.h"
+#include "game/character/player/player.h"
 #include "game/controls/controls_ports.h"
 #include "game/controls/panels/controls.h"
 #include "game/controls/utils/camera_math.h"
@@ -36,6 +39,31 @@ namespace {
 using engine::Vec3;
 using game::camera::CameraManager;
 namespace kit = content::kit;
+
+/// A pistol in the hero's hand, as far as aiming asks: the hero aims only with a ranged weapon.
+class TestPistol final : public engine::Component, public game::character::body::WeaponHolder {
+public:
+    bool HasCurrentWeapon() const override { return true; }
+    game::character::body::WeaponArchetype CurrentArchetype() const override {
+        return game::character::body::WeaponArchetype::Ranged;
+    }
+    std::string CurrentWeaponName() const override { return "Pistol"; }
+    int CurrentRangedType() const override { return 0; }
+    int CurrentAmmoCount() const override { return 12; }
+    int CurrentAmmoType() const override { return 0; }
+    int RangedAttackState() const override { return 0; }
+    int CurrentMeleeType() const override { return 0; }
+    bool CurrentIsOnCooldown() const override { return false; }
+    int MeleeAttackState() const override { return -2; }
+    bool ActivateWeaponByType(game::character::body::WeaponArchetype) override { return true; }
+    void ActivateFists() override {}
+    void Aim() override {}
+    void Hold() override {}
+    void Attack() override {}
+    void Attack(game::character::damage::HitEntity&) override {}
+    void Attack(Vec3) override {}
+    void CheckReloadOnWakeUp() override {}
+};
 
 class CameraPlay : public play::Playtest {
 protected:
@@ -145,6 +173,8 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
 
 TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     BootGame(true);
+    figure->Add<TestPistol>();  // the hero aims with a ranged weapon
+    figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
     auto centre = [&](const std::string& name) { return engine::Vec2(World().Find(ground + name)->Position()); };
     const float scale = World().Find("UI/Canvas")->LossyScale().x;
@@ -170,7 +200,8 @@ TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     }
     float nowYaw = 0;
     game::controls::Math::ToSpherical(Cam().Owner().Forward(), nowYaw, pitch);
-    EXPECT_GT(glm::length(figure->Position() - from), 1) << "the stick walks the figure";
+    // Aiming, the hero strafes at its aim pace, starting from a stand within this half second.
+    EXPECT_GT(glm::length(figure->Position() - from), 0.15f) << "the stick walks the figure";
     EXPECT_GT(std::abs(nowYaw - yaw), 0.05f) << "the fire finger turns the view";
     EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), "Aim");
     for (int f = 1; f <= 3; ++f) fingers.TouchUp(f, f == 1 ? stick : f == 2 ? fire : jump);
@@ -199,9 +230,14 @@ TEST_F(CameraPlay, SeeThroughObjectFadesAndComesBack) {
 
 TEST_F(CameraPlay, HoldingAimBlendsTheFieldOfViewAndComesBack) {
     BootGame(true);
+    figure->Add<TestPistol>();
+    figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const float wide = Cam().FieldOfView;
     std::vector<float> seen;
     Tap("Tab");  // the pointer is caught for mouse look, as when playing
+    // Aiming the pistol with the trigger held: the gun's aim view (without a shot under way the
+    // hero's aim is the melee one).
+    Game().Injector().PressMouse(engine::MouseButton::Left);
     Game().Injector().PressMouse(engine::MouseButton::Right);
     for (int i = 0; i < 30; ++i) {
         Frames(1);
@@ -209,6 +245,7 @@ TEST_F(CameraPlay, HoldingAimBlendsTheFieldOfViewAndComesBack) {
     }
     SavePicture("camera-aim");
     Game().Injector().ReleaseMouse(engine::MouseButton::Right);
+    Game().Injector().ReleaseMouse(engine::MouseButton::Left);
     Seconds(1);
     EXPECT_NEAR(seen.back(), 40, 0.05f);
     for (std::size_t i = 1; i < seen.size(); ++i) {

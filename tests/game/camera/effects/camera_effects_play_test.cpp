@@ -18,6 +18,8 @@
 #include "game/camera/effects/rotation_effects.h"
 #include "game/camera/effects/speed_effect.h"
 #include "game/camera/modes/camera_mode.h"
+#include "game/character/motor/animation_controller.h"
+#include "game/character/player/player.h"
 #include "game/core/constants.h"
 #include "play/playtest.h"
 
@@ -50,7 +52,7 @@ protected:
 TEST_F(CameraEffectsPlay, EachDeveloperKeyPlaysAnEffectThatEndsAtRest) {
     BootGame(false);
     // The letters held with M are play keys too (S walks back): the figure stands still here.
-    World().Find("Player")->Get<content::StandInWalker>()->SetEnabled(false);
+    World().Find("Player")->Get<game::character::player::Player>()->Remote = true;
     const std::vector<std::vector<std::string>> keys = {{"Keypad -"}, {"M", "S"}, {"M", "G"}, {"M", "R"},
                                                         {"M", "T"},   {"M", "V"}, {"M", "H"}};
     for (const auto& chord : keys) {
@@ -103,10 +105,10 @@ TEST_F(CameraEffectsPlay, SpeedLinesComeInWhenTheFigureRunsFast) {
     SavePicture("camera-effects-at-rest");
     EXPECT_FLOAT_EQ(lines->LocalPosition().z, effect->minZPos);
 
-    // The stand-in's sprint made fast, as the hero's flight will be.
-    auto* walker = World().Find("Player")->Get<content::StandInWalker>();
-    ASSERT_NE(walker, nullptr);
-    walker->SprintSpeed = 18;
+    // The hero's sprint made fast (18 m/s), as its flight will be.
+    auto* motor = World().Find("Player")->Get<game::character::motor::AnimationController>();
+    ASSERT_NE(motor, nullptr);
+    motor->moveSpeedMultiplier = 18.0f / 8;
     Game().Injector().PressKey("Left Shift");
     Game().Injector().PressKey("W");
     Seconds(0.6);

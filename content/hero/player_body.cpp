@@ -1,0 +1,114 @@
+#include "content/hero/player_body.h"
+
+#include "content/camera/camera_volumes.h"
+#include "content/hero/hero_animator.h"
+#include "content/people/ragdoll/ragdoll_templates.h"
+#include "content/people/skeleton.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "game/character/motor/animation_controller.h"
+#include "game/character/player/player.h"
+#include "game/character/sensors/climbing_sensors.h"
+#include "game/character/sensors/player_surface_sensor.h"
+
+namespace content::hero {
+namespace {
+
+using engine::Vec3;
+using game::character::motor::AnimationController;
+using game::character::player::Player;
+
+constexpr float Mass = 75;      // kg
+constexpr float Height = 2;     // m, the standing capsule
+constexpr float Radius = 0.3f;  // m
+
+void AddCapsuleAndBody(engine::SceneObject& root) {
+    auto& capsule = root.Add<engine::CapsuleCollider>(Radius, Height);
+    capsule.SetCenter(Vec3(0, Height / 2, 0));
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(Mass);
+    body.SetConstraints(engine::Freeze::Rotation);
+    body.NeverSleep = true;
+    body.Drag = 0;
+}
+
+void AddSensors(engine::SceneObject& root) {
+    // The ray from 1 m up, 1.2 m long: ground counts only within 0.2 m below the feet.
+    auto& surface = root.Add<game::character::sensors::PlayerSurfaceSensor>();
+    surface.TransformPositionOffset = Vec3(0, 1, 0);
+    surface.CheckingRayLenght = 1.2f;
+
+    // Two forward rays at chest and knee height find walls to climb.
+    auto& climbing = root.AddChild("ClimbingSensors");
+    auto& top = climbing.AddChild("Top");
+    top.SetLocalPosition(Vec3(0, 1.7f, 0.1f));
+    auto& bottom = climbing.AddChild("Bottom");
+    bottom.SetLocalPosition(Vec3(0, 0.6f, 0.1f));
+    auto& rays = climbing.Add<game::character::sensors::ClimbingSensors>();
+    rays.TopPoint = engine::Ref<engine::SceneObject>(top);
+    rays.BottomPoint = engine::Ref<engine::SceneObject>(bottom);
+    rays.playerTransform = engine::Ref<engine::SceneObject>(root);
+
+    // The camera's event volumes answer to this probe at the waist.
+    AddCameraProbe(root);
+}
+
+void SetUpMotor(AnimationController& motor, engine::SceneObject& root) {
+    motor.advancedSettings.GroundLayerMask = engine::Layers::Ground();
+    // A landing is sensed up to 0.2 m above the ground; standing, the body settles onto it in under a
+    // second (0.25 m/s), running at the pace of the run.
+    motor.advancedSettings.groundStickyEffect = 2.5f;
+    motor.ObstaclesLayerMask = engine::Layers::Scenery();
+    motor.CharacterModel = engine::Ref<engine::SceneObject>(root.Find("metarig"));
+}
+
+}  // namespace
+
+void BuildPlayerBody(engine::SceneObject& root) {
+    root.SetTag("Player");
+    root.SetLayer(engine::Layers::NameToLayer("Character"));
+    AddCapsuleAndBody(root);
+    auto& animator = root.Add<engine::Animator>();
+    animator.SetController(BuildHeroAnimator());
+    animator.SetSkeleton(people::PeopleSkeleton());
+    people::BuildSkeleton(root);
+    BuildHeroFigure(root);
+    // The sensors look before the player's step reads them.
+    AddSensors(root);
+    auto& motor = root.Add<AnimationController>();
+    auto& player = root.Add<Player>();
+    // Steers the walk to a vehicle's door; off otherwise.
+    root.Add<engine::NavMeshAgent>().SetEnabled(false);
+    player.SetRootModel(&root);
+    player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
+        engine::Ref<game::character::damage::HitEntity>(player);
+    SetUpMotor(motor, root);
+}
+
+const engine::Template& PlayerBody() {
+    static const engine::Template made{"Player", [](engine::SceneObject& root) { BuildPlayerBody(root); }};
+    return made;
+}
+
+engine::SceneObject& BuildHero(engine::SceneBuilder& scene, Vec3 position, engine::Quat rotation) {
+    auto& root = scene.Root("Player");
+    BuildPlayerBody(root);
+    root.SetPose(position, rotation);
+    return root;
+}
+
+Player& InitializePlayerBody(engine::SceneObject& root) {
+    root.Get<AnimationController>()->Initialization();
+    auto& player = *root.Get<Player>();
+    player.Initialization(true);
+    return player;
+}
+
+}  // namespace content::hero

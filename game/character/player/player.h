@@ -1,0 +1,202 @@
+#pragma once
+// Player: the player's body and its control. A Human that, once every physics step, reads the
+// input slots of the input hub, spends and refills stamina, regenerates health, runs the
+// move-state machine that names the third-person camera's preset, and hands one input record to
+// the motor (AnimationController::Move). It also turns landings into fall damage, checks swimming
+// and drowning, and serves pickups and weapons.
+//
+// Move states and their camera presets: Default "Default", Crouch "Crouch", Sprint "Sprint" (with
+// the looping sprint shake), Fly "SuperFly", FlySprint "SuperFlySprint", Aim and FlyAim "Aim" with
+// a ranged weapon, else "MeleeAim"; "SuperFlyNearWalls" while flying along a wall.
+//
+// Entering and leaving vehicles, the walk to a door's end, death and respawn belong to the
+// player's owner and the vehicle entry; this class reaches them through PlayerPorts.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/base/signal.h"
+#include "engine/math/types.h"
+#include "engine/physics/layers.h"
+#include "engine/scene/routine.h"
+#include "game/character/body/human.h"
+#include "game/character/stats/stats_manager.h"
+#include "game/controls/input/input_filter.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Collider;
+class Rigidbody;
+class Template;
+}  // namespace engine
+
+namespace game::camera {
+class CameraMode;
+}
+
+namespace game::character::motor {
+class AnimationController;
+}
+
+namespace game::character::player {
+
+class Player : public body::Human {
+public:
+    enum class MoveState { Default = 0, Aim = 1, Crouch = 2, Sprint = 3, Fly = 4, FlySprint = 5, FlyAim = 6 };
+
+    /// This step's inputs, as read from the slots.
+    struct Inputs {
+        bool crouch = false;
+        engine::Vec2 moveInput{0};
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+        bool fly = false;
+    };
+
+    using PlayerEnableDisableDelegate = engine::Signal<>;
+    using PlayerGetInOutVehicle = std::function<void(bool isIn)>;
+
+    static constexpr float FallVelocityTreshhold = 10;
+    static constexpr float MoveToCarTimeout = 10;
+    static constexpr float BlocketMoveToCarSpeed = 7;
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;
+    static constexpr float RangeToStop = 15;
+    static constexpr float DistanceForDoor = 0.5f;
+    /// The banner over the screen while flying too high; its second sentence starts with a Cyrillic
+    /// capital Es, as it always has.
+    static constexpr const char* TooHighMessage = "You are too hight. Сome down!";
+
+    // Authored.
+    engine::Ref<engine::AudioSource> StaminaAduioSource;
+    bool WalkByDefault = false;
+    engine::LayerMask BlockedLayerMask = 0;
+    float StaminaPerSprint = 0.4f;     ///< Per second while sprinting on foot.
+    float StaminaPerFlySprint = 0.4f;  ///< Per second; the SuperFlySprintStaminaCost stat overwrites it.
+    float StaminaPerSwim = 0.4f;       ///< Per second.
+    float StaminaPerJump = 5;
+    float StaminaRefillDelay = 1.5f;  ///< Seconds left before stamina regenerates again.
+    bool UseSuperLandingExplosion = false;
+    const engine::Template* LandingExplosionPrefab = nullptr;
+    engine::Vec3 LandingExplosionOffset{0, 0.03f, 0};
+    float TriggerSpeed = 5;
+    engine::Vec3 TriggerSpeedMults{0, 1, 0};
+    const engine::Template* DriverStatusPrefab = nullptr;
+    std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;
+
+    PlayerEnableDisableDelegate PlayerEnableEvent;
+    PlayerEnableDisableDelegate PlayerDisableEvent;
+    /// Assigned, not added to: the vehicle entry sets the one listener.
+    PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;
+
+    // State.
+    bool StaNoCost = false;
+    bool MoveToCar = false;
+    engine::Ref<engine::SceneObject> CarToMove;
+    float MoveToCarTimer = 0;
+    float RunMultiplyer = 1;
+    stats::StatsManager stats;
+
+    Player();
+    ~Player() override;
+
+    // Queries.
+    bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    bool ToHighToFly() const;
+    bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
+    MoveState State() const { return state; }
+    MoveState DefMoveState() const { return defMoveState; }
+    engine::Vec3 LookVector() const;
+    body::WeaponHolder* WeaponController() const { return Weapons(); }
+    motor::AnimationController* Motor() const;
+
+    // Set-up.
+    void Initialization(bool setUpHealth) override;
+    void UpdateStats(bool resetCurrent);
+    void UpdateOnFallImpact();
+
+    // Services.
+    void ChangeStaminaForJump();
+    void ProceedStamina();
+    void AbortMoveToCar() { MoveToCar = false; }
+    void ResetMoveState();
+    bool CheckDrowning();
+    bool CheckSwiming();
+    void ResetRotation();
+    void AddHealth(float amount);
+    bool CheckIsPlayerWeapon() const { return Weapons() != nullptr; }
+    void ShowWeapon();
+    /// Nothing to lose yet: the weapon holder keeps its weapons.
+    void LostCurrentWeapon() const;
+    /// Moves the body by `offset` at the end of this frame (while its object is active).
+    void ApplyOffset(engine::Vec3 offset);
+    void StaBuff(bool on) { StaNoCost = on; }
+
+    // Landings.
+    void OnFallImpact(engine::Vec3 velocity);
+    void OnFallImpactSuperhero(engine::Vec3 velocity);
+    void LandingExplosion();
+
+    // Body overrides.
+    void Footsteps() override;
+    void Swim() override;
+    void ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll, bool isDrowning) override;
+    using Human::ReplaceOnRagdoll;
+    void DropPickup() override {}
+    /// Without a ragdoll the body falls as one that cannot get up (drowning while it swims); within
+    /// an episode, the episode ends with the body dead. The respawn is the player owner's.
+    void OnDieSpecific() override;
+    void OnContactSpecific(const engine::Contact& contact) override;
+    void VelocityCheck() override;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStep() override;
+    void OnContactBegin(const engine::Contact& contact) override;
+
+private:
+    // player_step.cpp
+    void ReadInputs();
+    void MoveToCarFunction(engine::Vec2 moveInput);
+    void ApplyWalkFactor();
+    void UpdateMoveState();
+    void SetStatePreset(MoveState previous);
+    void UpdateNearWallsPreset();
+    void BuildAndSendInput(bool alive);
+    void HeightLimit();
+    void FillPorts();
+    void PlayFallEffect(float impactVelocity);
+    void StopSprintShake();
+    void UpdateCrosshair(bool attack) const;
+    engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
+
+    engine::Vec3 lookPos{0};
+    engine::Ref<engine::SceneObject> cam;
+    engine::Vec3 camForward{0, 0, 1};
+    engine::Vec3 move{0};
+    controls::InputFilter velocityFilter;
+    MoveState state = MoveState::Default;
+    MoveState defMoveState = MoveState::Default;
+    bool needToSwitchDefMoveState = false;
+    float moveStateSwitchTime = 0;
+    bool nearWalls = false;
+    Inputs inputs;
+    engine::Ref<camera::CameraMode> mode;
+    bool FlyingSound = false;
+    bool gunAim = false;
+    body::AttackState attackState;
+    engine::Ref<engine::Component> animController;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    engine::Ref<engine::Collider> collider;
+    bool fallCallbackInstalled = false;
+    static inline int smallDynamicLayerNumber = -1;
+};
+
+}  // namespace game::character::player
