@@ -2,9 +2,11 @@
 
 #include "content/camera/camera_volumes.h"
 #include "content/hero/hero_animator.h"
+#include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/cloth.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -78,7 +80,10 @@ void BuildPlayerBody(engine::SceneObject& root) {
     animator.SetController(BuildHeroAnimator());
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
-    BuildHeroFigure(root);
+    people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
+    // The scarf's tails stream behind the running hero.
+    if (auto* scarf = root.Find("metarig/hips/spine/chest/neck/Scarf"))
+        if (auto* cloth = scarf->Get<engine::Cloth>()) cloth->SetEnabled(true);
     // The sensors look before the player's step reads them.
     AddSensors(root);
     auto& motor = root.Add<AnimationController>();

@@ -32,7 +32,4 @@ engine::SceneObject& BuildHero(engine::SceneBuilder& scene, engine::Vec3 positio
 /// control with full health.
 game::character::player::Player& InitializePlayerBody(engine::SceneObject& root);
 
-/// The hero's figure on the skeleton under `root`; its parts follow the bones.
-void BuildHeroFigure(engine::SceneObject& root);
-
 }  // namespace content::hero
