@@ -108,7 +108,7 @@ void BuildCity(engine::World& world) { LogBuilt(BuildCity(world, LoadCityPlan())
 
 CityDistances DistancesFor(int qualityLevel) {
     // Measured against the budgets on software GL (Low 45k triangles, High 110k in view).
-    if (qualityLevel <= 6) return {8, 12};
+    if (qualityLevel <= 6) return {6, 6};
     if (qualityLevel == 7) return {30, 90};
     return {55, 160};
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         }
         if (sweep > 0) {
             std::size_t sweepTriangles = 0, sweepDraws = 0;
-            Vec3 sweepAt{0};
+            Vec3 sweepAt{0}, sweepDrawsAt{0};
             int views = 0;
             for (float x = -440; x <= 440; x += sweep)
                 for (float z = -440; z <= 440; z += sweep)
@@ -126,12 +126,14 @@ int main(int argc, char** argv) {
                         renderer.RenderFrame();
                         const engine::FrameStats& stats = renderer.Stats();
                         if (stats.Triangles > sweepTriangles) sweepTriangles = stats.Triangles, sweepAt = eye;
-                        sweepDraws = std::max(sweepDraws, stats.Draws);
+                        if (stats.Draws > sweepDraws) sweepDraws = stats.Draws, sweepDrawsAt = eye;
                         ++views;
                     }
             std::printf(
-                "  sweep            %d views %.0f m apart: at most %zu triangles (at %.0f, %.0f) and %zu draws\n",
-                views, sweep, sweepTriangles, sweepAt.x, sweepAt.z, sweepDraws);
+                "  sweep            %d views %.0f m apart: at most %zu triangles (at %.0f, %.0f) and %zu draws (at "
+                "%.0f, "
+                "%.0f)\n",
+                views, sweep, sweepTriangles, sweepAt.x, sweepAt.z, sweepDraws, sweepDrawsAt.x, sweepDrawsAt.z);
         }
         std::vector<double> sorted = times;
         std::sort(sorted.begin(), sorted.end());

@@ -9,6 +9,7 @@
 
 #include "city_views.h"
 #include "content/city/build_city.h"
+#include "content/city/map/city_map.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "street_scene.h"
+#include "tools/bake/png_file.h"
 
 namespace {
 
@@ -52,26 +54,19 @@ int Draw(const Sheet& sheet, const std::filesystem::path& folder) {
     return 0;
 }
 
-// The map picture: the whole island straight from above, as the full map shows it.
-int DrawMap(engine::World& world, engine::Renderer& renderer, const std::filesystem::path& folder, int& drawn) {
-    renderer.SetQualityLevel(8);
-    content::city::ApplyCityQuality(world, 8);
-    // Straight down with north at the top of the picture.
-    gallery::LookAt(world, {0, 900, -0.01f}, {0, 0, 0});
-    content::city::RefreshCityDetail(world, {0, 900, 0});
-    auto* camera = world.FindWithTag("MainCamera")->Get<engine::Camera>();
-    camera->Orthographic = true;
-    camera->OrthographicSize = 470;
-    camera->Fog = false;
-    renderer.SetScreenSize(1024, 1024);
-    renderer.RenderFrame();
+// The map picture as the build bakes it for the in-game map: the whole island straight down.
+int DrawMap(engine::World& world, const std::filesystem::path& folder, int& drawn) {
+    const content::city::CityPlan plan = content::city::LoadCityPlan();
+    const content::city::MapFrame frame = content::city::CityMapFrame(plan);
+    const content::city::MapPicture picture = content::city::DrawCityMap(*world.Find("City"), plan, frame);
     const std::string path = (folder / "city-map.png").string();
-    const bool saved = renderer.Capture(path, 1);
-    camera->Orthographic = false;
-    camera->Fog = true;
-    renderer.SetScreenSize(1280, 720);
-    if (saved) std::printf("%s\n", path.c_str()), ++drawn;
-    return saved ? 0 : 1;
+    if (!bake::WritePng(path, picture.Width, picture.Height, picture.Rgba)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("%s: %d x %d, %.3f m a pixel\n", path.c_str(), picture.Width, picture.Height, frame.MetresPerPixel());
+    ++drawn;
+    return 0;
 }
 
 // The city is built once and drawn from every district's views at Low and High.
@@ -95,7 +90,7 @@ int DrawCity(const std::filesystem::path& folder, const std::string& filter, int
     renderer.SetScreenSize(1280, 720);
     content::city::BuildCity(world);
     int failed = 0;
-    if (map) failed += DrawMap(world, renderer, folder, drawn);
+    if (map) failed += DrawMap(world, folder, drawn);
     for (auto [view, level] : wanted) {
         renderer.SetQualityLevel(level.Index);
         content::city::ApplyCityQuality(world, level.Index);

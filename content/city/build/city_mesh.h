@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/city/build/city_signs.h"
 #include "content/kit/mesh_builder.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -36,6 +37,7 @@ struct Site {
     std::array<kit::MeshBuilder, SurfaceCount> Fine;
     std::array<kit::MeshBuilder, SurfaceCount> Detail;
     std::array<kit::MeshBuilder, SurfaceCount> Coarse;
+    std::vector<SignText> Signs;  ///< Lettering, shown with the detail.
     kit::MeshBuilder& operator[](Surface s) { return Fine[s]; }
 };
 
@@ -54,10 +56,12 @@ class CityDetail final : public engine::Component {
 public:
     float DetailDistance = 60;      ///< Metres to the chunk's box within which detail shows.
     float StructureDistance = 170;  ///< Beyond this the coarse level stands in.
+    float GroupDistance = 200;      ///< Beyond this neighbouring far chunks are drawn as one.
 
     struct Chunk {
         engine::MeshRenderer* Structure = nullptr;
         engine::MeshRenderer* Far = nullptr;
+        engine::MeshRenderer* Signs = nullptr;  ///< All the chunk's lettering, near only.
         engine::Vec3 Min{0}, Max{0};
     };
     /// Detail comes in smaller cells than structure, so that only what is really near is drawn.
@@ -65,13 +69,21 @@ public:
         engine::MeshRenderer* Detail = nullptr;
         engine::Vec3 Min{0}, Max{0};
     };
+    /// The far stand-ins of neighbouring chunks joined, drawn once when all of them are far.
+    struct Group {
+        engine::MeshRenderer* Far = nullptr;
+        std::vector<std::size_t> Chunks;  ///< Indices into Chunks.
+        engine::Vec3 Min{0}, Max{0};
+    };
     std::vector<Chunk> Chunks;
     std::vector<Cell> Cells;
+    std::vector<Group> Groups;
 
     void Refresh(engine::Vec3 eye);
 
 private:
     void OnAfterFrame() override;
+    std::vector<bool> near;
 };
 
 class CityMesh {
@@ -91,6 +103,7 @@ private:
     struct Chunk {
         std::array<engine::MeshData, SurfaceCount> Fine;
         std::array<engine::MeshData, SurfaceCount> Coarse;
+        std::vector<SignText> Signs;
     };
     float chunkSize, cellSize;
     std::map<std::pair<int, int>, Chunk> chunks;

@@ -3,11 +3,14 @@
 // balconies with flower boxes, air conditioners and blade signs; lanterns strung over the streets.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "content/city/districts/districts.h"
 #include "content/city/props/street_props.h"
 #include "content/kit/colour.h"
 #include "content/kit/shapes.h"
+#include "engine/base/text.h"
 
 namespace content::city {
 
@@ -22,6 +25,12 @@ namespace {
 const std::uint32_t Walls[] = {0xEED9B4, 0xD98A68, 0x9DBFB4, 0xF2E8D6, 0xE6B772, 0xB56A54, 0xA9BAC6, 0xE4B49C};
 const std::uint32_t Accents[] = {0xC2473A, 0x2A7F80, 0xE8AC3A, 0x35546F, 0x4F8A5E};
 constexpr std::uint32_t Cream = 0xF6EEDC, Iron = 0x35504F;
+// What the shops sell, as their boards say it, and the short names down the blade signs.
+const std::string ShopNames[] = {"老周修车", "五金店", "茶楼",   "药房", "面馆",   "饺子馆", "书店",   "花店",
+                                 "钟表行",   "米铺",   "茶叶庄", "布庄", "糕点铺", "烧腊",   "杂货铺", "理发",
+                                 "眼镜",     "照相馆", "文具",   "鞋店", "粥铺",   "豆浆",   "凉茶",   "海味"};
+const std::string BladeNames[] = {"旅馆", "酒家", "牙科", "麻将馆", "烟酒",   "超市",
+                                  "茶",   "药",   "当铺", "裁缝",   "电器行", "客栈"};
 constexpr float ShopBase = 4.4f, Storey = 3.1f, Depth = 12;
 
 // A box standing out from the wall: its back is against the wall and never seen.
@@ -69,10 +78,10 @@ void ShopFront(CityContext& city, Site& s, float width, int style) {
     // The sign band over the shop with its painted name.
     kit::Box(s[Glow], {width / 2, 3.85f, 0.1f}, {width - 0.6f, 0.75f, 0.14f}, accent);
     WallBox(s.Detail[Plain], {width / 2, 3.85f, 0.05f}, {width - 0.4f, 0.9f, 0.1f}, Rgb(0xDCAE56));
-    const int glyphs = std::clamp(static_cast<int>((width - 2) / 1.0f), 2, 5);
-    const float glyph = 0.56f, start = width / 2 - static_cast<float>(glyphs) * glyph * 1.2f / 2 + 0.05f;
-    Glyphs(s.Detail[Glow], city.Random, {start, 4.13f, 0.175f}, {1, 0, 0}, {0, -1, 0}, glyphs, glyph,
-           Rgb(style % 2 ? 0xF6EEDC : 0xFFD45A));
+    const std::string& name = ShopNames[static_cast<std::size_t>(style * 7) % std::size(ShopNames)];
+    const float em = std::min(0.56f, (width - 1.6f) / SignLength(name, 1));
+    s.Signs.push_back(SignIn(s.Detail[Glow].Transform(), {width / 2, 3.85f, 0.18f}, {0, 0, 1}, name, em,
+                             Rgb(style % 2 ? 0xF6EEDC : 0xFFD45A), false, true));
     // A striped awning sloping out over the sidewalk.
     if (style % 3 != 1) {
         const Vec4 stripe = Rgb(Accents[(style + 2) % 5]);
@@ -126,20 +135,19 @@ void UpperFloors(CityContext& city, Site& s, float width, int floors, int style)
     (void)wall;
 }
 
-void BladeSign(CityContext& city, Site& s, float x, float y, float height, std::uint32_t color) {
+void BladeSign(Site& s, float x, float y, float height, std::uint32_t color, int which) {
     const float depth = 1.0f;
     kit::Box(s.Detail[Glow], {x, y + height / 2, 0.25f + depth / 2}, {0.14f, height, depth}, Rgb(color));
     kit::Box(s.Detail[Plain], {x, y + height / 2, 0.25f + depth / 2}, {0.1f, height + 0.18f, depth + 0.16f},
              Rgb(0xDCAE56));
-    const int count = static_cast<int>(height / 0.85f);
-    for (float side : {-1.0f, 1.0f}) {
-        const Vec3 across = side > 0 ? Vec3(0, 0, -1) : Vec3(0, 0, 1);
-        const float z0 = side > 0 ? 0.25f + depth - 0.12f : 0.25f + 0.12f;
-        for (int g = 0; g < count; ++g)
-            Glyphs(s.Detail[Glow], city.Random,
-                   {x + side * 0.075f, y + height - 0.12f - static_cast<float>(g) * 0.82f, z0}, across, {0, -1, 0}, 1,
-                   0.72f, Rgb(0xFFE8B0));
-    }
+    // Its name down both faces, as many characters as the board holds.
+    const auto room = static_cast<std::size_t>(std::clamp(static_cast<int>(height / 0.85f), 1, 4));
+    std::u32string name = engine::ToUtf32(BladeNames[static_cast<std::size_t>(which * 5) % std::size(BladeNames)]);
+    if (name.size() > room) name.resize(room);
+    const float em = std::min(0.66f, (height - 0.3f) / static_cast<float>(name.size()));
+    for (float side : {-1.0f, 1.0f})
+        s.Signs.push_back(SignIn(s.Detail[Glow].Transform(), {x + side * 0.075f, y + height / 2, 0.25f + depth / 2},
+                                 {side, 0, 0}, engine::ToUtf8(name), em, Rgb(0xFFE8B0), true, true));
 }
 
 // One shop house, its front in the frame's plane z = 0 from x = 0 to `width`.
@@ -177,8 +185,8 @@ void ShopHouse(CityContext& city, Site& s, float width, int floors, int style) {
                                        Rgb(0x2E4658), Rgb(0x5C8AA6), {0, 0, -1});
         }
     if (city.Random.Value() < 0.5f)
-        BladeSign(city, s, width - 0.6f, ShopBase + 0.5f, std::min(4.2f, static_cast<float>(floors) * Storey - 0.6f),
-                  Accents[(style + 1) % 5] == 0xE8AC3A ? 0xC2473A : Accents[(style + 1) % 5]);
+        BladeSign(s, width - 0.6f, ShopBase + 0.5f, std::min(4.2f, static_cast<float>(floors) * Storey - 0.6f),
+                  Accents[(style + 1) % 5] == 0xE8AC3A ? 0xC2473A : Accents[(style + 1) % 5], style);
     // Roof things: a water tank or a little stair house.
     if (style % 4 == 0)
         kit::Lathe(s.Detail[Plain], {width * 0.3f, height, -Depth * 0.6f}, {{0.9f, 0}, {0.9f, 1.6f}, {0.0f, 1.8f}}, 8,

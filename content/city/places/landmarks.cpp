@@ -27,8 +27,10 @@ void Gate(CityContext& city, Site& s, Vec3 at) {
     kit::Box(s[Plain], at + Vec3(0, 6.5f, 0), {16.4f, 0.35f, 0.5f}, green);
     kit::Box(s[Glow], at + Vec3(0, 6.95f, -0.32f), {2.4f, 0.7f, 0.08f}, Rgb(0x2A3A6A));
     kit::Box(s[Glow], at + Vec3(0, 6.95f, 0.32f), {2.4f, 0.7f, 0.08f}, Rgb(0x2A3A6A));
-    Glyphs(s[Glow], city.Random, at + Vec3(-0.85f, 7.2f, -0.37f), {1, 0, 0}, {0, -1, 0}, 3, 0.5f, gold);
-    Glyphs(s[Glow], city.Random, at + Vec3(0.85f, 7.2f, 0.37f), {-1, 0, 0}, {0, -1, 0}, 3, 0.5f, gold);
+    // The gate's name on its plaques, read from both ways along the street.
+    for (float side : {-1.0f, 1.0f})
+        s.Signs.push_back(SignIn(engine::Mat4(1), at + Vec3(0, 6.95f, side * 0.37f), {0, 0, side}, "红隼门", 0.55f,
+                                 gold, false, true));
     std::vector<kit::Ring> roof;
     for (int i = 0; i <= 8; ++i) {
         const float x = -12.5f + 25 * static_cast<float>(i) / 8, lift = 0.6f * std::pow(std::abs(x) / 12.5f, 4.0f);

@@ -46,6 +46,9 @@ void MetroEntrance(CityContext& city, engine::SceneObject& station, Vec3 at, flo
         for (float z : {-2.8f, 2.8f}) kit::Box(s[Plain], {x, 1.5f, z}, {0.12f, 3.0f, 0.12f}, iron);
     kit::Box(s[Plain], {0, 3.05f, 0}, {3.8f, 0.15f, 6.4f}, green);
     kit::Box(s[Glow], {0, 3.5f, 3.0f}, {1.2f, 0.8f, 0.12f}, Rgb(0xC2473A));
+    for (float side : {-1.0f, 1.0f})
+        s.Signs.push_back(SignIn(s[Glow].Transform(), {0, 3.5f, 3.0f + side * 0.065f}, {0, 0, side}, "地铁", 0.42f,
+                                 Rgb(0xF6EEDC), false, true));
     // Steps down into the dark, each solid, and the landing at the foot.
     for (int i = 0; i < MetroSteps; ++i) {
         const float top = -MetroRise * static_cast<float>(i + 1) + KerbHeight;

@@ -19,23 +19,6 @@ namespace {
 constexpr std::uint32_t Iron = 0x35504F;
 }
 
-void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, Vec3 origin, Vec3 across, Vec3 down, int count,
-            float size, Vec4 ink) {
-    const Vec3 facing = glm::cross(down, across);
-    for (int g = 0; g < count; ++g) {
-        const Vec3 cell = origin + across * (static_cast<float>(g) * size * 1.2f);
-        const int strokes = 3 + random.Range(0, 2);
-        for (int k = 0; k < strokes; ++k) {
-            const bool level = random.Value() < 0.55f;
-            const float u = random.Range(0.05f, 0.7f), v = random.Range(0.05f, 0.75f), len = random.Range(0.5f, 0.9f);
-            const Vec3 a = cell + across * (u * size) + down * (v * size);
-            const Vec3 dir = level ? across * std::min(len, 0.95f - u) * size : down * std::min(len, 0.95f - v) * size;
-            const Vec3 thick = (level ? down : across) * (0.12f * size);
-            b.QuadFacing(a, a + dir, a + dir + thick, a + thick, ink, ink, facing);
-        }
-    }
-}
-
 void CoarseTree(Site& site, Vec3 at, float size, Vec4 leaves) {
     // A faceted spindle: from afar a crown is its outline and its light and dark sides.
     // The trunk runs down to the ground, or from afar the crown would float.
@@ -150,11 +133,37 @@ void TrafficLight(Site& site, Vec3 at, Vec2 arm, int lit) {
     }
 }
 
-void StreetSign(Site& site, Vec3 at, Vec2 facing) {
+void StreetSign(Site& site, Vec3 at, Vec2 facing, const std::string& name) {
     kit::Lathe(site.Detail[Plain], at, {{0.05f, 0}, {0.05f, 3.0f}}, 5, Rgb(Iron), 60);
     const bool alongX = std::abs(facing.y) > 0.5f;
     kit::Box(site.Detail[Glow], at + Vec3(0, 2.75f, 0), alongX ? Vec3(1.5f, 0.42f, 0.06f) : Vec3(0.06f, 0.42f, 1.5f),
              Rgb(0x35546F));
+    if (name.empty()) return;
+    const float em = std::min(0.3f, 1.3f / SignLength(name, 1));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 face = alongX ? Vec3(0, 0, side) : Vec3(side, 0, 0);
+        site.Signs.push_back(
+            SignIn(engine::Mat4(1), at + Vec3(0, 2.75f, 0) + face * 0.035f, face, name, em, Rgb(0xF6EEDC)));
+    }
+}
+
+const PlanRoad* RoadBeside(const CityPlan& plan, Vec2 at, Vec2 out) {
+    // The road whose kerb runs along the sidewalk the point stands on, on its `out` side.
+    const PlanRoad* best = nullptr;
+    float nearest = 1e9f;
+    for (const PlanRoad& road : plan.Roads) {
+        const bool alongX = road.AlongX();
+        if (alongX != (std::abs(out.y) > 0.5f)) continue;
+        const float across = alongX ? road.From.y - at.y : road.From.x - at.x;
+        const float lo = alongX ? std::min(road.From.x, road.To.x) : std::min(road.From.y, road.To.y);
+        const float hi = alongX ? std::max(road.From.x, road.To.x) : std::max(road.From.y, road.To.y);
+        const float along = alongX ? at.x : at.y;
+        const float outward = across * (alongX ? out.y : out.x);
+        if (along < lo - 1 || along > hi + 1 || outward <= 0) continue;
+        if (outward < nearest && outward < road.Width / 2 + SidewalkWidth + road.Median + 3)
+            nearest = outward, best = &road;
+    }
+    return best;
 }
 
 void LanternString(Site& site, Vec3 a, Vec3 b, int lanterns) {
@@ -209,7 +218,8 @@ void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autu
         // A name board at the corner the edge starts from.
         Site corner;
         const Vec2 c = e.A + u * 2.0f - e.Out * 0.8f;
-        StreetSign(corner, {c.x, y, c.y}, e.Out);
+        const PlanRoad* road = RoadBeside(city.Plan, c, e.Out);
+        StreetSign(corner, {c.x, y, c.y}, e.Out, road ? road->Name : std::string());
         const Vec2 b = e.A + u * 4.0f - e.Out * 0.35f;
         Bollard(corner, {b.x, y, b.y});
         city.Mesh.Commit(corner, c);

@@ -1,6 +1,6 @@
 #pragma once
 // Street furniture and planting, built into a Site at world positions: trees and palms, lamp posts,
-// benches, bins, bollards, traffic lights, street-name signs and strings of lanterns. Posts and
+// benches, bins, bollards, traffic lights, street-name signs with their names and strings of lanterns. Posts and
 // trunks are solid on "SimpleStaticObject" when the caller asks for it.
 
 #include <cstdint>
@@ -26,13 +26,12 @@ void Bin(Site& site, engine::Vec3 at);
 void Bollard(Site& site, engine::Vec3 at);
 /// A signal head on a post, its arm over the road along `arm`.
 void TrafficLight(Site& site, engine::Vec3 at, engine::Vec2 arm, int lit);
-/// A blue street-name board on a post, the board's face along `facing`.
-void StreetSign(Site& site, engine::Vec3 at, engine::Vec2 facing);
+/// A blue street-name board on a post, the board's face along `facing`, with the name on both faces.
+void StreetSign(Site& site, engine::Vec3 at, engine::Vec2 facing, const std::string& name);
+/// The road beside a sidewalk point, on its `out` side (unit x or z), or nullptr.
+const PlanRoad* RoadBeside(const CityPlan& plan, engine::Vec2 at, engine::Vec2 out);
 /// A cable of red lanterns from a to b, sagging in the middle.
 void LanternString(Site& site, engine::Vec3 a, engine::Vec3 b, int lanterns);
-/// Painted strokes that read as characters from the street: `count` cells along `across`.
-void Glyphs(kit::MeshBuilder& b, engine::RandomSource& random, engine::Vec3 origin, engine::Vec3 across,
-            engine::Vec3 down, int count, float size, engine::Vec4 ink);
 
 /// Trees, lamps, benches, bins and signs along a block's sidewalks, and their posts' colliders.
 void DressSidewalks(CityContext& city, const Block& block, bool trees, bool autumn);

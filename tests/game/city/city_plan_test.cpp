@@ -25,7 +25,7 @@ ring half=110 width=16
 district name=OldTown x0=-110 z0=-110 x1=110 z1=110 style=oldtown label=老城
 street name=Main x0=0 z0=-110 x1=0 z1=110 width=14
 landmark name=Gate kind=gate x=0 z=60
-place name=HeroFlat x=-20 z=0
+place name=HeroFlat x=-9.5 z=12
 place name=HeroFlatDoor x=-8.6 z=0 yaw=90
 )";
 
@@ -106,14 +106,26 @@ TEST_F(CityBuildTest, BuildsPlacesSolidsAndConnectedGraphs) {
     EXPECT_EQ(ground, 2);
 }
 
-TEST_F(CityBuildTest, ALandmarkInTheLanesFailsNamingIt) {
-    std::string plan = SmallPlan;
-    plan += "landmark name=InTheWay kind=clocktower x=2 z=-40\n";
-    try {
-        content::city::BuildCity(world, ParseCityPlan(plan));
-        FAIL() << "the city was built";
-    } catch (const engine::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("runs through \"Clock tower\""), std::string::npos) << e.what();
+TEST_F(CityBuildTest, ALandmarkInTheLanesOrOnTheSidewalkFailsNamingIt) {
+    struct Case {
+        const char* Line;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"landmark name=InTheWay kind=clocktower x=2 z=-40\n", "the car road graph: lane 1"},
+        {"landmark name=OnTheWalk kind=lighthouse x=-10 z=-40\n", "the sidewalk graph: lane 1"},
+    };
+    for (const Case& c : cases) {
+        engine::SimulatedClock otherClock;
+        engine::World other{otherClock};
+        try {
+            content::city::BuildCity(other, ParseCityPlan(SmallPlan + c.Line));
+            ADD_FAILURE() << c.Line << " was built";
+        } catch (const engine::Error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.Says), std::string::npos) << what;
+            EXPECT_NE(what.find("runs through"), std::string::npos) << what;
+        }
     }
 }
 
