@@ -55,7 +55,7 @@ std::string InGameLogManager::RegisterNewMessage(MessageType messageType, const 
     auto& line = TakeLine();
     if (InGameLogPanel) line.SetParent(InGameLogPanel.Get(), false);
     line.SetLocalScale(engine::Vec3(1));
-    if (auto* text = line.Get<engine::Text>()) {
+    if (auto* text = line.GetInChildren<engine::Text>(true)) {
         text->SetText(formatted);
         text->SetColor(MessageColor(messageType));
     }
@@ -70,7 +70,7 @@ std::deque<std::string> InGameLogManager::ShownTexts() const {
     std::deque<std::string> texts;
     for (const auto& line : showedMessage)
         if (line)
-            if (auto* text = line->Get<engine::Text>()) texts.push_back(text->Content());
+            if (auto* text = line->GetInChildren<engine::Text>(true)) texts.push_back(text->Content());
     return texts;
 }
 
@@ -105,7 +105,7 @@ void InGameLogManager::ShowNext() {
     showedMessage.push_back(line);
     const double now = engine::Time::GameTime();
     if (removeWaits.contains(line.Get())) {
-        const auto* text = line->Get<engine::Text>();
+        const auto* text = line->GetInChildren<engine::Text>(true);
         engine::log::Warn("InGameLogManager: Unexpected logic, skipping message: " +
                           (text ? text->Content() : std::string()));
         return;

@@ -30,7 +30,7 @@ public:
     static InGameLogManager& Instance();
     static InGameLogManager* InstanceOrNull();
 
-    const engine::Template* TextSample = nullptr;      ///< A line: a Text on its root.
+    const engine::Template* TextSample = nullptr;      ///< A line: its first Text shows the words.
     engine::Ref<engine::SceneObject> InGameLogPanel;   ///< Parent of the lines.
     engine::Ref<engine::RectTransform> StartTextPosition;
     int MaxMessageCount = 4;

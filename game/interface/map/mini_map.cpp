@@ -87,7 +87,10 @@ void MiniMap::SetTarget(engine::SceneObject* newTarget) {
 
 void MiniMap::ResetTarget() {
     const auto& body = core::GamePorts().Interface.PlayerBody;
-    SetTarget(body ? body() : nullptr);
+    engine::SceneObject* player = body ? body() : nullptr;
+    // Until a body answers the port, the object tagged as the player stands for it.
+    if (!player) player = TheWorld().FindWithTag("Player");
+    SetTarget(player);
 }
 
 void MiniMap::ChangeMapSize(bool fullScreen) {

@@ -111,6 +111,8 @@ float UIMarkManager::GetDistance(const MarkContainer& mark) const {
     if (!target) return 0;
     if (const auto& position = Hooks().PlayerPosition)
         if (auto player = position()) return glm::length(*player - target->Position());
+    if (const auto* player = TheWorld().FindWithTag("Player"))
+        return glm::length(player->Position() - target->Position());
     auto* camera = TheCamera();
     if (!camera) return 0;
     return glm::length(camera->ViewportToWorldPoint({0.5f, 0.5f, 0.5f}) - target->Position());
