@@ -21,7 +21,7 @@ using kit::Rgb;
 /// The courier who walks the square while the menu is open: a round of four points by the quay.
 engine::SceneObject& BuildWalker(engine::SceneBuilder& scene) {
     auto& figure = scene.Root("MenuWalker");
-    figure.SetPosition({6, 0, -30});
+    figure.SetPosition({9, 0, -38});
     kit::MeshBuilder builder;
     kit::BevelledBox(builder, {-0.12f, 0.42f, 0}, {0.18f, 0.84f, 0.22f}, 0.05f, Rgb(0x3F4C60));
     kit::BevelledBox(builder, {0.12f, 0.42f, 0}, {0.18f, 0.84f, 0.22f}, 0.05f, Rgb(0x3F4C60));
@@ -35,7 +35,7 @@ engine::SceneObject& BuildWalker(engine::SceneBuilder& scene) {
     auto& walk = figure.Add<game::interface::MenuNPCLerDirrection>();
     walk.NPC = engine::Ref<engine::SceneObject>(figure);
     walk.WalkSpeed = 1.3f;
-    const engine::Vec3 round[] = {{6, 0, -30}, {12, 0, -26}, {8, 0, -20}, {2, 0, -25}};
+    const engine::Vec3 round[] = {{9, 0, -38}, {14, 0, -34}, {10, 0, -30}, {5, 0, -34}};
     int index = 0;
     for (const auto& at : round) {
         auto& point = scene.Root("WalkPoint" + std::to_string(index++));
@@ -59,7 +59,7 @@ void BuildMenuScene(engine::SceneBuilder& scene) {
     eye.Add<engine::Camera>().FarClip = 400;
     // Looking above the walker's head keeps the roofs and the sky in the picture.
     auto& lookAt = walker.AddChild("LookAt");
-    lookAt.SetLocalPosition({0, 4, 0});
+    lookAt.SetLocalPosition({-4, 3.5f, 0});
     eye.Add<game::interface::MenuCameraBehavior>().Player = engine::Ref<engine::SceneObject>(lookAt);
 
     const MenuSound sound = BuildMenuSound(scene);

@@ -210,7 +210,7 @@ Hud BuildHud(engine::SceneObject& game) {
     upgrade.Owner().Add<gi::LevelUpedButton>();
 
     // Top centre, under the wanted stars' place: the danger banner.
-    auto& danger = Node(hud, "Danger", {0.5f, 1}, {0.5f, 1}, {0, -250}, {760, 80});
+    auto& danger = Node(hud, "Danger", {0.5f, 1}, {0.5f, 1}, {0, -360}, {760, 80});
     auto& dangerPanel = Fill(danger, "Panel");
     CardBox(dangerPanel, engine::HexColor("#F04A4F", 0.9f), 40).RaycastTarget = false;
     IconImage(dangerPanel, "Icon", "exclamation-triangle-fill", {-330, 0}, 44, colour::Cream());

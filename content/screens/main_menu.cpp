@@ -126,12 +126,12 @@ const engine::Template& AwardTemplate() {
 }
 
 void BuildTitle(engine::SceneObject& main) {
-    auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -230}, {760, 300});
-    auto& words = Words(title, "Title", "红隼湾", "title", 150, colour::Cream(), {0, 30}, {760, 220});
+    auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -190}, {760, 280});
+    auto& words = Words(title, "Title", "红隼湾", "title", 140, colour::Cream(), {0, 30}, {760, 200});
     words.SetOutline(3, colour::Track());
     // The name arches over the menu like a shop's sign.
     auto& curve = words.Owner().Add<gi::CurvedText>();
-    curve.curvedRadius = -900;
+    curve.curvedRadius = -420;
     curve.step = 0;
     curve.curvedFontSpaceScale = 1;
     auto& shine = words.Owner().Add<gi::UIColorShine>();
@@ -139,7 +139,7 @@ void BuildTitle(engine::SceneObject& main) {
     auto& sweep = words.Owner().Add<gi::ShineAnimation>();
     sweep.animCurve = engine::Curve::Linear(0, -0.2f, 2.5f, 1.2f);
     sweep.animCurve.After = engine::CurveWrap::Loop;
-    Words(title, "Subtitle", "KESTREL BAY", "title", 40, colour::AccentText(), {0, -100}, {720, 60});
+    Words(title, "Subtitle", "KESTREL BAY", "title", 40, colour::AccentText(), {0, -105}, {720, 56});
 }
 }  // namespace
 
@@ -150,7 +150,7 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     // The front page: the arched title top left, the actions in a column below it.
     auto& main = Fill(canvas, "MainPanel");
     BuildTitle(main);
-    auto& column = Node(main, "Actions", {0, 0}, {0, 0}, {420, 420}, {520, 640});
+    auto& column = Node(main, "Actions", {0, 0}, {0, 0}, {420, 390}, {520, 640});
     auto& play = MakeButton(column, "Play", "", ButtonStyle::Primary, {0, 250}, {480, 120});
     // The play button says "start" to a new player and "continue" afterwards.
     auto* face = play.Owner().FindChild("Face");
@@ -212,8 +212,8 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     auto& loadingAnimator = PanelAnimator(loader.Owner());
 
     // Levels: a grid of twelve, each unlocked by winning the one before.
-    const MenuPage levelsPage = Page(canvas, "LevelsPanel", "关卡", "grid-3x3-gap-fill", {1320, 820});
-    auto& grid = Centred(*levelsPage.Card, "Grid", {0, -40}, {1200, 600});
+    const MenuPage levelsPage = Page(canvas, "LevelsPanel", "关卡", "grid-3x3-gap-fill", {1320, 680});
+    auto& grid = Centred(*levelsPage.Card, "Grid", {0, -50}, {1200, 420});
     auto& layout = grid.Add<engine::GridLayoutGroup>();
     layout.SetCellSize({180, 180});
     layout.SetGridSpacing({24, 24});

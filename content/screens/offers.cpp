@@ -49,11 +49,11 @@ void BuildToast(engine::SceneObject& canvas) {
     // A canvas of its own, so that the first toast can stay for the next scene.
     auto& holder = canvas.TheWorld().CreateObject("ToastCanvas");
     holder.Add<engine::Canvas>().SortOrder = 40;
-    auto& toast = Node(holder, "Toast", {0.5f, 1}, {0.5f, 1}, {0, -150}, {900, 84});
+    auto& toast = Node(holder, "Toast", {0.5f, 1}, {0.5f, 1}, {0, -260}, {760, 84});
     auto& pill = Fill(toast, "Pill");
     CardBox(pill, colour::Panel(0.94f), 42).RaycastTarget = false;
-    IconImage(pill, "Icon", "info-circle-fill", {-400, 0}, 44, colour::AccentText());
-    auto& words = Words(pill, "Text", "", "body", 30, colour::Cream(), {30, 0}, {800, 70});
+    IconImage(pill, "Icon", "info-circle-fill", {-330, 0}, 44, colour::AccentText());
+    auto& words = Words(pill, "Text", "", "body", 30, colour::Cream(), {30, 0}, {640, 70});
     auto& manager = toast.Add<gi::DialogMgr>();
     manager.dialog = engine::Ref<engine::SceneObject>(pill);
     manager.Image = engine::Ref<engine::SceneObject>(*pill.FindChild("Icon"));

@@ -200,7 +200,7 @@ engine::Button& MakeRoundButton(engine::SceneObject& parent, const std::string& 
     auto& face = Fill(root, "Face");
     auto& faceImage = CardBox(face, engine::HexColor("#3B5068"), diameter * 0.5f - 1);
     if (IconSprite(parent.TheWorld(), sign))
-        IconImage(face, "Sign", sign, {0, 0}, diameter * 0.46f, colour::Cream());
+        IconImage(face, "Sign", sign, {0, 0}, diameter * 0.6f, colour::Cream());
     else
         Words(face, "Sign", sign, "body", diameter * 0.45f, colour::Cream(), {0, 2}, {diameter, diameter});
     auto& hit = root.Add<engine::Image>();
@@ -253,6 +253,8 @@ engine::Animator& PanelAnimator(engine::SceneObject& panel) {
         return engine::Finish(std::move(made));
     }();
     auto& animator = panel.Add<engine::Animator>();
+    // Panels open while the game is paused too.
+    animator.UpdateMode = engine::AnimatorUpdateMode::UnscaledTime;
     animator.SetController(controller);
     return animator;
 }

@@ -62,6 +62,9 @@ void MiniMap::MakePlane() {
     plane.SetLayer(MMLayer);
     auto material = engine::Material::Create("Unlit");
     if (MapTexture) material->SetMainTexture(MapTexture);
+    // The plane's texture runs east to west; the picture's columns run west to east.
+    material->SetTextureScale("_MainTex", {-1, 1});
+    material->SetTextureOffset("_MainTex", {1, 0});
     material->SetColor(tintColor);
     material->SetVector("_SpecColor", specularColor);
     material->SetVector("_Emission", emessiveColor);
