@@ -47,6 +47,11 @@ void MiniMap::OnCreate() {
     MakePlane();
 }
 
+void MiniMap::OnStart() {
+    // Made while the scene was still being built, the map may not have found the player yet.
+    if (!Target) ResetTarget();
+}
+
 void MiniMap::OnDestroy() {
     auto& registered = core::RegisteredInstance<MiniMap>();
     if (registered.Get() == this) registered.Reset();

@@ -80,6 +80,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void OnFrame() override;
     void MakePlane();
