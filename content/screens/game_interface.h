@@ -13,6 +13,7 @@ namespace content::screens {
 
 /// Builds everything under `canvas` (the "UI/Canvas" object, which gets the panel switcher and the
 /// UIGame root); `buildControls` adds the on-screen controls to the game layer.
-void BuildGameInterface(engine::SceneObject& canvas, const std::function<void(engine::SceneObject& game)>& buildControls);
+void BuildGameInterface(engine::SceneObject& canvas,
+                        const std::function<void(engine::SceneObject& game)>& buildControls);
 
 }  // namespace content::screens

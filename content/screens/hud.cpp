@@ -97,8 +97,8 @@ engine::ControllerHandle BlinkController() {
 }
 
 /// A bar of `width`: track, fill in its colour, a glow that pulses on a change, an icon in front.
-engine::Slider& StatSlider(engine::SceneObject& parent, const std::string& name, const std::string& icon,
-                           Vec4 tint, Vec2 position, float width) {
+engine::Slider& StatSlider(engine::SceneObject& parent, const std::string& name, const std::string& icon, Vec4 tint,
+                           Vec2 position, float width) {
     auto& root = Node(parent, name, {0, 0.5f}, {0, 0.5f}, position, {width, 22});
     IconImage(parent, name + "Icon", icon, {position.x - width * 0.5f - 24, position.y}, 30, tint)
         .Owner()
@@ -167,7 +167,8 @@ Hud BuildHud(engine::SceneObject& game) {
     auto& status = Node(hud, "Status", {0, 1}, {0, 1}, {32 + 240 + 16 + 230, -32 - 80}, {460, 160});
     PanelBox(status, 0.86f).RaycastTarget = false;
     auto& level = Node(status, "Level", {0, 0.5f}, {0, 0.5f}, {80, 6}, {116, 116});
-    level.Add<engine::Image>().SetSprite(engine::Sprite::Disc("hud-level-ring", colour::Track(), colour::AccentText(), 116, 7));
+    level.Add<engine::Image>().SetSprite(
+        engine::Sprite::Disc("hud-level-ring", colour::Track(), colour::AccentText(), 116, 7));
     level.Get<engine::Image>()->RaycastTarget = false;
     auto& levelNumber = Words(level, "Value", "1", "title", 48, colour::Cream(), {0, 8}, {100, 60});
     Words(level, "Lv", "Lv", "title", 22, colour::Muted(), {0, -30}, {60, 30});
@@ -199,12 +200,14 @@ Hud BuildHud(engine::SceneObject& game) {
     built.Pause = &MakeRoundButton(hud, "PauseButton", "pause-fill", {0, 0}, 112);
     built.Pause->Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 56, -32 - 56},
                                                              {112, 112});
-    CurrencyPill(hud, "Gems", "gem", colour::GemBlue(), game::core::PlayerInfoType::Gems, {-32 - 112 - 16 - 130, -32 - 56});
+    CurrencyPill(hud, "Gems", "gem", colour::GemBlue(), game::core::PlayerInfoType::Gems,
+                 {-32 - 112 - 16 - 130, -32 - 56});
     CurrencyPill(hud, "Money", "coin", colour::Money(), game::core::PlayerInfoType::Money,
                  {-32 - 112 - 16 - 260 - 16 - 130, -32 - 56});
 
     // The upgrade button shows while points are left to spend.
-    auto& upgrade = MakeButton(hud, "UpgradeButton", "升级", ButtonStyle::Primary, {0, 0}, {200, 96}, "arrow-up-circle-fill");
+    auto& upgrade =
+        MakeButton(hud, "UpgradeButton", "升级", ButtonStyle::Primary, {0, 0}, {200, 96}, "arrow-up-circle-fill");
     upgrade.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 100, -32 - 112 - 16 - 48},
                                                         {200, 96});
     upgrade.Owner().Add<gi::LevelUpedButton>();

@@ -165,12 +165,17 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     firstEntry.m_ButtonGroup1 = engine::Ref<engine::SceneObject>(firstTime);
     firstEntry.m_ButtonGroup2 = engine::Ref<engine::SceneObject>(later);
 
-    auto& fresh = MakeButton(column, "NewGame", "新游戏", ButtonStyle::Secondary, {0, 120}, {480, 104}, "arrow-clockwise");
-    auto& levels = MakeButton(column, "Levels", "关卡", ButtonStyle::Secondary, {-123, 0}, {234, 100}, "grid-3x3-gap-fill");
-    auto& awards = MakeButton(column, "Achievements", "成就", ButtonStyle::Secondary, {123, 0}, {234, 100}, "trophy-fill");
-    auto& settings = MakeButton(column, "Settings", "设置", ButtonStyle::Secondary, {-123, -116}, {234, 100}, "gear-fill");
+    auto& fresh =
+        MakeButton(column, "NewGame", "新游戏", ButtonStyle::Secondary, {0, 120}, {480, 104}, "arrow-clockwise");
+    auto& levels =
+        MakeButton(column, "Levels", "关卡", ButtonStyle::Secondary, {-123, 0}, {234, 100}, "grid-3x3-gap-fill");
+    auto& awards =
+        MakeButton(column, "Achievements", "成就", ButtonStyle::Secondary, {123, 0}, {234, 100}, "trophy-fill");
+    auto& settings =
+        MakeButton(column, "Settings", "设置", ButtonStyle::Secondary, {-123, -116}, {234, 100}, "gear-fill");
     auto& credits = MakeButton(column, "Credits", "制作", ButtonStyle::Secondary, {123, -116}, {234, 100}, "film");
-    auto& about = MakeButton(column, "About", "关于", ButtonStyle::Secondary, {-123, -232}, {234, 100}, "info-circle-fill");
+    auto& about =
+        MakeButton(column, "About", "关于", ButtonStyle::Secondary, {-123, -232}, {234, 100}, "info-circle-fill");
     auto& quit = MakeButton(column, "Quit", "退出", ButtonStyle::Secondary, {123, -232}, {234, 100}, "power");
 
     // Behind the privacy toggle: the same places, greyed, that only remind the player to tick it.
@@ -197,7 +202,8 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     auto& mainAnimator = PanelAnimator(main);
     if (engine::Platform::IsDebugBuild()) {
         // Developers start over from nothing here; players never see it.
-        auto& wipe = MakeButton(main, "ClearPrefs", "清除全部数据", ButtonStyle::Secondary, {0, 0}, {300, 80}, "x-circle-fill");
+        auto& wipe =
+            MakeButton(main, "ClearPrefs", "清除全部数据", ButtonStyle::Secondary, {0, 0}, {300, 80}, "x-circle-fill");
         wipe.Owner().Get<engine::RectTransform>()->Place({1, 0}, {1, 0}, {0.5f, 0.5f}, {-32 - 150, 32 + 40}, {300, 80});
         auto& clear = wipe.Owner().Add<game::core::ClearPrefsButton>();
         wipe.OnClick.Add(clear, [&clear] { clear.Click(); });
@@ -243,8 +249,8 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     auto& startAt = Centred(roll, "Start", {0, -300}, {10, 10});
     auto& endAt = Centred(roll, "End", {0, 300}, {10, 10});
     auto& creditsManager = roll.Add<gi::CreditsManager>();
-    creditsManager.CreditsLines = {"红隼湾", " ", "策划与程序", "红隼湾制作组", " ", "美术与动画", "红隼湾制作组",
-                                   " ", "音乐与音效", "红隼湾制作组", " ", "感谢游玩！"};
+    creditsManager.CreditsLines = {"红隼湾",       " ", "策划与程序", "红隼湾制作组", " ", "美术与动画",
+                                   "红隼湾制作组", " ", "音乐与音效", "红隼湾制作组", " ", "感谢游玩！"};
     creditsManager.TextSample = &CreditLineTemplate();
     creditsManager.StartTextPosition = engine::Ref<engine::RectTransform>(*startAt.Get<engine::RectTransform>());
     creditsManager.EndTextPosition = engine::Ref<engine::RectTransform>(*endAt.Get<engine::RectTransform>());

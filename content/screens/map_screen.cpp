@@ -106,8 +106,10 @@ gi::MiniMap& BuildMiniMap(engine::SceneObject& canvas, const Hud& hud) {
     map.MapTexture = MapPicture();
     map.UserMark = engine::Ref<engine::SceneObject>(userMark);
     map.PlayerMark = engine::Ref<engine::SceneObject>(playerMark);
-    if (hud.PlayerIcon) map.PlayerIcon = engine::Ref<engine::RectTransform>(*hud.PlayerIcon->Get<engine::RectTransform>());
-    if (hud.ViewCone) map.VisibleAreaImage = engine::Ref<engine::RectTransform>(*hud.ViewCone->Get<engine::RectTransform>());
+    if (hud.PlayerIcon)
+        map.PlayerIcon = engine::Ref<engine::RectTransform>(*hud.PlayerIcon->Get<engine::RectTransform>());
+    if (hud.ViewCone)
+        map.VisibleAreaImage = engine::Ref<engine::RectTransform>(*hud.ViewCone->Get<engine::RectTransform>());
     if (hud.RoundMap) map.MapImages.emplace_back(*hud.RoundMap->Get<engine::Image>());
     if (auto* main = engine::Camera::Main()) map.GameCamera = engine::Ref<engine::SceneObject>(main->Owner());
     map.ResetTarget();

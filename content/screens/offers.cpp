@@ -49,11 +49,11 @@ void BuildToast(engine::SceneObject& canvas) {
     // A canvas of its own, so that the first toast can stay for the next scene.
     auto& holder = canvas.TheWorld().CreateObject("ToastCanvas");
     holder.Add<engine::Canvas>().SortOrder = 40;
-    auto& toast = Node(holder, "Toast", {0.5f, 1}, {0.5f, 1}, {0, -260}, {760, 84});
+    auto& toast = Node(holder, "Toast", {0.5f, 1}, {0.5f, 1}, {0, -236}, {640, 84});
     auto& pill = Fill(toast, "Pill");
     CardBox(pill, colour::Panel(0.94f), 42).RaycastTarget = false;
-    IconImage(pill, "Icon", "info-circle-fill", {-330, 0}, 44, colour::AccentText());
-    auto& words = Words(pill, "Text", "", "body", 30, colour::Cream(), {30, 0}, {640, 70});
+    IconImage(pill, "Icon", "info-circle-fill", {-270, 0}, 44, colour::AccentText());
+    auto& words = Words(pill, "Text", "", "body", 30, colour::Cream(), {30, 0}, {520, 70});
     auto& manager = toast.Add<gi::DialogMgr>();
     manager.dialog = engine::Ref<engine::SceneObject>(pill);
     manager.Image = engine::Ref<engine::SceneObject>(*pill.FindChild("Icon"));
@@ -99,8 +99,10 @@ ResultPanels BuildResultPanels(engine::SceneObject& canvas) {
     Words(*lost.FindChild("Card"), "Text", "别灰心，再来一次！", "body", 32, colour::Muted(), {0, 50}, {700, 80});
     for (auto* panel : {&won, &lost}) {
         auto& box = *panel->FindChild("Card");
-        auto& again = MakeButton(box, "Again", "再来一次", ButtonStyle::Primary, {170, -170}, {320, 112}, "arrow-clockwise");
-        auto& menu = MakeButton(box, "ToMenu", "主菜单", ButtonStyle::Secondary, {-170, -170}, {320, 112}, "house-fill");
+        auto& again =
+            MakeButton(box, "Again", "再来一次", ButtonStyle::Primary, {170, -170}, {320, 112}, "arrow-clockwise");
+        auto& menu =
+            MakeButton(box, "ToMenu", "主菜单", ButtonStyle::Secondary, {-170, -170}, {320, 112}, "house-fill");
         again.Owner().Add<game::core::LevelReset>();
         menu.OnClick.Add(menu, [&menu] {
             // The result stopped the clock and muted the game's sounds.

@@ -61,8 +61,8 @@ PauseScreen BuildPauseScreen(engine::SceneObject& canvas, gi::MiniMap& map) {
                                     {0, 290 - static_cast<float>(i) * 116}, {312, 100}, tabs[i].Icon);
     built.Resume = &MakeButton(column, "Resume", "继续", ButtonStyle::Primary, {0, -200}, {312, 104}, "play-fill");
     built.Resume->Owner().Add<gi::BackButton>();
-    auto& restart = MakeButton(column, "Reload", "重新开始", ButtonStyle::Secondary, {0, -316}, {312, 100},
-                               "arrow-clockwise");
+    auto& restart =
+        MakeButton(column, "Reload", "重新开始", ButtonStyle::Secondary, {0, -316}, {312, 100}, "arrow-clockwise");
     restart.Owner().Add<game::core::LevelReset>();
     built.ExitToMenu =
         &MakeButton(column, "ExitToMenu", "主菜单", ButtonStyle::Secondary, {0, -428}, {312, 100}, "box-arrow-right");

@@ -31,8 +31,8 @@ struct InterfaceHooks {
     engine::Signal<> LevelUp;
 
     // The player.
-    std::function<bool()> PlayerInVehicle;       ///< In a vehicle, seated or not.
-    std::function<bool()> PlayerSitInVehicle;    ///< Seated and driving.
+    std::function<bool()> PlayerInVehicle;                        ///< In a vehicle, seated or not.
+    std::function<bool()> PlayerSitInVehicle;                     ///< Seated and driving.
     std::function<std::optional<engine::Vec3>()> PlayerPosition;  ///< The vehicle's while driving.
 };
 

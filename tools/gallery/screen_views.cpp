@@ -25,10 +25,10 @@ struct Size {
 
 class Visit {
 public:
-    Visit(const std::filesystem::path& folder, Size size, std::string scene)
-        : folder(folder), size(size) {
+    Visit(const std::filesystem::path& folder, Size size, std::string scene) : folder(folder), size(size) {
         content::SessionOptions options;
-        options.DataDir = std::filesystem::temp_directory_path() / ("kestrel-gallery-screens-" + std::to_string(getpid()));
+        options.DataDir =
+            std::filesystem::temp_directory_path() / ("kestrel-gallery-screens-" + std::to_string(getpid()));
         std::filesystem::remove_all(options.DataDir);
         options.Width = size.Width;
         options.Height = size.Height;
@@ -88,10 +88,10 @@ int Menu(const std::filesystem::path& folder, Size size, int& drawn) {
     int failed = 0;
     failed += visit.Capture("menu", drawn);
     const std::pair<const char*, const char*> panels[] = {{"Levels", "LevelsPanel"},
-                                                           {"Achievements", "AchievementsPanel"},
-                                                           {"Settings", "SettingsPanel"},
-                                                           {"Credits", "CreditsPanel"},
-                                                           {"About", "AboutPanel"}};
+                                                          {"Achievements", "AchievementsPanel"},
+                                                          {"Settings", "SettingsPanel"},
+                                                          {"Credits", "CreditsPanel"},
+                                                          {"About", "AboutPanel"}};
     for (auto [button, panel] : panels) {
         if (!visit.Press(std::string("Canvas/MainPanel/Actions/") + button)) {
             ++failed;
@@ -99,9 +99,8 @@ int Menu(const std::filesystem::path& folder, Size size, int& drawn) {
         }
         if (std::string(panel) == "CreditsPanel") visit.Frames(200);
         failed += visit.Capture(std::string("menu-") + panel, drawn);
-        const std::string back = std::string("Canvas/") + panel + (std::string(panel) == "SettingsPanel"
-                                                                        ? "/Header/Close"
-                                                                        : "/Card/Back");
+        const std::string back =
+            std::string("Canvas/") + panel + (std::string(panel) == "SettingsPanel" ? "/Header/Close" : "/Card/Back");
         visit.Press(back);
     }
     if (visit.Press("Canvas/MainPanel/Actions/NewGame")) failed += visit.Capture("menu-new-game", drawn);
@@ -133,7 +132,8 @@ int Game(const std::filesystem::path& folder, Size size, int& drawn) {
     failed += visit.Capture("game-hud", drawn);
     if (visit.Press("UI/Canvas/Game/Hud/PauseButton")) failed += visit.Capture("game-pause-map", drawn);
     for (const char* tab : {"QuestsTab", "AchievementsTab", "SettingsTab"})
-        if (visit.Press(std::string("UI/Canvas/Pause/Column/") + tab)) failed += visit.Capture(std::string("game-pause-") + tab, drawn);
+        if (visit.Press(std::string("UI/Canvas/Pause/Column/") + tab))
+            failed += visit.Capture(std::string("game-pause-") + tab, drawn);
     if (visit.Press("UI/Canvas/Pause/Column/ExitToMenu")) failed += visit.Capture("game-exit", drawn);
     visit.Press("UI/Canvas/YesNoOffer/Card/No");
     visit.Press("UI/Canvas/Pause/Column/Resume");

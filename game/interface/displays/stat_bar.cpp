@@ -31,7 +31,8 @@ void StatBar::OnCreate() {
         }
     }
     if (!BlinkingAnimator)
-        if (auto* found = GetInChildren<engine::Animator>(true)) BlinkingAnimator = engine::Ref<engine::Animator>(*found);
+        if (auto* found = GetInChildren<engine::Animator>(true))
+            BlinkingAnimator = engine::Ref<engine::Animator>(*found);
     if (!BlinkingAnimator) {
         engine::log::Error("Can't find blinkingAnimator");
     } else if (auto* image = BlinkingAnimator->Owner().Get<engine::Image>()) {
@@ -54,7 +55,8 @@ void StatBar::FindPlayer() {
     auto* body = TheWorld().FindWithTag(character::damage::HitEntity::PlayerTag);
     if (!body) return;
     Player = engine::Ref<engine::SceneObject>(*body);
-    if (auto* entity = body->Get<character::damage::HitEntity>()) player = engine::Ref<character::damage::HitEntity>(*entity);
+    if (auto* entity = body->Get<character::damage::HitEntity>())
+        player = engine::Ref<character::damage::HitEntity>(*entity);
 }
 
 void StatBar::UpdateDisplayValue() {

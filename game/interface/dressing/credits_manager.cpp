@@ -29,8 +29,7 @@ void CreditsManager::OnCreate() {
             for (const auto& name : station.AudioClipNames) CreditsLines.push_back(name);
     CreditsLines.emplace_back(" ");
     if (StartTextPosition && EndTextPosition) {
-        const float distance =
-            glm::length(EndTextPosition->AnchoredPosition() - StartTextPosition->AnchoredPosition());
+        const float distance = glm::length(EndTextPosition->AnchoredPosition() - StartTextPosition->AnchoredPosition());
         const float frame = std::max(engine::Time::DeltaTime(), 1e-4f);
         textLifeTime = std::max(distance / (ScrollSpeed / frame), 0.1f);
     }
@@ -70,7 +69,8 @@ void CreditsManager::CreateLine() {
     line.SetLocalScale(engine::Vec3(1));
     if (auto* rect = line.Get<engine::RectTransform>(); rect && StartTextPosition)
         rect->SetAnchoredPosition(StartTextPosition->AnchoredPosition());
-    const auto index = static_cast<std::size_t>(std::clamp(currentLineIndex, 0, static_cast<int>(CreditsLines.size()) - 1));
+    const auto index =
+        static_cast<std::size_t>(std::clamp(currentLineIndex, 0, static_cast<int>(CreditsLines.size()) - 1));
     if (auto* text = line.Get<engine::Text>()) text->SetText(CreditsLines[index]);
     line.SetActive(true);
     lastInitedText = engine::Ref<engine::SceneObject>(line);

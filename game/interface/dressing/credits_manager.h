@@ -28,7 +28,7 @@ public:
     static constexpr float WaitTimeAfterFinishedLines = 3.0f;
 
     std::vector<std::string> CreditsLines;
-    float ScrollSpeed = 1.5f;  ///< Units a frame.
+    float ScrollSpeed = 1.5f;                      ///< Units a frame.
     const engine::Template* TextSample = nullptr;  ///< A Text on its root.
     engine::Ref<engine::RectTransform> StartTextPosition;
     engine::Ref<engine::RectTransform> EndTextPosition;

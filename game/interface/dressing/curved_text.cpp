@@ -46,7 +46,8 @@ void CurvedText::ModifyTextMesh(engine::TextMesh& mesh) {
             const float cs = std::cos(rad), sn = std::sin(rad);
             for (std::size_t v = 0; v < 4; ++v) {
                 const engine::Vec3 local = mesh.Vertices[at + v] - c;
-                mesh.Vertices[at + v] = engine::Vec3(local.x * cs - local.y * sn, local.x * sn + local.y * cs, local.z) + p;
+                mesh.Vertices[at + v] =
+                    engine::Vec3(local.x * cs - local.y * sn, local.x * sn + local.y * cs, local.z) + p;
             }
         }
     }

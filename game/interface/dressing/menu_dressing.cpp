@@ -90,9 +90,11 @@ void HintsHalper::OnEnable() {
 
 void GenerateAwar::OnEnable() {
     if (!AwarGameObject || Count <= 0) return;
+    // Whole degrees between copies: 7 copies stand 51 degrees apart, not 51.4.
+    const int step = 360 / Count;
     for (int i = 0; i < Count; ++i) {
         auto& copy = TheWorld().Instantiate(*AwarGameObject, &Owner());
-        const float angle = static_cast<float>((i + 1) * (360 / Count));
+        const auto angle = static_cast<float>((i + 1) * step);
         if (auto* rect = copy.Get<engine::RectTransform>())
             rect->SetZRotation(angle);
         else

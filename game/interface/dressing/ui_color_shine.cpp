@@ -24,6 +24,7 @@ void UISpriteColorBase::OnEnable() {
 bool UISpriteColorBase::MakeMaterial() {
     std::string name = ClassName();
     if (const auto dot = name.rfind("::"); dot != std::string::npos) name = name.substr(dot + 2);
+    if (name.starts_with("UISpriteColorBase.")) name = name.substr(std::string_view("UISpriteColorBase.").size());
     if (m_Shader.empty()) {
         engine::log::Warn("Failed to load '{}', {} disabled.", m_Shader, name);
         SetEnabled(false);
@@ -41,10 +42,14 @@ bool UISpriteColorBase::MakeMaterial() {
         return found == old.end() ? fallback : found->second;
     };
     std::map<std::string, float> copied{
-        {"_MainTex_OffsetX", value("_MainTex_OffsetX", 0)}, {"_MainTex_OffsetY", value("_MainTex_OffsetY", 0)},
-        {"_MainTex_ScaleX", value("_MainTex_ScaleX", 1)},   {"_MainTex_ScaleY", value("_MainTex_ScaleY", 1)},
-        {"_ColorR", value("_ColorR", 1)},                   {"_ColorG", value("_ColorG", 1)},
-        {"_ColorB", value("_ColorB", 1)},                   {"_ColorA", value("_ColorA", 1)},
+        {"_MainTex_OffsetX", value("_MainTex_OffsetX", 0)},
+        {"_MainTex_OffsetY", value("_MainTex_OffsetY", 0)},
+        {"_MainTex_ScaleX", value("_MainTex_ScaleX", 1)},
+        {"_MainTex_ScaleY", value("_MainTex_ScaleY", 1)},
+        {"_ColorR", value("_ColorR", 1)},
+        {"_ColorG", value("_ColorG", 1)},
+        {"_ColorB", value("_ColorB", 1)},
+        {"_ColorA", value("_ColorA", 1)},
     };
     if (value("PIXELSNAP_ON", 0) != 0) {
         copied["PIXELSNAP_ON"] = 1;

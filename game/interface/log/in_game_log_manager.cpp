@@ -127,8 +127,8 @@ void InGameLogManager::OnFrame() {
         }
         auto* line = const_cast<engine::SceneObject*>(it->first);
         it = removeWaits.erase(it);
-        const bool shown = std::any_of(showedMessage.begin(), showedMessage.end(),
-                                       [line](const auto& s) { return s.Get() == line; });
+        const bool shown =
+            std::any_of(showedMessage.begin(), showedMessage.end(), [line](const auto& s) { return s.Get() == line; });
         if (shown) RemoveLine(line);
     }
 }

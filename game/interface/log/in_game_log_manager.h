@@ -30,8 +30,8 @@ public:
     static InGameLogManager& Instance();
     static InGameLogManager* InstanceOrNull();
 
-    const engine::Template* TextSample = nullptr;      ///< A line: its first Text shows the words.
-    engine::Ref<engine::SceneObject> InGameLogPanel;   ///< Parent of the lines.
+    const engine::Template* TextSample = nullptr;     ///< A line: its first Text shows the words.
+    engine::Ref<engine::SceneObject> InGameLogPanel;  ///< Parent of the lines.
     engine::Ref<engine::RectTransform> StartTextPosition;
     int MaxMessageCount = 4;
     float StartedShowTime = 0.6f;  ///< Seconds between two lines.

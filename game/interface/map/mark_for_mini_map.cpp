@@ -198,7 +198,9 @@ void MetroMarkForMiniMap::SetNormalSprite(const std::shared_ptr<const engine::Sp
     SetIconTint({1, 1, 1, 1});
 }
 
-void MetroMarkForMiniMap::SetMetroSprite(const std::shared_ptr<const engine::Sprite>& sprite) { SetIconPicture(sprite); }
+void MetroMarkForMiniMap::SetMetroSprite(const std::shared_ptr<const engine::Sprite>& sprite) {
+    SetIconPicture(sprite);
+}
 
 void MetroMarkForMiniMap::MarckOnClick() {
     auto& metro = MetroHooks();

@@ -65,11 +65,11 @@ void MiniMap::MakePlane() {
     const engine::Vec2 size = WorldSpace->Size;
     plane.SetLocalScale({size.x / 10, 1, size.y / 10});
     plane.SetLayer(MMLayer);
-    auto material = engine::Material::Create("Unlit");
+    auto material = engine::Material::Create(MapPlaneShader);
     if (MapTexture) material->SetMainTexture(MapTexture);
-    // The plane's texture runs east to west; the picture's columns run west to east.
-    material->SetTextureScale("_MainTex", {-1, 1});
-    material->SetTextureOffset("_MainTex", {1, 0});
+    // Turned about the vertical, the plane's rows run south to north; the picture's run north to south.
+    material->SetTextureScale("_MainTex", {1, -1});
+    material->SetTextureOffset("_MainTex", {0, 1});
     material->SetColor(tintColor);
     material->SetVector("_SpecColor", specularColor);
     material->SetVector("_Emission", emessiveColor);
@@ -171,16 +171,16 @@ std::optional<engine::Vec3> MiniMap::RayDown(engine::Vec3 offset, engine::SceneO
     return hit.Point;
 }
 
-void MiniMap::LocateUserMark(engine::Vec3 offset) {
-    const auto point = RayDown(offset, nullptr);
+void MiniMap::LocateUserMark(engine::Vec3 pointerPosition) {
+    const auto point = RayDown(pointerPosition, nullptr);
     if (!point || !UserMark) return;
     UserMark->SetPosition(*point);
     UserMark->SetActive(true);
 }
 
-void MiniMap::MarkOnClick(engine::Vec3 offset) {
+void MiniMap::MarkOnClick(engine::Vec3 pointerPosition) {
     engine::SceneObject* object = nullptr;
-    if (!RayDown(offset, &object) || !object) return;
+    if (!RayDown(pointerPosition, &object) || !object) return;
     if (auto* button = object->Get<MarkButton>())
         if (button->mark) button->mark->MarckOnClick();
 }

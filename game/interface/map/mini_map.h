@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -48,6 +49,7 @@ public:
     engine::Ref<WorldSpaceForMiniMap> WorldSpace;
     engine::Ref<engine::RectTransform> PlayerIcon;
     engine::Ref<engine::RectTransform> VisibleAreaImage;
+    std::string MapPlaneShader = "Unlit";
     std::shared_ptr<engine::Texture> MapTexture;
     /// The images that show the camera's picture (the round HUD map, the full map).
     std::vector<engine::Ref<engine::Image>> MapImages;
@@ -71,9 +73,9 @@ public:
     void ResetTarget();
     void ChangeMapSize(bool fullScreen);
     /// Puts the user's mark where the ray down from the camera + offset hits the map.
-    void LocateUserMark(engine::Vec3 offset);
+    void LocateUserMark(engine::Vec3 pointerPosition);
     /// Clicks the map mark under the camera + offset, if any.
-    void MarkOnClick(engine::Vec3 offset);
+    void MarkOnClick(engine::Vec3 pointerPosition);
     float HalfHeight() const;
     /// Panning and zooming of the full map by one frame of input (also used by tests).
     void FullMapStep(float horizontal, float vertical, float zoom);

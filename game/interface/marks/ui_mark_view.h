@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/base/ref.h"
-#include "engine/math/types.h"
 #include "engine/math/curve.h"
+#include "engine/math/types.h"
 #include "engine/scene/component.h"
 
 namespace engine {

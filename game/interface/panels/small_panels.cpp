@@ -7,16 +7,16 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/profile/base_profile.h"
 #include "engine/ui/widgets/button.h"
 #include "game/core/flow/gameplay_utils.h"
+#include "game/core/profile/base_profile.h"
 #include "game/publisher/quenda_call_sdk.h"
 
 namespace game::interface {
 namespace {
 struct BackButtons {
     bool Active = true;
-    std::vector<engine::Ref<engine::Button>> List;
+    std::vector<engine::Ref<engine::Button>> s_Buttons;
 };
 
 BackButtons& Shared() {
@@ -30,7 +30,7 @@ BackButtons& Shared() {
 }
 
 void Prune() {
-    std::erase_if(Shared().List, [](const auto& button) { return !button; });
+    std::erase_if(Shared().s_Buttons, [](const auto& button) { return !button; });
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ bool BackButton::BackButtonsActive() { return Shared().Active; }
 void BackButton::ChangeBackButtonsStatus(bool active) { Shared().Active = active; }
 const std::vector<engine::Ref<engine::Button>>& BackButton::Buttons() {
     Prune();
-    return Shared().List;
+    return Shared().s_Buttons;
 }
 
 bool BackButton::TakesEscape() {
@@ -57,14 +57,14 @@ engine::Button* BackButton::Own() {
 void BackButton::OnEnable() {
     auto* own = Own();
     if (!own) return;
-    auto& list = Shared().List;
+    auto& list = Shared().s_Buttons;
     if (std::none_of(list.begin(), list.end(), [own](const auto& b) { return b.Get() == own; }))
         list.emplace_back(*own);
 }
 
 void BackButton::OnDisable() {
     auto* own = Own();
-    std::erase_if(Shared().List, [own](const auto& b) { return !b || b.Get() == own; });
+    std::erase_if(Shared().s_Buttons, [own](const auto& b) { return !b || b.Get() == own; });
 }
 
 void BackButton::OnFrame() {

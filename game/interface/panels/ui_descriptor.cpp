@@ -1,11 +1,11 @@
 #include "game/interface/panels/ui_descriptor.h"
 
-#include "engine/scene/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
-#include "engine/scene/world.h"
 #include "game/core/objects/registered_instance.h"
 
 namespace game::interface {

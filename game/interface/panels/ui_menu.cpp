@@ -6,8 +6,8 @@
 #include "game/core/events/messager.h"
 #include "game/core/flow/load_scene_controller.h"
 #include "game/core/flow/menu_panel_manager.h"
-#include "game/interface/panels/dialog_mgr.h"
 #include "game/interface/interface_hooks.h"
+#include "game/interface/panels/dialog_mgr.h"
 #include "game/interface/panels/universal_yes_no_panel.h"
 #include "game/publisher/quenda_call_sdk.h"
 
@@ -26,7 +26,9 @@ void UIMenu::OnStart() {
     if (m_ToggleAbout) m_ToggleAbout->Owner().SetActive(false);
 }
 
-void UIMenu::OnDestroy() { core::Messager::RemoveListener(core::GameEvent::InitSucceed, *this, &UIMenu::OnInitSucceed); }
+void UIMenu::OnDestroy() {
+    core::Messager::RemoveListener(core::GameEvent::InitSucceed, *this, &UIMenu::OnInitSucceed);
+}
 
 void UIMenu::ShowPlayButtons(bool toggleOn) {
     for (auto& object : m_PlayButtonMask)

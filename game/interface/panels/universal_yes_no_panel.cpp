@@ -11,9 +11,7 @@
 
 namespace game::interface {
 
-UniversalYesNoPanel* UniversalYesNoPanel::Instance() {
-    return core::RegisteredInstance<UniversalYesNoPanel>().Get();
-}
+UniversalYesNoPanel* UniversalYesNoPanel::Instance() { return core::RegisteredInstance<UniversalYesNoPanel>().Get(); }
 
 void UniversalYesNoPanel::OnCreate() {
     core::RegisteredInstance<UniversalYesNoPanel>() = engine::Ref<UniversalYesNoPanel>(*this);
@@ -22,8 +20,7 @@ void UniversalYesNoPanel::OnCreate() {
 void UniversalYesNoPanel::OnStart() { Hide(); }
 
 void UniversalYesNoPanel::DisplayOffer(std::optional<std::string> header, const std::string& message,
-                                       Action onYesAction, Action onNoAction, bool disableYesBitton,
-                                       bool needPause) {
+                                       Action onYesAction, Action onNoAction, bool disableYesBitton, bool needPause) {
     if (Content) Content->Owner().SetActive(true);
     if (HeaderContent) HeaderContent->Owner().SetActive(header.has_value());
     if (header && HeaderText) HeaderText->SetText(*header);
