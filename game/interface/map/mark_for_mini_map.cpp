@@ -25,6 +25,9 @@ std::shared_ptr<engine::Material> MaterialOf(const std::shared_ptr<const engine:
             textures[sprite.get()] = texture;
         }
         material->SetMainTexture(texture);
+        // A sprite's rows run top first; the sheet's texture coordinates start at the bottom.
+        material->SetTextureScale("_MainTex", {1, -1});
+        material->SetTextureOffset("_MainTex", {0, 1});
     }
     material->SetColor(tint);
     return material;
