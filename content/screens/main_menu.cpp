@@ -126,7 +126,7 @@ const engine::Template& AwardTemplate() {
 }
 
 void BuildTitle(engine::SceneObject& main) {
-    auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -190}, {760, 280});
+    auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -180}, {760, 280});
     auto& words = Words(title, "Title", "红隼湾", "title", 140, colour::Cream(), {0, 30}, {760, 200});
     words.SetOutline(3, colour::Track());
     // The name arches over the menu like a shop's sign.
@@ -150,7 +150,7 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     // The front page: the arched title top left, the actions in a column below it.
     auto& main = Fill(canvas, "MainPanel");
     BuildTitle(main);
-    auto& column = Node(main, "Actions", {0, 0}, {0, 0}, {420, 390}, {520, 640});
+    auto& column = Node(main, "Actions", {0, 0}, {0, 0}, {420, 436}, {520, 640});
     auto& play = MakeButton(column, "Play", "", ButtonStyle::Primary, {0, 250}, {480, 120});
     // The play button says "start" to a new player and "continue" afterwards.
     auto* face = play.Owner().FindChild("Face");

@@ -1,6 +1,8 @@
 #include "game/interface/map/mark_for_mini_map.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -21,13 +23,16 @@ std::shared_ptr<engine::Material> MaterialOf(const std::shared_ptr<const engine:
         static std::map<const engine::Sprite*, std::weak_ptr<engine::Texture>> textures;
         auto texture = textures[sprite.get()].lock();
         if (!texture) {
-            texture = std::make_shared<engine::Texture>(sprite->Width, sprite->Height, sprite->Rgba);
+            // Lying flat on the map, the sheet's first row must land on the north edge.
+            std::vector<std::uint8_t> rows(sprite->Rgba.size());
+            const auto stride = static_cast<std::size_t>(sprite->Width) * 4;
+            for (std::size_t row = 0; row < static_cast<std::size_t>(sprite->Height); ++row)
+                std::copy_n(sprite->Rgba.begin() + static_cast<std::ptrdiff_t>(row * stride), stride,
+                            rows.end() - static_cast<std::ptrdiff_t>((row + 1) * stride));
+            texture = std::make_shared<engine::Texture>(sprite->Width, sprite->Height, std::move(rows));
             textures[sprite.get()] = texture;
         }
         material->SetMainTexture(texture);
-        // A sprite's rows run top first; the sheet's texture coordinates start at the bottom.
-        material->SetTextureScale("_MainTex", {1, -1});
-        material->SetTextureOffset("_MainTex", {0, 1});
     }
     material->SetColor(tint);
     return material;

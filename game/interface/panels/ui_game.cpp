@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/text.h"
@@ -121,9 +122,11 @@ void UIGame::ExitInMenu() {
     auto leave = [self] {
         if (!self) return;
         self->OnExitInMenu.Raise();
-        self->Invoke(0.5f, [self] {
-            if (self) self->TheWorld().LoadScene(std::string(core::Scenes::Menu));
-        });
+        // Half a second of real time: the clock may still be stopped.
+        self->StartRoutine([](engine::Ref<UIGame> root) -> engine::Routine {
+            co_await engine::RealSeconds{0.5f};
+            if (root) root->TheWorld().LoadScene(std::string(core::Scenes::Menu));
+        }(self));
     };
     if (!offer) {
         leave();
