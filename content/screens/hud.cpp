@@ -146,8 +146,11 @@ Hud BuildHud(engine::SceneObject& game) {
     auto& picture = Node(mapHolder, "RoundMap", {0, 0}, {1, 1}, {0, 0}, {-12, -12});
     picture.Add<engine::Image>().SetColor(Vec4(1));
     built.RoundMap = &picture;
+    // The map turns the holder with the camera; the wedge inside is centred on the holder's up.
     auto& cone = Centred(mapHolder, "ViewCone", {0, 0}, {228, 228});
-    auto& coneImage = cone.Add<engine::Image>();
+    auto& wedge = Fill(cone, "Wedge");
+    wedge.Get<engine::RectTransform>()->SetZRotation(30);
+    auto& coneImage = wedge.Add<engine::Image>();
     coneImage.SetSprite(engine::Sprite::Disc("hud-map-cone", Vec4(1), Vec4(1), 228, 0));
     coneImage.SetColor(Vec4(1, 1, 1, 0.18f));
     coneImage.SetFill(engine::FillMethod::Radial360);
