@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -234,6 +235,10 @@ Hud BuildHud(engine::SceneObject& game) {
     manager.TextSample = &LogLineTemplate();
     manager.InGameLogPanel = engine::Ref<engine::SceneObject>(log);
     manager.StartTextPosition = engine::Ref<engine::RectTransform>(*start.Get<engine::RectTransform>());
+    const InterfaceConfig& tuning = LoadInterfaceConfig();
+    manager.StartedShowTime = tuning.StartedShowTime;
+    manager.MessageLifeTime = tuning.MessageLifeTime;
+    manager.MaxMessageCount = tuning.MaxMessageCount;
     return built;
 }
 

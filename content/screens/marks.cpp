@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
 #include "engine/math/curve.h"
 #include "engine/render/camera.h"
@@ -72,21 +73,17 @@ const engine::Template& WorldArrowTemplate() {
 
 std::shared_ptr<gi::MarkListBase> MarkKinds(engine::World& world) {
     auto list = std::make_shared<gi::MarkListBase>();
-    auto kind = [&](const char* type, const char* icon, const char* iconName, Vec4 tint, float hide) {
-        gi::MarkDetails details;
-        details.markType = type;
-        details.icon = IconSprite(world, icon);
-        details.iconName = iconName;
-        details.color = tint;
-        details.offset = {0, 2.2f};
-        details.hideDistance = hide;
-        list->m_Details.push_back(details);
-    };
     // The quest searches mark their targets with "Kill": a crosshair, which also stands an arrow on them.
-    kind("Kill", "bullseye", gi::UIMarkManager::CrosshairIcon, engine::HexColor("#F04A4F"), 3);
-    kind("Item", "bag-fill", "bag-fill", engine::HexColor("#FFC844"), 2);
-    kind("Vehicle", "car-front-fill", "car-front-fill", engine::HexColor("#4FDDF0"), 4);
-    kind("Point", "flag-fill", "flag-fill", engine::HexColor("#FF8F4D"), 3);
+    for (const auto& kind : LoadInterfaceConfig().Marks) {
+        gi::MarkDetails details;
+        details.markType = kind.Type;
+        details.icon = IconSprite(world, kind.Icon);
+        details.iconName = kind.Crosshair ? std::string(gi::UIMarkManager::CrosshairIcon) : kind.Icon;
+        details.color = kind.Color;
+        details.offset = kind.Offset;
+        details.hideDistance = kind.HideDistance;
+        list->m_Details.push_back(details);
+    }
     return list;
 }
 }  // namespace
