@@ -13,8 +13,7 @@
 #include <cmath>
 #include <memory>
 
-#include "content/screens/screen_kit.h"
-#include "content/screens/settings_panel.h"
+#include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
 #include "engine/animation/animator.h"
@@ -50,40 +49,15 @@ namespace {
 namespace screens = content::screens;
 using engine::Vec3;
 
-/// The in-game settings: Esc or the gear opens them and pauses the game; closing resumes it. F12
-/// takes a screenshot into the data folder.
-class GameSettingsSwitch final : public engine::Component {
-public:
-    engine::Ref<game::core::MenuPanelManager> Switcher;
-    engine::Ref<engine::Animator> Hud;
-    engine::Ref<engine::Animator> Settings;
-
-    void Open() {
-        if (!Switcher || !Settings) return;
-        Switcher->OpenPanel(*Settings);
-        game::core::GameplayUtils::PauseGame();
-    }
-    void Close() {
-        if (!Switcher || !Hud) return;
-        Switcher->OpenPanel(*Hud);
-        game::core::GameplayUtils::ResumeGame();
-    }
-
-private:
+/// F12 takes a screenshot into the data folder; leaving the scene never leaves the clock stopped.
+class ScreenshotKey final : public engine::Component {
     // USB usage number of F12.
     static constexpr engine::Scancode KeyF12 = 69;
 
     void OnFrame() override {
         if (engine::Input::GetKeyDown(KeyF12)) game::core::GameplayUtils::PerformScreenshot();
-        auto* input = TheWorld().Service<engine::InputSystem>();
-        if (!input || !input->WidgetKeyDown("Pause") || !Switcher) return;
-        if (Switcher->GetCurrentPanel() == Settings.Get())
-            Close();
-        else
-            Open();
     }
     void OnDestroy() override {
-        // Leaving the game from its settings must not leave the clock stopped.
         if (game::core::GameplayUtils::OnPause()) game::core::GameplayUtils::ResumeGame();
     }
 };
@@ -164,43 +138,8 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
 void BuildInterface(engine::SceneBuilder& scene) {
     auto& canvas = scene.Root("UI").AddChild("Canvas");
     canvas.Add<engine::Canvas>().SortOrder = 10;
-    auto& switcher = canvas.Add<game::core::MenuPanelManager>();
-    BuildPanelClick(canvas);
-
-    // The heads-up layer: for now only the gear in the top right and a hint that goes by itself.
-    // The game layer: the on-screen controls and, over them, the heads-up display (its gear sits
-    // on the look pad's side and must take its touches first).
-    auto& game = screens::Fill(canvas, "Game");
-    BuildControls(game);
-    auto& hud = screens::Fill(game, "Hud");
-    auto& gear = screens::MakeRoundButton(hud, "SettingsButton", "≡", {0, 0}, 112);
-    gear.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 56, -32 - 56}, {112, 112});
-    auto& hint = screens::Node(hud, "Hint", {0.5f, 1}, {0.5f, 1}, {0, -80}, {480, 72});
-    screens::CardBox(hint, screens::colour::Panel(0.86f), 36).RaycastTarget = false;
-    screens::Words(hint, "Text", "按 Esc 打开设置", "body", 28, screens::colour::Cream(), {0, 0}, {440, 60});
-    hint.Add<game::core::TurnOffIn10sec>();
-    auto& hudAnimator = screens::PanelAnimator(game);
-
-    auto settings = screens::BuildSettingsPanel(canvas, true);
-    auto& reload = screens::MakeButton(*settings.Panel, "Reload", "重新载入", screens::ButtonStyle::Secondary,
-                                       {-250, -400}, {300, 96});
-    reload.Owner().Add<game::core::LevelReset>();
-    auto& toMenu = screens::MakeButton(*settings.Panel, "ToMenu", "回主菜单", screens::ButtonStyle::Secondary,
-                                       {250, -400}, {300, 96});
-    auto& settingsAnimator = screens::PanelAnimator(*settings.Panel);
-    settings.Panel->SetActive(false);
-
-    switcher.FirstOpen = engine::Ref<engine::Animator>(hudAnimator);
-    auto& flip = canvas.Add<GameSettingsSwitch>();
-    flip.Switcher = engine::Ref<game::core::MenuPanelManager>(switcher);
-    flip.Hud = engine::Ref<engine::Animator>(hudAnimator);
-    flip.Settings = engine::Ref<engine::Animator>(settingsAnimator);
-    gear.OnClick.Add(flip, [&flip] { flip.Open(); });
-    settings.Close->OnClick.Add(flip, [&flip] { flip.Close(); });
-    toMenu.OnClick.Add(flip, [&flip] {
-        flip.Close();
-        flip.TheWorld().LoadScene(std::string(game::core::Scenes::Menu));
-    });
+    screens::BuildGameInterface(canvas, [](engine::SceneObject& game) { BuildControls(game); });
+    canvas.Add<ScreenshotKey>();
 
     // Above everything else, so it covers the settings while a level switches.
     auto& waiting = scene.Root("WaitingCanvas");

@@ -6,6 +6,7 @@
 #include "engine/ui/draw/ui_color.h"
 #include "engine/ui/text/text.h"
 #include "game/core/flow/async_scene_loader.h"
+#include "game/interface/dressing/menu_dressing.h"
 
 namespace content::screens {
 
@@ -13,7 +14,14 @@ game::core::AsyncSceneLoader& BuildLoadingScreen(engine::SceneObject& canvas) {
     auto& panel = Fill(canvas, "LoadingPanel");
     panel.Add<engine::Image>().SetColor(colour::Panel(1));
     Words(panel, "Title", "红隼湾", "title", 96, colour::Cream(), {0, 120}, {900, 140});
-    Words(panel, "Hint", "城市正在苏醒……", "body", 28, colour::Muted(), {0, 30}, {900, 50});
+    // One tip of the list shows on each loading.
+    auto& hints = Centred(panel, "Hints", {0, 30}, {1200, 50});
+    auto& helper = hints.Add<game::interface::HintsHalper>();
+    for (const char* tip : {"城市正在苏醒……", "提示：长按地图可以设置自己的标记", "提示：按 Esc 打开暂停和地图",
+                            "提示：升级点数可以强化体能和武器"}) {
+        auto& line = Words(hints, "Tip", tip, "body", 28, colour::Muted(), {0, 0}, {1200, 50});
+        helper.TipList.emplace_back(line.Owner());
+    }
 
     auto& track = Centred(panel, "Bar", {0, -80}, {960, 24});
     CardBox(track, colour::Track(), 6);

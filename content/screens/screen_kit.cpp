@@ -1,5 +1,6 @@
 #include "content/screens/screen_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
+#include "engine/store/resources.h"
+#include "engine/ui/draw/icon_sheet.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/draw/ui_color.h"
@@ -29,6 +32,10 @@ engine::Vec4 Cream() { return engine::HexColor("#F7EEDB"); }
 engine::Vec4 Muted() { return engine::HexColor("#A9B7C4"); }
 engine::Vec4 Accent() { return engine::HexColor("#D9581F"); }
 engine::Vec4 AccentText() { return engine::HexColor("#FF8F4D"); }
+engine::Vec4 Money() { return engine::HexColor("#FFC844"); }
+engine::Vec4 GemBlue() { return engine::HexColor("#4FDDF0"); }
+engine::Vec4 Health() { return engine::HexColor("#F04A4F"); }
+engine::Vec4 Stamina() { return engine::HexColor("#86D765"); }
 }  // namespace colour
 
 namespace {
@@ -54,9 +61,58 @@ struct ButtonLook {
 ButtonLook LookOf(ButtonStyle style) {
     if (style == ButtonStyle::Primary)
         return {engine::HexColor("#D9581F"), engine::HexColor("#8F3510"), colour::Cream()};
+    if (style == ButtonStyle::Reward)
+        return {engine::HexColor("#FFC844"), engine::HexColor("#A86E0C"), engine::HexColor("#18232F")};
     return {engine::HexColor("#3B5068"), engine::HexColor("#1F2C3A"), colour::Cream()};
 }
+/// A label's width before any font is at hand: a Chinese character is as wide as the size, others
+/// a little over half of it.
+float EstimatedWidth(const std::string& text, float size) {
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? size : size * 0.56f;
+        i += length;
+    }
+    return width;
+}
+
+/// The press click: the canvas's click source, unless it is sounding already (a panel switch).
+void ClickOnPress(engine::Button& button) {
+    button.OnPress.Add(button, [&button] {
+        auto* source = button.Owner().GetInParent<engine::AudioSource>();
+        if (source && source->Clip() && !source->IsPlaying()) source->Play();
+    });
+}
+
+/// The sheets are read once for the whole run, so a second scene's screens find them at once.
+engine::SpriteLibrary& IconLibrary() {
+    static engine::SpriteLibrary library;
+    static const bool loaded = [] {
+        for (const char* sheet : {"Icons/screens.png", "Icons/widgets.png", "Icons/hud.png"})
+            if (auto path = engine::resources::Find(sheet)) engine::LoadIconSheet(library, path->string(), 1);
+        return true;
+    }();
+    (void)loaded;
+    return library;
+}
 }  // namespace
+
+std::shared_ptr<const engine::Sprite> IconSprite(engine::World&, const std::string& icon) {
+    return IconLibrary().Find(icon);
+}
+
+engine::Image& IconImage(engine::SceneObject& parent, const std::string& name, const std::string& icon,
+                         engine::Vec2 position, float size, engine::Vec4 tint) {
+    auto& node = Centred(parent, name, position, {size, size});
+    auto& image = node.Add<engine::Image>();
+    image.SetSprite(IconSprite(parent.TheWorld(), icon));
+    image.SetPreserveAspect(true);
+    image.SetColor(tint);
+    image.RaycastTarget = false;
+    return image;
+}
 
 engine::SceneObject& Node(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchorMin,
                           engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size) {
@@ -105,7 +161,7 @@ engine::Text& Words(engine::SceneObject& parent, const std::string& name, const 
 }
 
 engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
-                           ButtonStyle style, engine::Vec2 position, engine::Vec2 size) {
+                           ButtonStyle style, engine::Vec2 position, engine::Vec2 size, const std::string& icon) {
     const ButtonLook look = LookOf(style);
     auto& root = Centred(parent, name, position, size);
     // The lip shows 6 units under the face; the face sinks onto it when pressed.
@@ -113,12 +169,28 @@ engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name,
     CardBox(lip, look.Lip).RaycastTarget = false;
     auto& face = Node(root, "Face", {0, 0}, {1, 1}, {0, 3}, {0, -6});
     auto& faceImage = CardBox(face, look.Face);
-    Words(face, "Label", label, "title", 40, look.Text, {0, 0}, {size.x - 24, size.y - 12});
+    // The icon leads the label; together they sit centred on the face.
+    const float fontSize = std::min(40.0f, size.y * 0.38f);
+    const float iconSize = std::min(52.0f, size.y * 0.5f);
+    if (!icon.empty()) {
+        auto& words = Words(face, "Label", label, "title", fontSize, look.Text, {0, 0}, {size.x - 24, size.y - 12});
+        float measured = words.PreferredWidth();
+        if (measured <= 0) measured = EstimatedWidth(label, fontSize);
+        const float labelWidth = std::min(measured, size.x - 40 - iconSize - 12);
+        const float total = iconSize + 12 + labelWidth;
+        IconImage(face, "Icon", icon, {-total * 0.5f + iconSize * 0.5f, 0}, iconSize, look.Text);
+        auto* rect = words.Owner().Get<engine::RectTransform>();
+        rect->SetAnchoredPosition({-total * 0.5f + iconSize + 12 + labelWidth * 0.5f, 0});
+        rect->SetSizeDelta({labelWidth + 4, size.y - 12});
+    } else {
+        Words(face, "Label", label, "title", fontSize, look.Text, {0, 0}, {size.x - 24, size.y - 12});
+    }
     auto& hit = root.Add<engine::Image>();
     hit.SetColor(engine::Vec4(0));
     auto& button = root.Add<engine::Button>();
     button.TargetGraphic = engine::Ref<engine::Graphic>(faceImage);
     button.Face = engine::Ref<engine::SceneObject>(face);
+    ClickOnPress(button);
     return button;
 }
 
@@ -127,12 +199,16 @@ engine::Button& MakeRoundButton(engine::SceneObject& parent, const std::string& 
     auto& root = Centred(parent, name, position, {diameter, diameter});
     auto& face = Fill(root, "Face");
     auto& faceImage = CardBox(face, engine::HexColor("#3B5068"), diameter * 0.5f - 1);
-    Words(face, "Sign", sign, "body", diameter * 0.45f, colour::Cream(), {0, 2}, {diameter, diameter});
+    if (IconSprite(parent.TheWorld(), sign))
+        IconImage(face, "Sign", sign, {0, 0}, diameter * 0.6f, colour::Cream());
+    else
+        Words(face, "Sign", sign, "body", diameter * 0.45f, colour::Cream(), {0, 2}, {diameter, diameter});
     auto& hit = root.Add<engine::Image>();
     hit.SetColor(engine::Vec4(0));
     auto& button = root.Add<engine::Button>();
     button.TargetGraphic = engine::Ref<engine::Graphic>(faceImage);
     button.Face = engine::Ref<engine::SceneObject>(face);
+    ClickOnPress(button);
     return button;
 }
 
@@ -177,6 +253,8 @@ engine::Animator& PanelAnimator(engine::SceneObject& panel) {
         return engine::Finish(std::move(made));
     }();
     auto& animator = panel.Add<engine::Animator>();
+    // Panels open while the game is paused too.
+    animator.UpdateMode = engine::AnimatorUpdateMode::UnscaledTime;
     animator.SetController(controller);
     return animator;
 }

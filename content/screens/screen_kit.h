@@ -3,6 +3,7 @@
 // 1920x1080 canvas, panels, words, buttons with a face and a lip, sliders, and the "Open" animator
 // that panel switchers drive. Colours and sizes follow the game's interface sheet.
 
+#include <memory>
 #include <string>
 
 #include "engine/math/types.h"
@@ -14,6 +15,8 @@ class Slider;
 class Text;
 class Image;
 class Animator;
+class Sprite;
+class World;
 }  // namespace engine
 
 namespace content::screens {
@@ -26,9 +29,19 @@ engine::Vec4 Cream();
 engine::Vec4 Muted();
 engine::Vec4 Accent();
 engine::Vec4 AccentText();
+engine::Vec4 Money();
+engine::Vec4 GemBlue();
+engine::Vec4 Health();
+engine::Vec4 Stamina();
 }  // namespace colour
 
-enum class ButtonStyle { Primary, Secondary };
+enum class ButtonStyle { Primary, Secondary, Reward };
+
+/// A white icon of the screens' sheet (tinted by the image that shows it), or none.
+std::shared_ptr<const engine::Sprite> IconSprite(engine::World& world, const std::string& icon);
+/// An icon image of `size` units (no pointer blocking).
+engine::Image& IconImage(engine::SceneObject& parent, const std::string& name, const std::string& icon,
+                         engine::Vec2 position, float size, engine::Vec4 colour);
 
 /// A node with a rectangle: anchors, then the pivot's offset and the size (centre pivot).
 engine::SceneObject& Node(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchorMin,
@@ -50,9 +63,11 @@ engine::Text& Words(engine::SceneObject& parent, const std::string& name, const 
                     bool left = false);
 
 /// A button with a lip and a face that sinks when pressed; `glyph` is drawn before the label.
+/// Every button clicks when pressed (the canvas's click source) and carries an icon: an action
+/// readable without the words.
 engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
-                           ButtonStyle style, engine::Vec2 position, engine::Vec2 size);
-/// A square button with one sign on it (close, back).
+                           ButtonStyle style, engine::Vec2 position, engine::Vec2 size, const std::string& icon = {});
+/// A round button with one sign on it (close, back): an icon of the sheet by name, else the text.
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const std::string& name, const std::string& sign,
                                 engine::Vec2 position, float diameter);
 

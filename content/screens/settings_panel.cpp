@@ -71,7 +71,7 @@ SettingsPanel BuildSettingsPanel(engine::SceneObject& canvas, bool applyNow, gam
     auto& header = Centred(panel, "Header", {0, 390}, {PanelWidth, 120});
     Words(header, "Title", "设置", "title", 48, colour::Cream(), {RowLeft + 90, 0}, {200, 80}, true);
     Words(header, "Subtitle", "画面 · 交通 · 声音", "body", 22, colour::Muted(), {RowLeft + 330, -4}, {300, 50}, true);
-    built.Close = &MakeRoundButton(header, "Close", "×", {PanelWidth / 2 - 80, 0}, 96);
+    built.Close = &MakeRoundButton(header, "Close", "x-lg", {PanelWidth / 2 - 80, 0}, 96);
     auto& rule = Centred(panel, "Rule", {0, 328}, {PanelWidth, 3});
     rule.Add<engine::Image>().SetColor(colour::Accent());
 

@@ -153,8 +153,9 @@ TEST_F(FlowPlay, ANewGameKeepsVolumesAndQualityButNotTheMoney) {
     game::core::PlayerInfoManager::SetMoney(1234);
 
     Press("Canvas/MainPanel/Actions/NewGame");
-    ASSERT_TRUE(Shown("Canvas/NewGameConfirm"));
-    Press("Canvas/NewGameConfirm/Card/Yes");
+    ASSERT_TRUE(Shown("Canvas/YesNoOffer"));
+    EXPECT_EQ(TextOf("Canvas/YesNoOffer/Card/Header/Title"), "重新开始");
+    Press("Canvas/YesNoOffer/Card/Yes");
     EXPECT_TRUE(Shown("Canvas/LoadingPanel"));
     EXPECT_EQ(game::core::PlayerInfoManager::Money(), 200000);
     EXPECT_FLOAT_EQ(BaseProfile::SoundVolume(), 0.25f);
@@ -168,12 +169,13 @@ TEST_F(FlowPlay, QuittingAsksFirstAndThenEndsTheGame) {
     Boot("Menu");
     Frames(30);
     Press("Canvas/MainPanel/Actions/Quit");
-    ASSERT_TRUE(Shown("Canvas/QuitConfirm"));
-    Press("Canvas/QuitConfirm/Card/No");
+    ASSERT_TRUE(Shown("Canvas/YesNoOffer"));
+    EXPECT_FALSE(Shown("Canvas/YesNoOffer/Card/Header")) << "the quit question has no header";
+    Press("Canvas/YesNoOffer/Card/No");
     EXPECT_TRUE(Shown("Canvas/MainPanel"));
     EXPECT_FALSE(World().HasQuit());
     Press("Canvas/MainPanel/Actions/Quit");
-    Press("Canvas/QuitConfirm/Card/Yes");
+    Press("Canvas/YesNoOffer/Card/Yes");
     EXPECT_TRUE(World().HasQuit());
 }
 
@@ -184,17 +186,18 @@ TEST_F(FlowPlay, TheGameSettingsReloadTheSceneAndLeadBackToTheMenu) {
         if (code == "905") ++starts;
     };
     Frames(15);  // the waiting panel of the start's quality switch takes every touch for 10 frames
-    Press("UI/Canvas/Game/Hud/SettingsButton");
-    ASSERT_TRUE(Shown("UI/Canvas/SettingsPanel"));
+    Press("UI/Canvas/Game/Hud/PauseButton");
+    ASSERT_TRUE(Shown("UI/Canvas/Pause"));
     EXPECT_TRUE(game::core::GameplayUtils::OnPause());
-    Press("UI/Canvas/SettingsPanel/Reload");
+    Press("UI/Canvas/Pause/Column/Reload");
     ASSERT_TRUE(Within(2, [&] { return starts == 1; })) << "the game scene did not start again";
     EXPECT_FALSE(game::core::GameplayUtils::OnPause()) << "a reload from the settings must not keep the clock stopped";
     EXPECT_TRUE(Shown("UI/Canvas/Game"));
 
     Frames(15);
-    Press("UI/Canvas/Game/Hud/SettingsButton");
-    Press("UI/Canvas/SettingsPanel/ToMenu");
+    Press("UI/Canvas/Game/Hud/PauseButton");
+    Press("UI/Canvas/Pause/Column/ExitToMenu");
+    Press("UI/Canvas/YesNoOffer/Card/Yes");
     ASSERT_TRUE(Within(1, [&] { return InScene("Menu"); }));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Shutdown();
@@ -251,11 +254,13 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_FLOAT_EQ(engine::Camera::Main()->FarClip, 450);
 
     Tap("Escape");
-    ASSERT_TRUE(Shown("UI/Canvas/SettingsPanel"));
+    ASSERT_TRUE(Shown("UI/Canvas/Pause/Pages/Map"));
     EXPECT_EQ(engine::Time::TimeScale(), 0);
+    Press("UI/Canvas/Pause/Column/SettingsTab");
+    ASSERT_TRUE(Shown("UI/Canvas/Pause/Pages/SettingsPanel"));
     Frames(10);
     SavePicture("flow-settings");
-    Press("UI/Canvas/SettingsPanel/Quality/Mid");
+    Press("UI/Canvas/Pause/Pages/SettingsPanel/Quality/Mid");
     EXPECT_TRUE(Shown("WaitingCanvas/WaitingPanel"));
     SavePicture("flow-waiting");
     Frames(12);
@@ -266,9 +271,9 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_EQ(renderer->Scene.Fog.Mode, engine::FogMode::Linear);
     EXPECT_FLOAT_EQ(renderer->Scene.Fog.Start, 62);
     EXPECT_FLOAT_EQ(renderer->Scene.Fog.End, 250);
-    EXPECT_EQ(TextOf("UI/Canvas/SettingsPanel/FarClip/Value"), "250");
+    EXPECT_EQ(TextOf("UI/Canvas/Pause/Pages/SettingsPanel/FarClip/Value"), "250");
 
-    Press("UI/Canvas/SettingsPanel/Quality/Low");
+    Press("UI/Canvas/Pause/Pages/SettingsPanel/Quality/Low");
     Frames(12);
     EXPECT_FALSE(renderer->Scene.Fog.Enabled);
     EXPECT_FLOAT_EQ(engine::Camera::Main()->FarClip, 100);
@@ -276,7 +281,7 @@ TEST_F(FlowPlay, ChoosingMidShowsTheWaitingPanelAndSetsTheViewDistance) {
     EXPECT_EQ(game::core::QualityManager::CountPedestrians(), 3);
 
     Tap("Escape");
-    EXPECT_FALSE(Shown("UI/Canvas/SettingsPanel"));
+    EXPECT_FALSE(Shown("UI/Canvas/Pause"));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     SavePicture("flow-game-low");
 

@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "people_views.h"
+#include "screen_views.h"
 #include "street_scene.h"
 #include "tools/bake/png_file.h"
 
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        // The screens boot the real scenes in windows of their own, before the shared context.
+        int screensFailed = 0, screensDrawn = 0;
+        screensFailed = gallery::DrawScreens(out, filter, screensDrawn);
+        if (filter.find("screen") != std::string::npos) return screensFailed || !screensDrawn ? 1 : 0;
         engine::OffscreenContext context;
         int failed = 0, drawn = 0;
         for (const Sheet& sheet : Sheets()) {

@@ -210,8 +210,10 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         std::filesystem::temp_directory_path() / ("kestrel-publisher-absent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::vector<std::string> errors;
+    // A progress event without a plugin is logged as an error by the bridge itself (the menu sends
+    // its first-entry event); anything else is a fault.
     const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view text) {
-        if (level == engine::log::Level::Error) errors.emplace_back(text);
+        if (level == engine::log::Level::Error && !text.starts_with("测试:not find func")) errors.emplace_back(text);
     });
     {
         content::SessionOptions options;
