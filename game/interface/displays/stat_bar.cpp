@@ -18,7 +18,6 @@
 namespace game::interface {
 
 void StatBar::OnCreate() {
-    CharacterStatDisplay::OnCreate();
     if (auto* found = Get<engine::Slider>()) slider = engine::Ref<engine::Slider>(*found);
     if (DoSetColor) {
         if (!slider || !slider->Fill) {
@@ -91,7 +90,6 @@ void StatBar::OnEnable() {
 }
 
 void StatText::OnCreate() {
-    CharacterStatDisplay::OnCreate();
     if (auto* found = Get<engine::Text>()) {
         text = engine::Ref<engine::Text>(*found);
     } else {
