@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/effects/camera_effect.h"
 #include "game/camera/volumes/camera_event.h"
 #include "game/camera/volumes/camera_trigger.h"
 
@@ -13,9 +14,6 @@ using engine::Vec3;
 using game::camera::CameraEvent;
 
 namespace {
-/// The effect kind of a stomp, as the effect registry numbers them.
-constexpr int StompEffect = 1;
-
 void DoorwayVolume(engine::SceneObject& door) {
     // The door faces the street (+z of the place). The figure starts 1.1 m out, just clear of it.
     auto& volume = AddCameraVolume(door, "Camera doorway", {0, 1.2f, 0.15f}, {2.4f, 2.4f, 1.3f});
@@ -43,7 +41,7 @@ void YardThumpVolume(engine::SceneObject& yard) {
     auto& volume = AddCameraVolume(yard, "Camera thump", {0, 2, 0}, {14, 4, 14});
     auto& event = *volume.Get<CameraEvent>();
     event.Type = CameraEvent::EventType::Effect;
-    event.CameraEffect = StompEffect;
+    event.CameraEffect = game::camera::CameraEffects::Type::Stomp;
 }
 }  // namespace
 

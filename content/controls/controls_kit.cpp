@@ -214,7 +214,9 @@ game::controls::TouchPad& LookPad(SceneObject& parent) {
     pad.HorizontalAxisName = "Horizontal_R";
     pad.VerticalAxisName = "Vertical_R";
     pad.ControlType = game::controls::TouchPad::ControlStyle::Look;
-    pad.Sensitivity = 1;
+    // The camera presets turn 5 rad (x) and 3.1 rad (y) per screen side of look input, a desktop
+    // feel for the caught mouse; a finger on the pad turns 1.6 times that.
+    pad.Sensitivity = 1.6f;
     return pad;
 }
 
@@ -242,6 +244,7 @@ FireParts FireButton(SceneObject& parent, const ControlsKit& kit, const std::str
     // it rests away from where it pressed.
     aim.PadControlStyle = game::controls::JoyPad::ControlStyle::Look;
     aim.JoySensitivity = 0.02f;
+    aim.Multipler = 1.6f;  // as the look pad
     aim.MovementRange = 80;
     aim.SetEnabled(false);
     node.Add<engine::ButtonHandler>();

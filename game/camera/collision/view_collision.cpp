@@ -16,10 +16,10 @@ using engine::RaycastHit;
 using engine::Vec3;
 
 namespace {
-void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
-}
+/// Orders the hits of a cast by their distance along it, nearest first (equal ones in no order).
+struct RayHitComparer {
+    bool operator()(const RaycastHit& a, const RaycastHit& b) const { return a.Distance < b.Distance; }
+};
 /// Sweeps of one spherical cast: enough for every wall, pane and hedge on a camera's few metres.
 constexpr int MaxSweeps = 16;
 /// The lower bound wins when the bounds cross (a wanted distance below "MinDistance").
@@ -52,7 +52,7 @@ std::string ViewCollision::IgnoreTag() const { return config->GetString("IgnoreC
 std::string ViewCollision::TransparentTag() const { return config->GetString("TransparentCollisionTag").value_or(""); }
 
 float ViewCollision::WalkHits(std::vector<RaycastHit>& hits, float distance, float tolerance, float extra) const {
-    SortByDistance(hits);
+    std::sort(hits.begin(), hits.end(), RayHitComparer{});
     const std::string ignoreTag = IgnoreTag();
     const std::string transparentTag = TransparentTag();
     float result = distance;
@@ -168,7 +168,7 @@ float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) {
     // The reach is the radius + 1 whatever the distance between the points, as it has always been.
     const int count = physics->RaycastNonAlloc(targetHead, u, currentHits, r + glm::length(u));
     hits.assign(currentHits.begin(), currentHits.begin() + count);
-    SortByDistance(hits);
+    std::sort(hits.begin(), hits.end(), RayHitComparer{});
     for (const RaycastHit& hit : hits) {
         if (!hit.Collider || ViewCollision::GetCollisionClass(*hit.Collider, ignoreTag, transparentTag) !=
                                  ViewCollision::CollisionClass::Collision)

@@ -55,6 +55,9 @@ public:
         bool Interpolate(engine::Camera& camera, float speed, float timeMax, float deltaTime);
     };
 
+    /// The listeners of the end of a mode blend: no arguments, no result.
+    using OnTransitionFinished = engine::Signal<>;
+
     engine::Ref<engine::Camera> QuendaCamera;
     float NormalTransitionSpeed = 0.5f;
     float NormalTransitionTimeMax = 1;
@@ -107,7 +110,7 @@ private:
     bool transition = false;
     engine::Ref<CameraMode> currMode;
     CameraTransform oldModeTransform;
-    engine::Signal<> finishedCallbak;
+    OnTransitionFinished finishedCallbak;
     std::function<void(float)> previousFarClip;
     bool portsFilled = false;
 };

@@ -4,7 +4,6 @@
 
 #include "game/camera/effects/rotation_effects.h"
 #include "game/camera/effects/spring_effects.h"
-#include "game/camera/volumes/camera_effect_port.h"
 
 namespace game::camera {
 namespace {
@@ -16,20 +15,10 @@ EffectManager*& Registered() {
 
 EffectManager* EffectManager::Instance() { return Registered(); }
 
-void EffectManager::OnCreate() {
-    Registered() = this;
-    // The camera event volumes play their effect kind through this registry.
-    engine::Ref<EffectManager> self(*this);
-    CameraEventEffects().Play = [self](int kind) {
-        if (EffectManager* registry = self.Get())
-            if (CameraEffect* effect = registry->Create(static_cast<CameraEffects::Type>(kind))) effect->Play();
-    };
-}
+void EffectManager::OnCreate() { Registered() = this; }
 
 void EffectManager::OnDestroy() {
-    if (Registered() != this) return;
-    Registered() = nullptr;
-    CameraEventEffects().Play = nullptr;
+    if (Registered() == this) Registered() = nullptr;
 }
 
 CameraEffect* EffectManager::Create(CameraEffects::Type type) {

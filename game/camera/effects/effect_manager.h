@@ -5,7 +5,6 @@
 // order they were registered.
 //
 // Instance is the registry registered at its creation (none without one; there is no search).
-// While it exists it also plays the effects of the camera event volumes (CameraEventEffects).
 // Create<T> returns the object's T, or adds, registers and initialises a new one; effects made so
 // start from their code defaults (springs with Mass 0 give no displacement until tuned).
 

@@ -119,7 +119,7 @@ void ShopCameraMode::GameUpdate() {
 
 // ---- First person -----------------------------------------------------------------------------------
 
-Vec3 FPSCameraMode::EyePos() const {
+Vec3 FPSCameraMode::GetEyePos() const {
     const Vec3 base = Target ? Target->Position() : cameraTarget;
     if (config && config->IsVector3("TargetOffset")) return base + config->GetVector3("TargetOffset");
     return base;
@@ -137,7 +137,7 @@ void FPSCameraMode::Rotate(float x, float y) {
 
 void FPSCameraMode::LookAlongTarget() {
     if (!QuendaCamera || !Target) return;
-    const Vec3 eye = EyePos();
+    const Vec3 eye = GetEyePos();
     QuendaCamera->Owner().SetPosition(eye);
     LookAt(QuendaCamera, eye + Target->Forward());
 }
@@ -146,7 +146,7 @@ void FPSCameraMode::Init() {
     CameraMode::Init();
     FetchConfig<FPSConfig>();
     if (Target) cameraTarget = Target->Position();
-    if (QuendaCamera) QuendaCamera->Owner().SetPosition(EyePos());
+    if (QuendaCamera) QuendaCamera->Owner().SetPosition(GetEyePos());
     if (config && config->IsFloat("RotationSpeedY")) Rotate(0, 0);
 }
 
@@ -171,15 +171,16 @@ void FPSCameraMode::OnDeactivate() {
     if (Target) game::controls::Debug::SetVisible(Target.Get(), true, true);
 }
 
+void FPSCameraMode::UpdateTargetVisibility() {
+    const bool hide = config->GetBool("HideTarget");
+    if (hide == targetHide) return;
+    targetHide = hide;
+    if (Target) game::controls::Debug::SetVisible(Target.Get(), !hide, true);
+}
+
 void FPSCameraMode::PostUpdate() {
     if (disableInput || !InputManager || !QuendaCamera || !config) return;
-    if (activateTimeout < 0) {
-        const bool hide = config->GetBool("HideTarget");
-        if (hide != targetHide) {
-            targetHide = hide;
-            if (Target) game::controls::Debug::SetVisible(Target.Get(), !hide, true);
-        }
-    }
+    if (activateTimeout < 0) UpdateTargetVisibility();
     QuendaCamera->FieldOfView = config->GetFloat("FOV");
     const auto& rotate = InputManager->GetInput(game::controls::InputType::Rotate);
     if (rotate.Valid)
@@ -187,7 +188,7 @@ void FPSCameraMode::PostUpdate() {
     Vec3 forward;
     Math::ToCartesian(rotX, rotY, forward);
     SetForward(QuendaCamera, forward);
-    QuendaCamera->Owner().SetPosition(EyePos());
+    QuendaCamera->Owner().SetPosition(GetEyePos());
     activateTimeout -= engine::Time::DeltaTime();
     if (activateTimeout > 0) LookAlongTarget();
 }

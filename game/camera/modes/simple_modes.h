@@ -58,7 +58,9 @@ public:
     void PostUpdate() override;
 
 private:
-    engine::Vec3 EyePos() const;
+    engine::Vec3 GetEyePos() const;
+    /// The target hidden or shown as "HideTarget" says, on a change only.
+    void UpdateTargetVisibility();
     void Rotate(float x, float y);
     void LookAlongTarget();
     float rotX = 0, rotY = 0;

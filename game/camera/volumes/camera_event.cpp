@@ -7,8 +7,8 @@
 #include "engine/scene/time.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
 #include "game/camera/modes/camera_mode.h"
-#include "game/camera/volumes/camera_effect_port.h"
 #include "game/camera/volumes/camera_trigger.h"
 #include "game/controls/utils/interpolation.h"
 
@@ -40,6 +40,17 @@ void CameraEvent::Vector3Tween::Interpolate(float t) {
 }
 
 namespace {
+// Whether the getters read (preset, key) as `kind` without an error: a missing preset or key reads
+// as the getters' default; a key of another kind, or a selection past its options, cannot be read.
+bool ReadableAs(const Config& store, std::string_view preset, std::string_view key, ConfigValue kind) {
+    const ParamMap* records = store.Params.Find(preset);
+    const std::unique_ptr<Param>* record = records ? records->Find(key) : nullptr;
+    if (!record) return true;
+    if ((*record)->Type() != kind) return false;
+    const auto* selection = dynamic_cast<const SelectionParam*>(record->get());
+    return !selection || (selection->index >= 0 && selection->index < static_cast<int>(selection->value->size()));
+}
+
 template <class Tween, class V>
 std::unique_ptr<CameraEvent::ITween> MakeTween(const std::string& mode, const std::string& key, V t0, V t1,
                                                float time) {
@@ -97,7 +108,7 @@ void CameraEvent::OnTriggerEnter(engine::Collider& other) {
         cameraTrigger = other;
         switch (Type) {
             case EventType::Effect:
-                if (const auto& play = CameraEventEffects().Play) play(CameraEffect);
+                PlayEffect();
                 break;
             case EventType::ConfigParam:
                 EnterConfigParam();
@@ -116,6 +127,11 @@ void CameraEvent::OnTriggerEnter(engine::Collider& other) {
     if (RestoreOnTimeout) restorationTimeout = RestoreTimeout;
 }
 
+void CameraEvent::PlayEffect() const {
+    if (EffectManager* registry = EffectManager::Instance())
+        if (game::camera::CameraEffect* effect = registry->Create(CameraEffect)) effect->Play();
+}
+
 void CameraEvent::EnterConfigParam() {
     Config* store = RunningModeStore();
     if (!store) return;
@@ -124,6 +140,8 @@ void CameraEvent::EnterConfigParam() {
     const std::string& key = StringParam0;
     if (key.empty()) return;
     oldParam0 = key;
+    oldParam1 = std::monostate{};
+    if (!ReadableAs(*store, preset, key, ConfigParamValueType)) return;
     switch (ConfigParamValueType) {
         case ConfigValue::Bool:
             oldParam1 = store->GetBool(preset, key);
@@ -222,6 +240,8 @@ void CameraEvent::RestoreConfigParam() {
     if (!store || !key || key->empty() || std::holds_alternative<std::monostate>(oldParam1) || oldParam2.empty())
         return;
     const std::string& preset = oldParam2;
+    // The running mode may have changed since: its store may hold the key as another kind.
+    if (!ReadableAs(*store, preset, *key, ConfigParamValueType)) return;
     if (const bool* value = std::get_if<bool>(&oldParam1)) {
         store->SetBool(preset, *key, *value);
     } else if (const float* range = std::get_if<float>(&oldParam1)) {

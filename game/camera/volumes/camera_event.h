@@ -15,8 +15,10 @@
 // the first that finishes ends the walk for that frame (the next ones wait a frame). A tween of no
 // duration lands on its end value at once.
 //
-// Failure: empty keys, names or objects, no director or no store make the step do nothing; a preset
-// or key the store lacks is ignored by its setters. Nothing is reported. Main thread only.
+// Failure: empty keys, names or objects, no director, no store or no effect registry make the step
+// do nothing; a preset or key the store lacks is ignored by its setters, and a key that holds
+// another kind of value than ConfigParamValueType is left alone (nothing is put back for it either).
+// Nothing is reported. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "game/camera/config/config_params.h"
+#include "game/camera/effects/camera_effect.h"
 #include "game/camera/modes/modes_type.h"
 
 namespace engine {
@@ -76,8 +79,8 @@ public:
     float ConfigParamFloat = 0;
     engine::Vec2 ConfigParamVector2{0};
     engine::Vec3 ConfigParamVector3{0};
-    /// The effect kind the Effect volume plays (see CameraEventEffects).
-    int CameraEffect = 0;
+    /// The effect the Effect volume plays, through the effect registry.
+    CameraEffects::Type CameraEffect = CameraEffects::Type::Explosion;
     engine::Ref<engine::SceneObject> CustomObject;
     bool RestoreOnExit = false;
     bool SmoothFloatParams = false;
@@ -110,6 +113,7 @@ private:
     void OnTriggerExit(engine::Collider& other) override { Exit(false, &other); }
 
     void AdvanceTweens(float deltaTime);
+    void PlayEffect() const;
     void EnterConfigParam();
     void EnterConfigMode();
     void EnterLookAt();

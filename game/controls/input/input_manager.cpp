@@ -1,5 +1,6 @@
 #include "game/controls/input/input_manager.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "game/controls/input/game_input.h"
 #include "game/controls/input/input_wrapper.h"
@@ -92,9 +93,21 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
 
 void InputManager::GameUpdate() {
     InputWrapper::Mobile = MobileInput;
+    if (!mouseSeen) {
+        using engine::MouseButton;
+        mouseSeen =
+            engine::Input::MousePosition() != engine::Vec2(0) || engine::Input::GetMouseButton(MouseButton::Left) ||
+            engine::Input::GetMouseButton(MouseButton::Right) || engine::Input::GetMouseButton(MouseButton::Middle);
+    }
     if (GameInput* preset = currInput.Get(); preset && preset->ResetInputArray()) ResetInputArray();
     if (!currInput || currInput->PresetType() != InputPreset) SetInputPreset(InputPreset);
     if (GameInput* preset = currInput.Get()) preset->UpdateInput(inputs);
+}
+
+bool InputManager::MousePointer(engine::Vec2& position) const {
+    if (!mouseSeen || engine::Input::CursorLocked()) return false;
+    position = engine::Input::MousePosition();
+    return true;
 }
 
 }  // namespace game::controls

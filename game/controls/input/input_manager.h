@@ -14,6 +14,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/ref.h"
+#include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "game/controls/input/input_types.h"
 
@@ -56,6 +57,10 @@ public:
     void EnableInputGroup(InputGroup group, bool status);
     /// The per-frame step; see the header comment.
     void GameUpdate();
+    /// Where the mouse points, when there is one on the screen: false on a device with only a
+    /// touch screen (the pointer never leaves the corner where it starts, as only a mouse moves
+    /// it) and while the pointer is caught for mouse look. Pixels from the bottom left.
+    bool MousePointer(engine::Vec2& position) const;
 
 private:
     void OnCreate() override;
@@ -67,6 +72,8 @@ private:
     // Weak: a preset removed from the hub's object reads as none, never as a dangling pointer.
     std::vector<engine::Ref<GameInput>> GameInputs;
     engine::Ref<GameInput> currInput;
+    // A mouse has been seen: it moved the pointer off its starting corner or pressed a button.
+    bool mouseSeen = false;
 };
 
 }  // namespace game::controls

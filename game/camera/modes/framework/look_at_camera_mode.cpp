@@ -59,6 +59,10 @@ void LookAtCameraMode::FixedStepUpdate() {
 void LookAtCameraMode::PostUpdate() {
     if (!QuendaCamera || !config) return;
     QuendaCamera->FieldOfView = config->GetFloat("FOV");
+    UpdateLookAt();
+}
+
+void LookAtCameraMode::UpdateLookAt() {
     if (targetTimeout < 0) return;
     const float dt = engine::Time::DeltaTime();
     targetTimeout -= dt;

@@ -41,6 +41,8 @@ public:
 private:
     /// The look point is what lies ahead of the camera (or 100 m ahead).
     void ApplyCurrentCamera();
+    /// One step of the turn in progress; the listeners hear of its end.
+    void UpdateLookAt();
 
     engine::Vec3 newTarget{0};
     engine::Vec3 oldTarget{0};

@@ -5,7 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -77,16 +76,22 @@ void OrbitCameraMode::OnActivate() {
         targetDistance = glm::length(eye.Position() - cameraTarget);
         RotateCamera(Vec2(0));
     }
-    lastPanPosition = Vec2(0);
+    ForgetPan();
 }
 
 void OrbitCameraMode::SetCameraTarget(engine::SceneObject* target) {
     Target = target;
     // At activation the director hands the target over before Init: OnActivate does the rest then.
-    if (!target || !QuendaCamera || !config) return;
     // The next 0.1 s only glide to the new look point.
-    FollowTarget(*target, 0.1f, Vec2(0));
+    if (target && QuendaCamera && config) FollowTarget(*target, 0.1f, Vec2(0));
+    ForgetPan();
+}
+
+void OrbitCameraMode::ForgetPan() {
     lastPanPosition = Vec2(0);
+    // The next pan step records the pointer again: a drag measured from the corner would throw the
+    // rig across the scene.
+    panValid = false;
 }
 
 void OrbitCameraMode::PostUpdate() {
@@ -105,8 +110,9 @@ void OrbitCameraMode::PostUpdate() {
     }
     if (const float* zoom = Slot<float>(InputManager, InputType::Zoom)) ZoomCamera(*zoom);
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
+    // Without a mouse on the screen there is nothing under a pointer to pick.
     if (const bool* reset = Slot<bool>(InputManager, InputType::Reset); reset && *reset)
-        ResetCamera(engine::Input::MousePosition());
+        if (Vec2 pointer; InputManager->MousePointer(pointer)) ResetCamera(pointer);
 }
 
 void OrbitCameraMode::RotateCamera(Vec2 input) {

@@ -26,6 +26,8 @@ public:
     float Gliding() const { return interpolateTime; }
 
 private:
+    /// A drag in progress starts again from the next pointer position.
+    void ForgetPan();
     void FollowTarget(engine::SceneObject& target, float glide, engine::Vec2 rotation);
     void RotateCamera(engine::Vec2 input);
     void ZoomCamera(float amount);

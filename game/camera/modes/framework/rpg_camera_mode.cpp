@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/camera/config/config.h"
@@ -10,7 +9,6 @@
 #include "game/camera/director/smooth_damp.h"
 #include "game/camera/modes/dead_zone.h"
 #include "game/camera/modes/framework/input_slot.h"
-#include "game/controls/utils/camera_math.h"
 #include "game/controls/utils/interpolation.h"
 #include "game/controls/utils/ring_primitive.h"
 
@@ -93,13 +91,8 @@ void RPGCameraMode::FixedStepUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     const float spring = config->GetFloat("Spring");
     if (glm::dot(deadZone, deadZone) > Epsilon) {
-        if (dbgRing && debugRing && QuendaCamera) {
-            game::controls::RingPrimitive::Generate(*debugRing, deadZone.x, deadZone.y, 0.1f, 50);
-            debugRing->SetPosition(targetPos + engine::VecUp * 2.0f);
-            Vec3 facing = game::controls::Math::VectorXZ(QuendaCamera->Owner().Forward());
-            if (glm::length(facing) < 0.01f) facing = engine::VecForward;
-            debugRing->SetRotation(engine::LookRotation(facing));
-        }
+        if (dbgRing && debugRing && QuendaCamera)
+            PlaceDeadZoneRing(*debugRing, deadZone, targetPos, &QuendaCamera->Owner());
         targetPos = FollowDeadZone(targetPos, targetFilter.GetValue(), deadZone,
                                    QuendaCamera ? &QuendaCamera->Owner() : nullptr, springVelocity, spring, step);
     } else {

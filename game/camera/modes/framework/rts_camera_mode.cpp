@@ -67,7 +67,9 @@ void RTSCameraMode::PostUpdate() {
         if (!panning) {
             const Vec2* move = Slot<Vec2>(InputManager, InputType::Move);
             if (config->GetBool("KeyMove") && move) MoveCamera(*move);
-            if (config->GetBool("ScreenBorderMove")) MoveCameraByScreenBorder(engine::Input::MousePosition());
+            // Only a mouse on the screen scrolls at an edge; a touch screen has no pointer resting there.
+            if (Vec2 pointer; config->GetBool("ScreenBorderMove") && InputManager->MousePointer(pointer))
+                MoveCameraByScreenBorder(pointer);
         }
     }
     UpdateDir();

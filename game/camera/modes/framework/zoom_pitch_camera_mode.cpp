@@ -54,14 +54,13 @@ void ZoomPitchCameraMode::ReadAngles() {
 void ZoomPitchCameraMode::UpdateYAngle() {
     if (!QuendaCamera || !config) return;
     ReadAngles();
-    float z = 0;
-    if (IsOrthoCamera()) {
-        const float span = config->GetFloat("OrthoMax") - config->GetFloat("OrthoMin");
-        z = (QuendaCamera->OrthographicSize - config->GetFloat("OrthoMin")) / span;
-    } else {
-        const float span = config->GetFloat("DistanceMax") - config->GetFloat("DistanceMin");
-        z = (targetDistance - config->GetFloat("DistanceMin")) / span;
-    }
+    // Where the zoom stands between its bounds; bounds without a span between them hold the pitch
+    // at "AngleZoomMin" (0 / 0 would give the view a pitch that is not a number).
+    auto between = [](float value, float lo, float hi) { return hi - lo > 0 ? (value - lo) / (hi - lo) : 0.0f; };
+    const float z =
+        IsOrthoCamera()
+            ? between(QuendaCamera->OrthographicSize, config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"))
+            : between(targetDistance, config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"));
     const float goal = (1 - z) * config->GetFloat("AngleZoomMin") + z * config->GetFloat("AngleY");
     const float k = std::clamp(engine::Time::DeltaTime() * 50, 0.0f, 1.0f);
     rotY += (goal * RadiansPerDegreeDown - rotY) * k;

@@ -24,7 +24,6 @@
 #include "game/camera/effects/spring.h"
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/modes/camera_mode.h"
-#include "game/camera/volumes/camera_effect_port.h"
 #include "game/controls/input/input_manager.h"
 #include "game/controls/input/third_person_input.h"
 
@@ -219,7 +218,6 @@ TEST_F(CameraEffectsTest, AKickAsLongAsItsEffectGoesBackToLevelAtTheEnd) {
     while (kick.Playing()) {
         Frames(1, 1.0f / 64);  // lands exactly on the kick time, which is the end
         ASSERT_TRUE(Finite());
-        ASSERT_TRUE(Finite());
         // The view turns up: the forward gains height.
         pitchUp = std::max(pitchUp, glm::degrees(std::asin(eye->Forward().y)) -
                                         glm::degrees(std::asin((rest * engine::VecForward).y)));
@@ -296,10 +294,10 @@ TEST_F(CameraEffectsTest, OneEffectPerClassSharedByEveryCaller) {
     registry->Create<Stomp>().Delete();
     EXPECT_EQ(registry->Effects().size(), 7u);
 
-    // A camera event volume plays its kind through the registry.
-    ASSERT_TRUE(CameraEventEffects().Play);
-    CameraEventEffects().Play(static_cast<int>(CameraEffects::Type::No));
-    EXPECT_TRUE(registry->Create<No>().Playing());
+    // By kind, as a camera event volume asks for one.
+    CameraEffect* byKind = registry->Create(CameraEffects::Type::No);
+    EXPECT_EQ(byKind, &registry->Create<No>());
+    EXPECT_EQ(registry->Create(static_cast<CameraEffects::Type>(7)), nullptr) << "not a kind";
 
     // An effect placed in a scene joins the registry when it starts, and takes the camera.
     auto& placed = world.CreateObject("Placed").Add<Earthquake>();

@@ -72,13 +72,16 @@ TEST_F(SpeedLines, ComeCloserWithSpeedAndStayStillWhenSlowOrWithoutABody) {
         EXPECT_FLOAT_EQ(LineDepth(0), line);
     }
 
-    // A paused frame leaves everything where it is.
+    // A paused frame leaves everything where it is: the lines' depths, the depth and the roll.
     body = Vec3(0, 0, 20);
     Frame();
-    const float line = LineDepth(1);
+    const float line = LineDepth(1), depth = Depth();
+    const engine::Quat roll = effect->Owner().Rotation();
     engine::Time::SetTimeScale(0);
     Frame();
     EXPECT_FLOAT_EQ(LineDepth(1), line);
+    EXPECT_FLOAT_EQ(Depth(), depth);
+    EXPECT_EQ(effect->Owner().Rotation(), roll);
     engine::Time::SetTimeScale(1);
 }
 

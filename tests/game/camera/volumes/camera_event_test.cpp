@@ -18,8 +18,9 @@
 #include "engine/scene/world.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/rotation_effects.h"
 #include "game/camera/modes/camera_mode.h"
-#include "game/camera/volumes/camera_effect_port.h"
 #include "game/camera/volumes/camera_event.h"
 #include "game/camera/volumes/camera_trigger.h"
 #include "play/playtest.h"
@@ -61,8 +62,6 @@ protected:
         ASSERT_NE(figure, nullptr);
         volumes = &World().CreateObject("Volumes");
     }
-    void TearDown() override { game::camera::CameraEventEffects() = {}; }
-
     CameraEvent& Volume(EventType type, Vec3 centre = {0, 1, 10}) {
         auto& volume = content::AddCameraVolume(*volumes, "Volume", centre, {4, 4, 4});
         auto& event = *volume.Get<CameraEvent>();
@@ -213,6 +212,57 @@ TEST_F(CameraVolumes, EveryKindOfValueIsWrittenAtOnceAndPutBack) {
     EXPECT_EQ(store->GetSelection("Default", "Lens"), "Near");
 }
 
+TEST_F(CameraVolumes, AValueOfAnotherKindIsLeftAloneAndTheVolumeStillTimesOut) {
+    struct Case {
+        ConfigValue kind;
+        const char* key;  // held by the walking presets as another kind
+        bool smooth;
+    };
+    const float fov = store->GetFloat("Default", "FOV");
+    for (const Case c : {Case{ConfigValue::Range, "Orthographic", false}, Case{ConfigValue::Vector3, "FOV", true},
+                         Case{ConfigValue::Selection, "Distance", false}}) {
+        CameraEvent& event = Volume(EventType::ConfigParam);
+        event.StringParam0 = c.key;
+        event.ConfigParamValueType = c.kind;
+        event.SmoothFloatParams = c.smooth;
+        event.SmoothTimeout = 0.5f;
+        event.ConfigParamFloat = 1;
+        event.ConfigParamVector3 = {1, 2, 3};
+        event.StringParam1 = "Far";
+        event.RestoreOnTimeout = true;
+        event.RestoreTimeout = 0.5f;
+        Enter();
+        EXPECT_EQ(event.Fired(), figure->Find("CameraProbe")->Get<engine::Collider>()) << c.key;
+        EXPECT_EQ(event.RunningTweens(), 0u) << c.key;
+        EXPECT_FALSE(store->GetBool("Default", "Orthographic")) << c.key;
+        EXPECT_EQ(store->GetFloat("Default", "FOV"), fov) << c.key;
+        Seconds(0.6);
+        EXPECT_EQ(event.Fired(), nullptr) << c.key << ": the time-out still runs and re-arms the volume";
+        Leave();
+        event.Owner().Destroy();
+        Frames(1);
+    }
+
+    // A key that has become another kind by the time of the restore is not read back either (as
+    // after a change to a mode whose store holds the key otherwise).
+    store->Params.Find("Default")->Set("Lens", std::make_unique<game::camera::RangeParam>(5.0f, 0.0f, 10.0f));
+    CameraEvent& event = Volume(EventType::ConfigParam);
+    event.StringParam0 = "Lens";
+    event.ConfigParamValueType = ConfigValue::Range;
+    event.ConfigParamFloat = 2;
+    event.SmoothFloatParams = true;
+    event.SmoothTimeout = 0.2f;
+    event.RestoreOnExit = true;
+    Enter();
+    Seconds(0.5);
+    EXPECT_EQ(store->GetFloat("Default", "Lens"), 2);
+    store->Params.Find("Default")->Set("Lens", std::make_unique<game::camera::BoolParam>(true));
+    Leave();
+    EXPECT_EQ(event.Fired(), nullptr);
+    EXPECT_EQ(event.RunningTweens(), 0u);
+    EXPECT_TRUE(store->GetBool("Default", "Lens"));
+}
+
 TEST_F(CameraVolumes, OneProbeAtATimeAndOnlyTheOneThatFiredRestores) {
     // Time-out: a second marked probe neither fires nor restarts it; an unmarked collider does.
     CameraEvent& timed = Volume(EventType::ConfigMode);
@@ -261,15 +311,20 @@ TEST_F(CameraVolumes, OneProbeAtATimeAndOnlyTheOneThatFiredRestores) {
 }
 
 TEST_F(CameraVolumes, EffectLookAtAndMessageVolumes) {
-    std::vector<int> played;
-    game::camera::CameraEventEffects().Play = [&played](int kind) { played.push_back(kind); };
+    auto* registry = game::camera::EffectManager::Instance();
+    ASSERT_NE(registry, nullptr) << "the rig's effect registry";
+    auto& quake = registry->Create<game::camera::Earthquake>();
     CameraEvent& shake = Volume(EventType::Effect, {20, 1, 10});
-    shake.CameraEffect = 2;
+    shake.CameraEffect = game::camera::CameraEffects::Type::Earthquake;
     Put(*figure, {20, 0, 10});
+    EXPECT_TRUE(quake.Playing());
     Leave();
+    Seconds(1);
+    ASSERT_TRUE(quake.Playing()) << "a long rumble";
     Put(*figure, {20, 0, 10});
-    EXPECT_EQ(played, (std::vector<int>{2, 2})) << "without a restore it fires again after a leave";
+    EXPECT_LT(quake.Timeout(), 0.1f) << "without a restore it fires again after a leave, from the start";
     Leave();
+    registry->StopAll();
 
     // A look-at remembers the running mode; leaving gives that mode its preset for next time.
     auto& spot = World().CreateObject("Spot");

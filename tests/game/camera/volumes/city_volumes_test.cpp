@@ -3,15 +3,15 @@
 // temp folder's kestrel-play) as camera-volume-*.png.
 
 #include <string>
-#include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/camera/config/config.h"
 #include "game/camera/director/camera_manager.h"
+#include "game/camera/effects/effect_manager.h"
+#include "game/camera/effects/spring_effects.h"
 #include "game/camera/modes/camera_mode.h"
-#include "game/camera/volumes/camera_effect_port.h"
 #include "game/camera/volumes/camera_event.h"
 #include "game/core/constants.h"
 #include "play/playtest.h"
@@ -21,7 +21,6 @@ using engine::Vec3;
 
 class CityCameraVolumes : public play::Playtest {
 protected:
-    void TearDown() override { game::camera::CameraEventEffects() = {}; }
     /// Puts the figure at a point of a place's frame; the street footing stands it on the ground.
     void StandAt(const char* place, Vec3 local) {
         engine::SceneObject* spot = World().Find(std::string("City/Places/") + place);
@@ -42,9 +41,6 @@ protected:
 TEST_F(CityCameraVolumes, TheDoorTheCanopyAndTheYardChangeTheViewAndGiveItBack) {
     Boot(std::string(game::core::Scenes::Game), true);
     Seconds(1.5);
-    // In place of the effect registry's, which fills the port as the scene is built.
-    std::vector<int> played;
-    game::camera::CameraEventEffects().Play = [&played](int kind) { played.push_back(kind); };
     director = game::camera::CameraManager::Instance();
     ASSERT_NE(director, nullptr);
     figure = World().Find("Player");
@@ -69,8 +65,17 @@ TEST_F(CityCameraVolumes, TheDoorTheCanopyAndTheYardChangeTheViewAndGiveItBack) 
     StandAt("MetroOldTown", {0, 0, 8});
     EXPECT_FLOAT_EQ(store->GetFloat("Default", "Distance"), 3.4f);
 
-    StandAt("BossYard", {0, 0, 0});
-    EXPECT_EQ(played, (std::vector<int>{1})) << "a stomp";
+    // Stepping into the boss's yard thumps the view once.
+    auto* registry = game::camera::EffectManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    auto& stomp = registry->Create<game::camera::Stomp>();
+    ASSERT_FALSE(stomp.Playing());
+    engine::SceneObject* yard = World().Find("City/Places/BossYard");
+    ASSERT_NE(yard, nullptr);
+    figure->SetPosition(yard->Position());
+    World().Service<engine::PhysicsWorld>()->SyncTransforms();
+    Frames(3);
+    EXPECT_TRUE(stomp.Playing()) << "a stomp";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,8 +48,6 @@ protected:
         director = game::camera::CameraManager::Instance();
         ASSERT_NE(director, nullptr);
         figure = World().Find("Player");
-        // The strategy camera also moves by the pointer at a screen edge: keep it in the middle.
-        Game().Injector().MoveMouseTo(Centre);
         ASSERT_TRUE(game::controls::InputManager::Instance().MobileInput) << "the game runs as on a device";
     }
     template <class M>
@@ -170,6 +170,80 @@ TEST_F(FrameworkModes, TopDownDragHoldsRaisedGroundUnderTheFinger) {
     EXPECT_LT(glm::length(*under - *grabbed), 0.2f) << "the deck's point, not one 2 m under the floor";
     EXPECT_NEAR(rts.CameraTargetPoint().y, 2, 1e-3f);
     Fingers().TouchUp(0, to);
+}
+
+// The engine's pointer rests at the bottom-left corner until a mouse moves it: on a touch screen
+// that corner must not count as a pointer at the screen's edge, nor as a place to pick.
+TEST_F(FrameworkModes, OnlyAMouseOnTheScreenScrollsAtAnEdgeOrPicksALookPoint) {
+    auto& rts = Use<game::camera::RTSCameraMode>(Type::RTS, InputPreset::RTS);
+    ASSERT_TRUE(rts.Configuration()->GetBool("ScreenBorderMove"));
+    const Vec3 look = rts.CameraTargetPoint();
+    Seconds(2);
+    EXPECT_LT(glm::length(rts.CameraTargetPoint() - look), 1e-3f) << "no mouse, no scrolling";
+
+    Fingers().MoveMouseTo(Vec2(2, Centre.y));
+    Seconds(1);
+    const Vec3 scrolled = rts.CameraTargetPoint() - look;
+    EXPECT_LT(glm::dot(scrolled, Cam().Owner().Right()), -0.5f) << "a mouse at the left edge scrolls left";
+    Fingers().MoveMouseTo(Centre);
+    Frames(2);
+    const Vec3 still = rts.CameraTargetPoint();
+    Seconds(1);
+    EXPECT_LT(glm::length(rts.CameraTargetPoint() - still), 1e-3f) << "and stops in the middle";
+}
+
+TEST_F(FrameworkModes, OrbitResetPicksUnderTheMouseOnlyWhenThereIsOne) {
+    auto& orbit = Use<game::camera::OrbitCameraMode>(Type::Orbit, InputPreset::Orbit);
+    game::controls::InputManager::Instance().MobileInput = false;  // R asks for a reset on a desktop
+    Fingers().PressKey("R");
+    Frames(2);
+    Fingers().ReleaseKey("R");
+    EXPECT_LT(orbit.Gliding(), 0) << "no mouse: nothing under a pointer to glide to";
+
+    Fingers().MoveMouseTo(Centre + Vec2(100, -50));
+    Fingers().PressKey("R");
+    Frames(2);
+    Fingers().ReleaseKey("R");
+    EXPECT_GT(orbit.Gliding(), 0) << "the look point glides to what lies under the mouse";
+}
+
+TEST_F(FrameworkModes, ZoomBoundsWithoutASpanHoldThePitchAtTheNearAngle) {
+    auto& rts = Use<game::camera::RTSCameraMode>(Type::RTS, InputPreset::RTS);
+    game::camera::Config& store = *rts.Configuration();
+    store.SetFloat("Default", "AngleZoomMin", 30);
+    for (const char* bound : {"Distance", "Ortho"}) {
+        store.SetBool("Default", "Orthographic", std::string_view(bound) == "Ortho");
+        store.SetFloat("Default", std::string(bound) + "Min", 5);
+        store.SetFloat("Default", std::string(bound) + "Max", 5);
+        Seconds(0.5);
+        ASSERT_TRUE(std::isfinite(rts.RotY())) << bound;
+        EXPECT_NEAR(rts.RotY(), 30 * DegreesDown, 1e-3f) << bound;
+        EXPECT_TRUE(std::isfinite(Eye().y)) << bound;
+    }
+}
+
+TEST_F(FrameworkModes, OrbitPanGoesOnSmoothlyWhenItsTargetIsTakenAway) {
+    auto& orbit = Use<game::camera::OrbitCameraMode>(Type::Orbit, InputPreset::Orbit);
+    Area(MobileControls::Instance().CreatePan("Pan"));
+    const Vec2 half(100, 0);
+    Vec2 at = Centre;
+    Fingers().TouchDown(0, at - half);
+    Fingers().TouchDown(1, at + half);
+    Frames(2);
+    float steady = 0, after = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 10) orbit.SetCameraTarget(nullptr);  // the drag starts again from the fingers
+        at.x -= 8;
+        const Vec3 before = Eye();
+        Fingers().TouchMove(0, at - half);
+        Fingers().TouchMove(1, at + half);
+        Frames(1);
+        (i < 10 ? steady : after) = std::max(i < 10 ? steady : after, glm::length(Eye() - before));
+    }
+    Fingers().TouchUp(0, at - half);
+    Fingers().TouchUp(1, at + half);
+    ASSERT_GT(steady, 0.01f) << "the fingers pan the rig";
+    EXPECT_LE(after, steady * 1.5f) << "no jump as if the drag had begun at the corner";
 }
 
 TEST_F(FrameworkModes, RolePlayCameraFollowsZoomsTurnsAndBlendsItsDistanceWithThePreset) {
