@@ -28,7 +28,7 @@ namespace {
 float Now() { return static_cast<float>(engine::Time::GameTime()); }
 
 int BigDynamicLayer() {
-    // Looked up again at each creation in the original set-up; the names are fixed, so once is enough.
+    // Layer names never change while the game runs, so one lookup serves every ragdoll.
     static const int layer = engine::Layers::NameToLayer("BigDynamic");
     return layer;
 }
