@@ -13,7 +13,8 @@
 
 namespace {
 
-[[noreturn]] void SaveForever(const std::filesystem::path& file) {
+// Writes one byte to `committed` after its first commit, so the parent can wait for one.
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int committed) {
     engine::log::SetConsole(false);
     engine::KeyValueStore store(file);
     for (std::int64_t i = store.GetInt("money") + 1;; ++i) {
@@ -21,6 +22,12 @@ namespace {
         store.SetString("item", std::to_string(i) + std::string(static_cast<std::size_t>(i % 4000), 'x'));
         store.Save();
         store.EndFrame();
+        if (committed >= 0) {
+            const char done = 1;
+            (void)!write(committed, &done, 1);
+            close(committed);
+            committed = -1;
+        }
     }
 }
 
@@ -31,9 +38,23 @@ TEST(StoreCrash, AKilledWriterLeavesBothOldOrBothNew) {
     std::uniform_int_distribution<int> delayUs(200, 40000);
     std::int64_t last = 0;
     for (int round = 0; round < 25; ++round) {
+        // The first round waits for a commit, so a slow machine still has one to keep; the others
+        // kill the writer wherever it is, starting up included.
+        const bool waitForCommit = round == 0;
+        int pipeEnds[2] = {-1, -1};
+        if (waitForCommit) ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(file);
+        if (child == 0) {
+            if (waitForCommit) close(pipeEnds[0]);
+            SaveForever(file, pipeEnds[1]);
+        }
+        if (waitForCommit) {
+            close(pipeEnds[1]);
+            char done = 0;
+            ASSERT_EQ(read(pipeEnds[0], &done, 1), 1);
+            close(pipeEnds[0]);
+        }
         usleep(static_cast<useconds_t>(delayUs(random)));
         kill(child, SIGKILL);
         int status = 0;
