@@ -75,6 +75,19 @@ bool SegmentHitsBox(Vec2 p, Vec2 q, const SolidBox& box) {
 
 }  // namespace
 
+float SpeedLimitOf(RoadKind kind) {
+    switch (kind) {
+        case RoadKind::Ring:
+            return 70;
+        case RoadKind::Avenue:
+            return 60;
+        case RoadKind::Street:
+        case RoadKind::Lane:
+            break;
+    }
+    return 50;
+}
+
 void CheckConnected(const game::city::RoadMap& map, const char* what) {
     if (map.Count() == 0) throw engine::Error(fmt::format("{}: the graph has no points", what));
     std::vector<char> seen(static_cast<std::size_t>(map.Count()), 0);
@@ -158,10 +171,12 @@ CityRoadMaps BuildRoadGraphs(CityContext& city, const std::vector<Block>& blocks
                     stops.end());
         // The median sets the lanes apart: lane 1 lies half a lane plus this past the centre line.
         const float spacer = road.Median / 2;
+        const float limit = SpeedLimitOf(road.Kind);
         Node* previous = nullptr;
         for (float s : stops) {
             Node& node = cars.Get(road.From + u * s, road.LanesEachWay(), 0);
-            if (road.Kind == RoadKind::Street) node.SpeedLimit = 14;  // 50 km/h through the districts
+            // Where two kinds of road meet the slower one's limit holds.
+            node.SpeedLimit = std::min(node.SpeedLimit, limit);
             if (previous) Link(*previous, node, spacer);
             previous = &node;
         }

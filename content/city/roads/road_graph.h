@@ -19,6 +19,8 @@ struct CityRoadMaps {
 
 CityRoadMaps BuildRoadGraphs(CityContext& city, const std::vector<Block>& blocks);
 
+/// km/h on a road of that kind: 50 through the districts, 60 on the avenues, 70 on the ring.
+float SpeedLimitOf(RoadKind kind);
 /// Throws when some point cannot be reached from the first; `what` names the graph.
 void CheckConnected(const game::city::RoadMap& map, const char* what);
 /// Throws when a lane line of any link, lifted to walking or driving height, crosses one of the

@@ -2,6 +2,7 @@
 // story needs; malformed plans and bad road graphs fail naming the line or the place.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/city/build_city.h"
@@ -95,6 +96,17 @@ TEST_F(CityBuildTest, BuildsPlacesSolidsAndConnectedGraphs) {
         for (const auto& link : (*built.Roads.Cars)[i].links)
             EXPECT_LE(glm::distance((*built.Roads.Cars)[i].Point, built.Roads.Cars->Target(link).Point), 50.01f);
     EXPECT_GT(built.Roads.Pedestrians->Count(), 8);
+    // Limits in km/h at the plan's nodes: 50 on the street (where it meets the ring the slower
+    // limit holds), 70 on the ring; the points that split long links have none.
+    auto limitAt = [&](float x, float z) {
+        for (int i = 0; i < built.Roads.Cars->Count(); ++i)
+            if (glm::distance((*built.Roads.Cars)[i].Point, engine::Vec3(x, 0, z)) < 0.1f)
+                return (*built.Roads.Cars)[i].SpeedLimit;
+        return -1.0f;
+    };
+    EXPECT_EQ(limitAt(0, -110), 50);
+    EXPECT_EQ(limitAt(110, 110), 70);
+    EXPECT_EQ(limitAt(110, 22), std::numeric_limits<float>::max());
     // Houses are climbable scenery, their ground is terrain.
     int houses = 0, ground = 0;
     for (engine::SceneObject* child : world.Find("City/Solids")->Children()) {
