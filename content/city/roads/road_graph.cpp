@@ -335,7 +335,8 @@ CityRoadMaps BuildRoadGraphs(CityContext& city, const std::vector<Block>& blocks
             {r.X0 + in, r.Z0 + in}, {r.X1 - in, r.Z0 + in}, {r.X1 - in, r.Z1 - in}, {r.X0 + in, r.Z1 - in}};
         Node* ring[4];
         for (int i = 0; i < 4; ++i) ring[i] = &people.Get(c[i], 1, KerbHeight), corners.push_back(ring[i]);
-        // Walk the ring anticlockwise so that lane 1 keeps to the kerb side.
+        // Round the block; the bake makes every link two-way, so walkers go either way round,
+        // each keeping to the right of its way.
         for (int i = 0; i < 4; ++i) Link(*ring[i], *ring[(i + 1) % 4], 0);
     }
     for (Node* a : corners)
