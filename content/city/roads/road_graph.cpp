@@ -136,21 +136,24 @@ public:
             hi = glm::max(hi, Vec2(b->Centre.x + b->Reach.x, b->Centre.z + b->Reach.z));
         }
         columns = CellOf(hi.x, lo.x) + 1;
-        cells.resize(static_cast<std::size_t>(columns * (CellOf(hi.y, lo.y) + 1)));
+        cells.resize(Index(CellOf(hi.y, lo.y) + 1, 0));
         for (const WorldBox* b : boxes)
             for (int x = CellOf(b->Centre.x - b->Reach.x, lo.x); x <= CellOf(b->Centre.x + b->Reach.x, lo.x); ++x)
                 for (int z = CellOf(b->Centre.z - b->Reach.z, lo.y); z <= CellOf(b->Centre.z + b->Reach.z, lo.y); ++z)
-                    cells[static_cast<std::size_t>(z * columns + x)].push_back(b);
+                    cells[Index(z, x)].push_back(b);
     }
 
     const std::vector<const WorldBox*>& At(Vec2 p) const {
         static const std::vector<const WorldBox*> none;
         if (cells.empty() || p.x < lo.x || p.y < lo.y || p.x > hi.x || p.y > hi.y) return none;
-        return cells[static_cast<std::size_t>(CellOf(p.y, lo.y) * columns + CellOf(p.x, lo.x))];
+        return cells[Index(CellOf(p.y, lo.y), CellOf(p.x, lo.x))];
     }
 
 private:
     static int CellOf(float v, float from) { return static_cast<int>((v - from) / Cell); }
+    std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
     Vec2 lo{1e9f}, hi{-1e9f};
     int columns = 0;
     std::vector<std::vector<const WorldBox*>> cells;

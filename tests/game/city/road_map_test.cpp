@@ -211,10 +211,10 @@ TEST_F(CityRoadBake, LongLinksSplitEvenly) {
         Link(b, a, 3);
         game::city::Node* nodes[] = {&a, &b};
         std::vector<RoadMapPoint> points = bake->PrebuildRoadPoints(nodes);
-        ASSERT_EQ(points.size(), static_cast<std::size_t>(2 + c.Extra)) << c.Length;
+        ASSERT_EQ(points.size(), 2 + static_cast<std::size_t>(c.Extra)) << c.Length;
         EXPECT_EQ(points[0].links[0].index, c.Extra ? 2 : 1);
         for (int k = 0; k < c.Extra; ++k) {
-            const RoadMapPoint& split = points[static_cast<std::size_t>(2 + k)];
+            const RoadMapPoint& split = points[2 + static_cast<std::size_t>(k)];
             EXPECT_NEAR(split.Point.z, c.Step * static_cast<float>(k + 1), 1e-3f);
             EXPECT_EQ(split.LineCount, 2);
             EXPECT_FLOAT_EQ(split.links[0].SpacerLineWidth, 2);
