@@ -81,11 +81,12 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObj
     BuildNamedPlaces(city);
     BuildShip(city);
     BuildAmbience(city);
+    // The sea before the road graphs: their check keeps every lane out of the water.
+    BuildSea(city);
     CityBuild built;
     built.Roads = BuildRoadGraphs(city, blocks);
     built.Counts = city.Mesh.Flush(world, city.Root);
     built.Solids = static_cast<int>(city.Boxes.size());
-    BuildSea(city);
     AddSun(world, city.Root);
     ApplyCityQuality(world, 8);
     auto& navigation = city.Root.Add<CityNavigation>();

@@ -40,7 +40,7 @@ PrefabDistribution& PrefabDistribution::Normalize() {
     for (Chance& chance : Chances) {
         const float p = factor * chance.Percent;
         // nearbyint under the default rounding mode sends an exact half to the even neighbour.
-        chance.Percent = static_cast<float>(std::nearbyint(static_cast<double>(p) * 100) / 100);
+        chance.Percent = std::nearbyint(p * 100.0f) / 100.0f;
     }
     return *this;
 }

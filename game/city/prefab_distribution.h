@@ -46,7 +46,8 @@ public:
     /// normalised. The inputs are not changed.
     static PrefabDistribution AverageDistribution(std::span<const PrefabDistribution> distributions);
     static PrefabDistribution AverageDistribution(std::span<const PrefabDistribution* const> distributions);
-    /// The mixes weighted by the inverse of their distances (metres, above 0), in the given order;
+    /// The mixes weighted by the inverse of their distances (in sectors, as the population director
+    /// measures them; above 0), in the given order;
     /// a weighted chance under 0.1 percent drops to 0.
     static PrefabDistribution AverageDistanceDistribution(
         std::span<const std::pair<const PrefabDistribution*, float>> distributionToDistance);

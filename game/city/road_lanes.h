@@ -55,7 +55,9 @@ public:
     /// At a crossing (3 or more links) `lineDirection` x `shiftValue` x lanes, else zero.
     static engine::Vec3 CrossRoadShift(const RoadMapPoint& atPoint, engine::Vec3 lineDirection, float shiftValue);
     /// The side vector of a link at `normalPoint` (the bisector's right at a bend), and the corner
-    /// factor that widens the offset there.
+    /// factor that widens the offset there. It takes the travel as coming from `oppositePoint`: at
+    /// the end point T of a link F -> T it is that link's right; asked at its start point F (with T
+    /// opposite) it is the right of T -> F, the negated side, so negate it for F -> T.
     static engine::Vec3 LineNormal(const RoadMap& map, const RoadMapPoint& normalPoint,
                                    const RoadMapPoint& oppositePoint, float& turnRadius);
     /// The median width between two points: the mean of both directions' widths when both exist.

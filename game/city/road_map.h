@@ -21,7 +21,7 @@ struct RoadMapPoint {
     engine::Vec3 Point{0};  ///< World position, metres.
     std::vector<RoadMapLink> links;
     int LineCount = 1;  ///< Lanes in each direction.
-    /// Metres a second; the largest float means no limit.
+    /// km/h (drivers convert to metres a second); the largest float means no limit.
     float SpeedLimit = std::numeric_limits<float>::max();
 };
 

@@ -1,5 +1,6 @@
 #include "game/city/road_map_preprocessor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

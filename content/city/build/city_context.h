@@ -19,7 +19,7 @@ class SceneObject;
 
 namespace content::city {
 
-/// A box the city is solid in, kept for the bake's checks (lanes must not run through one).
+/// A box the city is solid in, kept so that later props can find a spot clear of it.
 struct SolidBox {
     std::string Name;
     engine::Vec3 Centre{0};

@@ -41,10 +41,12 @@ TEST_F(CityPrefabDistribution, NormalizeRoundsToHundredths) {
     PrefabDistribution thirds = Mix({{&a, 1}, {&b, 1}, {&c, 1}});
     thirds.Normalize();
     for (const auto& chance : thirds.Chances) EXPECT_FLOAT_EQ(chance.Percent, 33.33f);
-    // 1/8 of 100 is 12.5 exactly: hundredths keep it; 1/1600 is 0.0625 and rounds half to even.
-    PrefabDistribution eighth = Mix({{&a, 1}, {&b, 1599}});
-    eighth.Normalize();
-    EXPECT_FLOAT_EQ(eighth.Chances[0].Percent, 0.06f);
+    // Out of 800 the factor is 1/8 exactly: 0.125 is 12.5 hundredths and goes to the even 12, and
+    // 99.875 is 9987.5 hundredths and goes to the even 9988.
+    PrefabDistribution halves = Mix({{&a, 1}, {&b, 799}});
+    halves.Normalize();
+    EXPECT_FLOAT_EQ(halves.Chances[0].Percent, 0.12f);
+    EXPECT_FLOAT_EQ(halves.Chances[1].Percent, 99.88f);
     PrefabDistribution zero = Mix({{&a, 0}});
     zero.Normalize();
     EXPECT_EQ(zero.Chances[0].Percent, 0);

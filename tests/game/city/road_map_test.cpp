@@ -89,13 +89,20 @@ TEST(CityRoadLanes, BendFollowsBisectorAndGrows) {
     ExpectNear(side, Vec3(std::sqrt(0.5f), 0, -std::sqrt(0.5f)));
     RoadLanes lanes;
     Vec3 a, b;
+    // Into the bend: the end is 1.5 x 1.414 along the bisector's right.
     lanes.CalcTargetPoint(map, map[0], map[1], 1, a, b);
-    ExpectNear(b, Vec3(0, 20, 0) * 0.0f + Vec3(1.5f, 0.5f, 18.5f));
+    ExpectNear(a, {1.5f, 0.5f, 0});
+    ExpectNear(b, {1.5f, 0.5f, 18.5f});
+    // Out of it: the start point's side is the same bisector's right, seen from the new way.
+    lanes.CalcTargetPoint(map, map[1], map[2], 1, a, b);
+    ExpectNear(a, {1.5f, 0.5f, 18.5f});
+    ExpectNear(b, {20, 0.5f, 18.5f});
 }
 
 TEST(CityRoadLanes, NextRouteNeverTurnsBackButAtADeadEnd) {
     RoadMap map = Straight();
     engine::RandomSource random(3);
+    bool drewAnew = false;
     for (int run = 0; run < 20; ++run) {
         const RoadMapPoint* from = &map[0];
         const RoadMapPoint* to = &map[1];
@@ -106,11 +113,15 @@ TEST(CityRoadLanes, NextRouteNeverTurnsBackButAtADeadEnd) {
         EXPECT_EQ(line, 2);
         from = &map[2];
         to = &map[3];
+        line = 2;
         RoadLanes::GetNextRoute(map, from, to, line, random);
         EXPECT_EQ(to, &map[2]);  // the dead end sends the route back
         EXPECT_GE(line, 1);
         EXPECT_LE(line, 2);
+        // Both ends have two lanes, so only a fresh draw leaves lane 2.
+        drewAnew |= line == 1;
     }
+    EXPECT_TRUE(drewAnew);
 }
 
 TEST(CityRoadLanes, LaneCarriesOverOrIsDrawnAnew) {
@@ -200,10 +211,10 @@ TEST_F(CityRoadBake, LongLinksSplitEvenly) {
         Link(b, a, 3);
         game::city::Node* nodes[] = {&a, &b};
         std::vector<RoadMapPoint> points = bake->PrebuildRoadPoints(nodes);
-        ASSERT_EQ(points.size(), static_cast<std::size_t>(2 + c.Extra)) << c.Length;
+        ASSERT_EQ(points.size(), 2 + static_cast<std::size_t>(c.Extra)) << c.Length;
         EXPECT_EQ(points[0].links[0].index, c.Extra ? 2 : 1);
         for (int k = 0; k < c.Extra; ++k) {
-            const RoadMapPoint& split = points[static_cast<std::size_t>(2 + k)];
+            const RoadMapPoint& split = points[2 + static_cast<std::size_t>(k)];
             EXPECT_NEAR(split.Point.z, c.Step * static_cast<float>(k + 1), 1e-3f);
             EXPECT_EQ(split.LineCount, 2);
             EXPECT_FLOAT_EQ(split.links[0].SpacerLineWidth, 2);
@@ -216,19 +227,27 @@ TEST_F(CityRoadBake, LongLinksSplitEvenly) {
 }
 
 TEST_F(CityRoadBake, DepthFirstOrderAndAMissingPointFails) {
+    // A's first link leads on through C to D before its second reaches B: in array order B would
+    // come second, depth first it comes last.
     auto& a = Make("A", {0, 0, 0});
     auto& b = Make("B", {10, 0, 0});
     auto& c = Make("C", {0, 0, 10});
-    Link(a, b);
+    auto& d = Make("D", {0, 0, 20});
     Link(a, c);
+    Link(a, b);
     Link(b, a);
     Link(c, a);
-    game::city::Node* nodes[] = {&c, &a, &b};
+    Link(c, d);
+    Link(d, c);
+    game::city::Node* nodes[] = {&a, &b, &c, &d};
     std::vector<RoadMapPoint> points = bake->PrebuildRoadPoints(nodes);
-    ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[0].Point, c.Position());
-    EXPECT_EQ(points[1].Point, a.Position());
-    EXPECT_EQ(points[2].Point, b.Position());
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[0].Point, a.Position());
+    EXPECT_EQ(points[1].Point, c.Position());
+    EXPECT_EQ(points[2].Point, d.Position());
+    EXPECT_EQ(points[3].Point, b.Position());
+    EXPECT_EQ(points[0].links[0].index, 1);
+    EXPECT_EQ(points[0].links[1].index, 3);
     EXPECT_TRUE(bake->PrebuildRoadPoints({}).empty());
     auto& lonely = Make("Lonely", {5, 0, 5});
     Link(a, lonely);  // lonely has no links of its own, and no cure ran
@@ -278,7 +297,11 @@ TEST_F(CityRoadBake, LinkingAidsAddUndoAndDelete) {
     auto& placer = world.CreateObject("Placer").Add<game::city::TrafficPointClick>();
     EXPECT_EQ(game::city::TrafficPointClick::Instance(), &placer);
     placer.tmpArray = {&a, &b, &c};
+    const engine::Ref<game::city::Node> last(&c);
     placer.CtrlZ();
+    world.RunFrame(0.02f);
+    EXPECT_TRUE(last.IsNone());  // the last placed node is gone
+    EXPECT_EQ(world.Find("VehicleNodes/C"), nullptr);
     EXPECT_EQ(placer.tmpArray.size(), 2u);
     EXPECT_EQ(placer.CarsNode.Get(), &b);
     b.NodeLinks.push_back({&a, 0});

@@ -2,6 +2,7 @@
 // story needs; malformed plans and bad road graphs fail naming the line or the place.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/city/build_city.h"
@@ -95,6 +96,17 @@ TEST_F(CityBuildTest, BuildsPlacesSolidsAndConnectedGraphs) {
         for (const auto& link : (*built.Roads.Cars)[i].links)
             EXPECT_LE(glm::distance((*built.Roads.Cars)[i].Point, built.Roads.Cars->Target(link).Point), 50.01f);
     EXPECT_GT(built.Roads.Pedestrians->Count(), 8);
+    // Limits in km/h at the plan's nodes: 50 on the street (where it meets the ring the slower
+    // limit holds), 70 on the ring; the points that split long links have none.
+    auto limitAt = [&](float x, float z) {
+        for (int i = 0; i < built.Roads.Cars->Count(); ++i)
+            if (glm::distance((*built.Roads.Cars)[i].Point, engine::Vec3(x, 0, z)) < 0.1f)
+                return (*built.Roads.Cars)[i].SpeedLimit;
+        return -1.0f;
+    };
+    EXPECT_EQ(limitAt(0, -110), 50);
+    EXPECT_EQ(limitAt(110, 110), 70);
+    EXPECT_EQ(limitAt(110, 22), std::numeric_limits<float>::max());
     // Houses are climbable scenery, their ground is terrain.
     int houses = 0, ground = 0;
     for (engine::SceneObject* child : world.Find("City/Solids")->Children()) {
@@ -112,8 +124,8 @@ TEST_F(CityBuildTest, ALandmarkInTheLanesOrOnTheSidewalkFailsNamingIt) {
         const char* Says;
     };
     const Case cases[] = {
-        {"landmark name=InTheWay kind=clocktower x=2 z=-40\n", "the car road graph: lane 1"},
-        {"landmark name=OnTheWalk kind=lighthouse x=-10 z=-40\n", "the sidewalk graph: lane 1"},
+        {"landmark name=InTheWay kind=clocktower x=2 z=-40\n", "the car road graph: lane 1 on Main in OldTown"},
+        {"landmark name=OnTheWalk kind=lighthouse x=-10 z=-40\n", "the sidewalk graph: lane 1 on Main in OldTown"},
     };
     for (const Case& c : cases) {
         engine::SimulatedClock otherClock;
@@ -129,15 +141,31 @@ TEST_F(CityBuildTest, ALandmarkInTheLanesOrOnTheSidewalkFailsNamingIt) {
     }
 }
 
-TEST_F(CityBuildTest, AnIslandOfRoadFailsAsNotConnected) {
-    // A street off by itself, touching neither the ring nor the main street.
-    std::string plan = SmallPlan;
-    plan += "street name=Alone x0=40 z0=-60 x1=80 z1=-60 width=12\n";
-    try {
-        content::city::BuildCity(world, ParseCityPlan(plan));
-        FAIL() << "the city was built";
-    } catch (const engine::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("car road graph is not connected"), std::string::npos) << e.what();
+TEST_F(CityBuildTest, AnIslandOfRoadOrOfSidewalkFailsAsNotConnectedNamingTheStreet) {
+    struct Case {
+        std::string Plan;
+        const char* Says;
+        const char* Where;
+    };
+    std::string wide = SmallPlan;
+    // Too wide for a zebra: the two blocks' sidewalks meet nowhere.
+    wide.replace(wide.find("x1=0 z1=110 width=14"), 20, "x1=0 z1=110 width=40");
+    const Case cases[] = {
+        // A street off by itself, touching neither the ring nor the main street.
+        {SmallPlan + "street name=Alone x0=40 z0=-60 x1=80 z1=-60 width=12\n",
+         "the car road graph is not connected: point", "on Alone in OldTown at ("},
+        {wide, "the sidewalk graph is not connected: point", " in OldTown at ("},
+    };
+    for (const Case& c : cases) {
+        engine::SimulatedClock otherClock;
+        engine::World other{otherClock};
+        try {
+            content::city::BuildCity(other, ParseCityPlan(c.Plan));
+            ADD_FAILURE() << c.Says << ": the city was built";
+        } catch (const engine::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.Where), std::string::npos) << e.what();
+        }
     }
 }
 
