@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -22,8 +23,9 @@ void AnimationController::SwitchToFlyCamera(bool fastTranslation) {
     if (!director) return;
     try {
         director->SetMode(camera::Modes::Type::Fly, fastTranslation);
-    } catch (const engine::Error&) {
+    } catch (const engine::Error& error) {
         // A rig without a fly camera keeps its current view.
+        engine::log::Warn("{}", error.what());
     }
 }
 

@@ -1,0 +1,165 @@
+// The hero's climb, glide and rope in the real Game scene: up the building by the hero's flat,
+// onto its roof, off it in a glide, and a rope to the next wall. Pictures go to
+// $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as hero-climb-*.png.
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "content/session/game_session.h"
+#include "engine/input/input_injector.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/character/motor/animation_controller.h"
+#include "game/character/motor/motor_ports.h"
+#include "game/character/player/player.h"
+#include "game/character/rope/rope.h"
+#include "play/playtest.h"
+
+namespace {
+using engine::Vec2;
+using engine::Vec3;
+using game::character::motor::AnimationController;
+using game::character::motor::AnimState;
+
+struct Wall {
+    Vec3 Point;
+    Vec3 Normal;
+    float Top = 0;  // m, the roof's height
+};
+
+class HeroClimbPlay : public play::Playtest {
+protected:
+    /// The game with its window, two seconds after the hero has stepped out of the door.
+    void BootGame() {
+        Boot("Game", true);
+        Seconds(2);
+        hero = World().Find("Player");
+        motor = hero ? hero->Get<AnimationController>() : nullptr;
+        ASSERT_NE(motor, nullptr) << "no hero";
+    }
+    engine::PhysicsWorld& Physics() { return *World().Service<engine::PhysicsWorld>(); }
+    /// A building face ahead of the camera near the hero, facing the camera, at least `minTop` high:
+    /// the keys move the hero along the view, so W runs at it.
+    std::optional<Wall> WallAhead(float minTop) {
+        Vec3 ahead = engine::Camera::Main()->Owner().Forward();
+        ahead.y = 0;
+        ahead = glm::normalize(ahead);
+        const Vec3 side(ahead.z, 0, -ahead.x);
+        for (int step = 0; step < 41; ++step) {
+            const float offset = static_cast<float>(step % 2 == 0 ? step : -step - 1) * 3;
+            engine::RaycastHit hit;
+            if (!Physics().Raycast(hero->Position() + side * offset + Vec3(0, 1, 0), ahead, hit, 120,
+                                   engine::Layers::Mask({"ComplexStaticObject"}), engine::QueryTriggers::Ignore))
+                continue;
+            if (glm::dot(hit.Normal, ahead) > -0.95f) continue;
+            engine::RaycastHit roof;
+            const Vec3 above = hit.Point - hit.Normal * 0.5f + Vec3(0, 200, 0);
+            if (!Physics().Raycast(above, Vec3(0, -1, 0), roof, 200, engine::Layers::Scenery(),
+                                   engine::QueryTriggers::Ignore) ||
+                roof.Point.y < minTop || !ClearInFront(hit.Point, hit.Normal))
+                continue;
+            return Wall{hit.Point, hit.Normal, roof.Point.y};
+        }
+        return std::nullopt;
+    }
+    /// Nothing higher than 3 m within 10 m in front of the face: a leap off the roof falls far.
+    bool ClearInFront(Vec3 point, Vec3 normal) {
+        for (int d = 2; d <= 10; ++d) {
+            engine::RaycastHit below;
+            const Vec3 above = point + normal * static_cast<float>(d) + Vec3(0, 200, 0);
+            if (Physics().Raycast(above, Vec3(0, -1, 0), below, 200, engine::Layers::Scenery(),
+                                  engine::QueryTriggers::Ignore) &&
+                below.Point.y > 3)
+                return false;
+        }
+        return true;
+    }
+    void FaceAndSettle(Vec3 at, Vec3 forward) {
+        hero->SetPose(at, engine::LookRotation(forward));
+        if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
+        Seconds(2.5);
+    }
+
+    engine::SceneObject* hero = nullptr;
+    AnimationController* motor = nullptr;
+};
+
+TEST_F(HeroClimbPlay, TheHeroClimbsTheBuildingByItsFlatGlidesOffAndRopesToAWall) {
+    BootGame();
+    const auto wall = WallAhead(10);
+    ASSERT_TRUE(wall) << "no building near the hero's door";
+    std::printf("wall at %.1f %.1f %.1f normal %.2f %.2f top %.1f hero %.1f %.1f %.1f\n", wall->Point.x, wall->Point.y,
+                wall->Point.z, wall->Normal.x, wall->Normal.z, wall->Top, hero->Position().x, hero->Position().y,
+                hero->Position().z);
+    const Vec3 ground(wall->Point.x, hero->Position().y, wall->Point.z);
+    FaceAndSettle(ground + wall->Normal * 3.0f, -wall->Normal);
+    std::printf("camera fwd %.2f %.2f\n", engine::Camera::Main()->Owner().Forward().x,
+                engine::Camera::Main()->Owner().Forward().z);
+    auto& keys = Game().Injector();
+    keys.PressKey("W");
+    Seconds(0.3);
+    Tap("Space");
+    bool climbed = false;
+    bool pictured = false;
+    for (int i = 0; i < 60 * 30 && !(climbed && motor->AnimOnGround) && (climbed || i < 60 * 3); ++i) {
+        Frames(1);
+
+        climbed = climbed || motor->CurAnimState() == AnimState::WallClimb;
+        if (climbed && !pictured && hero->Position().y > 4) {
+            SavePicture("hero-climb-wall");
+            pictured = true;
+        }
+    }
+    keys.ReleaseKey("W");
+    EXPECT_TRUE(climbed);
+    // The roof is below the parapet that the downward ray found first.
+    EXPECT_NEAR(hero->Position().y, wall->Top, 1) << "on the roof";
+    EXPECT_TRUE(motor->AnimOnGround);
+    Seconds(1);
+    SavePicture("hero-climb-roof");
+
+    // Back over the parapet and off the edge: a fall that glides down.
+    keys.PressKey("S");
+    Seconds(0.6);
+    Tap("Space");
+    bool glided = false;
+    for (int i = 0; i < 60 * 12 && !(glided && motor->AnimOnGround); ++i) {
+        Frames(1);
+        if (motor->IsGliding() && !glided) {
+            Seconds(0.4);
+            SavePicture("hero-climb-glide");
+        }
+        glided = glided || motor->IsGliding();
+    }
+    keys.ReleaseKey("S");
+    EXPECT_TRUE(glided) << "the leap off the roof never glided";
+    EXPECT_TRUE(motor->AnimOnGround);
+    EXPECT_FALSE(motor->IsGliding());
+
+    // A rope to a wall ahead of the view.
+    Seconds(1);
+    const auto next = WallAhead(6);
+    ASSERT_TRUE(next);
+    FaceAndSettle(Vec3(next->Point.x, hero->Position().y, next->Point.z) + next->Normal * 12.0f, -next->Normal);
+    // The crosshair on the wall 4 m up (the weapons' crosshair is not in this scene yet).
+    const Vec3 aim(next->Point.x, hero->Position().y + 4, next->Point.z);
+    game::character::motor::GameMotorPorts().RopeAimPosition = [aim] {
+        const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(aim);
+        return Vec2(screen.x, screen.y);
+    };
+    Tap("E");
+    Seconds(0.6);
+    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
+    EXPECT_TRUE(motor->rope && motor->rope->RopeEnabled());
+    SavePicture("hero-climb-rope");
+    Seconds(1.5);
+    EXPECT_EQ(motor->CurAnimState(), AnimState::WallClimb) << "the rope ends on the wall";
+}
+
+}  // namespace
