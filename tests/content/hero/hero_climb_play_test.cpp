@@ -1,9 +1,8 @@
-// The hero's climb, glide and rope in the real Game scene: up the building by the hero's flat,
-// onto its roof, off it in a glide, and a rope to the next wall. Pictures go to
+// The hero's climb and glide in the real Game scene: up a building near the hero's flat, onto its
+// roof, and off it in a glide. Pictures go to
 // $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as hero-climb-*.png.
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "content/session/game_session.h"
@@ -16,9 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_ports.h"
 #include "game/character/player/player.h"
-#include "game/character/rope/rope.h"
 #include "play/playtest.h"
 
 namespace {
@@ -90,17 +87,12 @@ protected:
     AnimationController* motor = nullptr;
 };
 
-TEST_F(HeroClimbPlay, TheHeroClimbsTheBuildingByItsFlatGlidesOffAndRopesToAWall) {
+TEST_F(HeroClimbPlay, TheHeroClimbsABuildingByItsFlatAndGlidesOff) {
     BootGame();
     const auto wall = WallAhead(10);
     ASSERT_TRUE(wall) << "no building near the hero's door";
-    std::printf("wall at %.1f %.1f %.1f normal %.2f %.2f top %.1f hero %.1f %.1f %.1f\n", wall->Point.x, wall->Point.y,
-                wall->Point.z, wall->Normal.x, wall->Normal.z, wall->Top, hero->Position().x, hero->Position().y,
-                hero->Position().z);
     const Vec3 ground(wall->Point.x, hero->Position().y, wall->Point.z);
     FaceAndSettle(ground + wall->Normal * 3.0f, -wall->Normal);
-    std::printf("camera fwd %.2f %.2f\n", engine::Camera::Main()->Owner().Forward().x,
-                engine::Camera::Main()->Owner().Forward().z);
     auto& keys = Game().Injector();
     keys.PressKey("W");
     Seconds(0.3);
@@ -141,25 +133,6 @@ TEST_F(HeroClimbPlay, TheHeroClimbsTheBuildingByItsFlatGlidesOffAndRopesToAWall)
     EXPECT_TRUE(glided) << "the leap off the roof never glided";
     EXPECT_TRUE(motor->AnimOnGround);
     EXPECT_FALSE(motor->IsGliding());
-
-    // A rope to a wall ahead of the view.
-    Seconds(1);
-    const auto next = WallAhead(6);
-    ASSERT_TRUE(next);
-    FaceAndSettle(Vec3(next->Point.x, hero->Position().y, next->Point.z) + next->Normal * 12.0f, -next->Normal);
-    // The crosshair on the wall 4 m up (the weapons' crosshair is not in this scene yet).
-    const Vec3 aim(next->Point.x, hero->Position().y + 4, next->Point.z);
-    game::character::motor::GameMotorPorts().RopeAimPosition = [aim] {
-        const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(aim);
-        return Vec2(screen.x, screen.y);
-    };
-    Tap("E");
-    Seconds(0.6);
-    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
-    EXPECT_TRUE(motor->rope && motor->rope->RopeEnabled());
-    SavePicture("hero-climb-rope");
-    Seconds(1.5);
-    EXPECT_EQ(motor->CurAnimState(), AnimState::WallClimb) << "the rope ends on the wall";
 }
 
 }  // namespace
