@@ -15,7 +15,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
+#include "game/character/motor/motor_ports.h"
 #include "game/character/player/player.h"
+#include "game/character/rope/rope.h"
 #include "play/playtest.h"
 
 namespace {
@@ -133,6 +135,31 @@ TEST_F(HeroClimbPlay, TheHeroClimbsABuildingByItsFlatAndGlidesOff) {
     EXPECT_TRUE(glided) << "the leap off the roof never glided";
     EXPECT_TRUE(motor->AnimOnGround);
     EXPECT_FALSE(motor->IsGliding());
+
+    // A glide lands hard enough to knock the hero down: once it is up, a rope back to the wall from
+    // across the street, aimed 4 m up it (the weapons' rope crosshair is not in this scene yet).
+    Seconds(6);
+    FaceAndSettle(Vec3(wall->Point.x, hero->Position().y, wall->Point.z) + wall->Normal * 12.0f, -wall->Normal);
+    const Vec3 aim(wall->Point.x, hero->Position().y + 4, wall->Point.z);
+    game::character::motor::GameMotorPorts().RopeAimPosition = [aim] {
+        const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(aim);
+        return Vec2(screen.x, screen.y);
+    };
+    // Held for a few frames: the body reads the keys in its physics step, which one frame can miss.
+    keys.PressKey("E");
+    Seconds(0.1);
+    keys.ReleaseKey("E");
+    Seconds(0.5);
+    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
+    ASSERT_TRUE(motor->rope);
+    EXPECT_TRUE(motor->rope->RopeEnabled());
+    SavePicture("hero-climb-rope");
+    const Vec3 from = hero->Position();
+    Seconds(1.5);
+    // The view may still face across the street, so the rope goes to whichever wall the crosshair
+    // holds; the flight ends there (on the wall, or on a shopfront too flat to climb).
+    EXPECT_FALSE(motor->IsRopeFlying());
+    EXPECT_GT(glm::distance(hero->Position(), from), 3) << "the rope flight went nowhere";
 }
 
 }  // namespace
