@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/base/process_state.h"
@@ -43,7 +44,7 @@ protected:
     }
     ~RopeTest() override { engine::ResetProcessState(); }
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / engine::Time::FixedStep + 0.5f); ++i) {
+        for (long i = 0; i < std::lround(seconds / engine::Time::FixedStep); ++i) {
             clock.Advance(engine::Time::FixedStep);
             world.RunFrame(engine::Time::FixedStep);
         }
