@@ -11,11 +11,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
+#include "game/character/rope/rope.h"
 #include "game/character/sensors/climbing_sensors.h"
 #include "game/character/sensors/player_surface_sensor.h"
 
@@ -68,6 +70,33 @@ void SetUpMotor(AnimationController& motor, engine::SceneObject& root) {
     motor.advancedSettings.groundStickyEffect = 2.5f;
     motor.ObstaclesLayerMask = engine::Layers::Scenery();
     motor.CharacterModel = engine::Ref<engine::SceneObject>(root.Find("metarig"));
+    // A new player climbs, glides and ropes from the start; flight comes from the shop.
+    motor.EnableClimbWalls = true;
+    motor.useRope = true;
+    motor.WallsLayerMask = engine::Layers::Climbable();
+    motor.DragLayerMask = engine::Layers::Mask({"SmallDynamic", "BigDynamic", "Character"});
+    motor.DoNotShootThroughThisLayerMask = engine::Layers::NoShootThrough();
+}
+
+engine::SceneObject* FindDescendant(engine::SceneObject& from, std::string_view name) {
+    for (auto* child : from.Children()) {
+        if (child->Name() == name) return child;
+        if (auto* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The rope's line, from the right hand's hook point: a thin tan cord.
+void AddRope(AnimationController& motor, engine::SceneObject& root) {
+    auto& object = root.AddChild("Rope");
+    auto& line = object.Add<engine::LineRenderer>();
+    line.StartWidth = 0.035f;
+    line.EndWidth = 0.025f;
+    line.StartColor = engine::Vec4(0.78f, 0.70f, 0.52f, 1);
+    line.EndColor = engine::Vec4(0.66f, 0.58f, 0.42f, 1);
+    auto& rope = object.Add<game::character::rope::Rope>();
+    rope.HookPlaceholder = engine::Ref<engine::SceneObject>(FindDescendant(root, "HookPlaceholder"));
+    motor.rope = engine::Ref<game::character::rope::Rope>(rope);
 }
 
 }  // namespace
@@ -95,6 +124,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
+    AddRope(motor, root);
 }
 
 const engine::Template& PlayerBody() {

@@ -9,11 +9,11 @@
 // One step (Move), in order: super-flight follows Player::IsFlying; the state update; movement
 // conversion, automatic turn, capsule scaling, extra turn, ground check (landing, fall impact,
 // ground sticking), friction; grounded or airborne velocities; the wall climb and rope stages
-// (MotorAbilities); the animator's parameters; the rigid body's velocity.
+// (player only); the animator's parameters; the rigid body's velocity.
 //
-// The wall climb, the vault, the glide, the rope and the flight's steering are abilities that a
-// MotorAbilities component on the same object brings; without one the body never climbs, vaults,
-// glides, ropes or steers in flight.
+// The wall climb and the vault (motor_climb.cpp, motor_vault.cpp), the glide (motor_glide.cpp),
+// the rope (motor_rope.cpp, motor_rope_drag.cpp) and the flight's steering
+// (motor_super_flight.cpp) run for the player's body only.
 //
 // Units: metres, seconds, degrees for turn rates, radians for turnAmount.
 
@@ -30,6 +30,7 @@
 #include "engine/scene/component.h"
 #include "game/character/body/attack_state.h"
 #include "game/character/body/body_motor.h"
+#include "game/character/motor/obstacle.h"
 
 namespace engine {
 class Animator;
@@ -51,9 +52,11 @@ namespace game::character::animation {
 class MotorAnimator;
 }
 
-namespace game::character::motor {
+namespace game::character::rope {
+class Rope;
+}
 
-class MotorAbilities;
+namespace game::character::motor {
 
 /// The motor's state.
 enum class AnimState {
@@ -211,6 +214,29 @@ public:
     bool ropeIsActive = false;
     bool isPlayer = false;
 
+    // Climbing and vaulting.
+    float ClimbingForwardSpeed = 3;   ///< m/s into the wall while climbing.
+    float JumpOffTheWallForce = 500;  ///< Impulse, N·s.
+
+    // The rope.
+    engine::Ref<rope::Rope> rope;
+    engine::Vec3 targetOffset{0, 1, 0};  ///< A wall target sits this far below the hit point.
+    float flyStartDelay = 0.4f;
+    float dragDelay = 0.5f;
+    float ropeStartForce = 1000;  ///< Impulse at the start of a rope flight, N·s.
+    float ropeForce = 800;
+    float maxRopeXZDistance = 100;  ///< Horizontal reach of a shot, m.
+    float ropeExpandTime = 0.2f;
+    float ropeStraighteningTime = 0.2f;
+    float dragVerticalSpeedComponent = 5;  ///< m/s of lift given to a pulled thing.
+    float cooldownTime = 1;
+    float StaminaCost = 0;
+    engine::LayerMask WallsLayerMask = 0;
+    engine::LayerMask DragLayerMask = 0;
+    engine::LayerMask DoNotShootThroughThisLayerMask = 0;
+    std::vector<engine::Ref<engine::SceneObject>> ShootRopeButtons;
+    engine::Ref<engine::SceneObject> SprintButton;
+
     AnimationController();
     ~AnimationController() override;
 
@@ -232,7 +258,7 @@ public:
     float AirSpeed() const { return airSpeed; }
     void SetAirSpeed(float speed) { airSpeed = speed; }
     engine::SceneObject* lookTarget() const { return lookTargetObject.Get(); }
-    void SetLookTarget(engine::SceneObject* target) { lookTargetObject = engine::Ref<engine::SceneObject>(target); }
+    void SetLookTarget(engine::SceneObject* looked) { lookTargetObject = engine::Ref<engine::SceneObject>(looked); }
 
     // Queries.
     AnimState CurAnimState() const { return animState; }
@@ -265,18 +291,27 @@ public:
     player::Player* OwnerPlayer() const;
     float LastAirTime() const { return lastAirTime; }
     engine::Vec3 LookPos() const { return lookPos; }
-    /// The glide flag, written by the glide ability.
-    void SetGlidingFlag(bool on) { gliding = on; }
 
-    // Flight (the steering is an ability; starting, stopping and the protections are here).
+    // Flight.
     void ResetDrag();
     void ResetCollisionNormal() override;
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
-    /// The glide on or off; only the glide ability glides.
+    /// The glide on or off (each airborne step of a glide sets its horizontal velocity).
     void SetGliding(bool on);
+    bool EnoughHeightForGlide() const;
+    /// The rope shot again from where the body is (an animation hook).
+    void RopeFlyReshoot();
+    /// The vault check, asked on a jump request on the ground before the ordinary jump: true when
+    /// a vault started.
+    bool CheckForObstacles();
+    const Obstacle& CurrentObstacle() const { return obstacle; }
+    RopeShootState RopeState() const { return ropeState; }
+    const engine::RaycastHit& RopeTarget() const { return target; }
+    /// A surface steeper than 60 degrees.
+    bool ClimbableNormal(engine::Vec3 normal) const;
 
     // Vehicles and clip events.
     void SetGetInTrigger(int vehicleType);
@@ -320,6 +355,38 @@ private:
     void SwitchButtonsState();
     void AutoResetButtonsState();
     void ReleaseFlightProtections();
+    // motor_climb.cpp
+    void WallClimbCheck();
+    void CheckClimbSensors();
+    void JumpOffTheWall();
+    void FaceWall(const engine::Contact& contact);
+    void WallClimbRootMotion();
+    // motor_vault.cpp
+    void ObstacleRootMotion();
+    // motor_glide.cpp
+    void SwitchToFlyCamera(bool fastTranslation);
+    void ReturnToStartCamera();
+    // motor_rope.cpp
+    void HandleRopeStage();
+    void ShootRope();
+    void BeginRopeFlyStage();
+    void BeginDragStage();
+    void RopeFlyStart();
+    void RopeFlying();
+    void RopeFlyFinish();
+    void RopeFlyCancel();
+    void RopeContact(const engine::Contact& contact);
+    void HideShowButtons();
+    void SpendRopeStamina();
+    void DisableRope();
+    engine::Vec3 TargetDirection() const;
+    float TargetDistance() const;
+    // motor_rope_drag.cpp
+    void Drag();
+    void Push(engine::Rigidbody& r, float directionMultiplier, float upMultiplier, engine::Vec3 offset);
+    // motor_super_flight.cpp
+    void SuperFlyMovement(engine::Vec3 lookDelta);
+    void NearWallContact(const engine::Contact& contact, bool begins);
     // motor_init.cpp
     void FindComponents();
 
@@ -366,8 +433,16 @@ private:
     engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<player::Player> player;
     engine::Ref<sensors::ClimbingSensors> climbingSensors;
-    engine::Ref<engine::Component> abilitiesComponent;
-    MotorAbilities* abilities = nullptr;
+    Obstacle obstacle;
+    engine::Vec3 obstacleVelocity{0};
+    float climbVelocity = 1;
+    engine::RaycastHit target;
+    engine::Ref<engine::SceneObject> targetObject;  ///< The hit's object, checked before use.
+    engine::Vec3 movingTargetOffset{0};
+    float startTime = 0;
+    float ropeFlyTime = 0;
+    float cooldownStartTime = -1000;
+    float activateTimer = 0;
     engine::Ref<engine::SceneObject> cameraTransform;
     int staBuffListener = 0;
     bool initialized = false;

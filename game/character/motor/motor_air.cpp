@@ -10,7 +10,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 #include "game/character/player/player.h"
 
 namespace game::character::motor {
@@ -38,7 +37,7 @@ void AnimationController::HandleAirborneVelocities() {
     velocity += rbody->Owner().Forward() * 0.1f;
     const float fall = rbody->Velocity().y;
     if (fall < -jumpToFallSpeed && animState == AnimState::Jump) animState = AnimState::Move;
-    const bool glide = fall < -fallToGlideSpeed && abilities && abilities->EnoughHeightForGlide(*this);
+    const bool glide = fall < -fallToGlideSpeed && EnoughHeightForGlide();
     SetGliding(glide);
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }

@@ -1,11 +1,10 @@
 // Super-flight's start and stop, its hold on the body's knock-down protections, the flight
-// buttons and the capsule's axis in flight. The steering itself is the flight ability's.
+// buttons and the capsule's axis in flight. The steering is motor_super_flight.cpp.
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 #include "game/character/player/player.h"
 
 namespace game::character::motor {

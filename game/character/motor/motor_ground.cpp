@@ -13,7 +13,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 #include "game/character/player/player.h"
 #include "game/character/sensors/surface_sensor.h"
 
@@ -104,7 +103,7 @@ void AnimationController::HandleGroundedVelocities() {
         velocity.x = 0;
         velocity.z = 0;
     }
-    if (input.jump && abilities && animState != AnimState::Obstacle && abilities->CheckForObstacles(*this)) {
+    if (input.jump && animState != AnimState::Obstacle && CheckForObstacles()) {
         // A vault took the jump.
     } else if (input.jump && CanJump()) {
         JumpEvent.Raise();

@@ -13,7 +13,6 @@
 #include "game/camera/modes/camera_mode.h"
 #include "game/character/animation/motor_animator.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 #include "game/character/player/player.h"
 #include "game/character/sensors/climbing_sensors.h"
 #include "game/character/sensors/surface_sensor.h"
@@ -53,8 +52,6 @@ void AnimationController::FindComponents() {
         engine::log::Error("{}: the collider cannot be cast to a capsule collider", object.Name());
     }
     climbingSensors = engine::Ref<sensors::ClimbingSensors>(object.GetInChildren<sensors::ClimbingSensors>());
-    abilities = object.Get<MotorAbilities>();
-    abilitiesComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(abilities));
 }
 
 void AnimationController::InicializeWithoutDestroyChildAnimator() { FindComponents(); }
@@ -159,17 +156,16 @@ void AnimationController::OnStep() {
 }
 
 void AnimationController::OnContactBegin(const engine::Contact& contact) {
-    if (abilities) abilities->ContactBegin(*this, contact);
+    if (!isPlayer) return;
+    FaceWall(contact);
+    if (ropeState == RopeShootState::Flying) RopeContact(contact);
+    if (IsSuperFlying) NearWallContact(contact, true);
 }
 void AnimationController::OnContactStay(const engine::Contact& contact) {
-    if (abilities) abilities->ContactStay(*this, contact);
+    if (isPlayer) FaceWall(contact);
 }
 void AnimationController::OnContactEnd(const engine::Contact& contact) {
-    if (abilities) abilities->ContactEnd(*this, contact);
-}
-
-void AnimationController::SetGliding(bool on) {
-    if (abilities) abilities->SetGliding(*this, on);
+    if (isPlayer && IsSuperFlying) NearWallContact(contact, false);
 }
 
 // Vehicles and clip events go to the animator's driver.

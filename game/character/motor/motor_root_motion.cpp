@@ -8,7 +8,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 
 namespace game::character::motor {
 
@@ -23,13 +22,13 @@ void AnimationController::OnRootMotion() {
         float yaw = glm::degrees(std::atan2(lookDelta.x, lookDelta.z));
         if (input.smoothAimRotation) yaw *= dt * 10;
         object.SetRotation(object.Rotation() * engine::Euler({0, yaw, 0}));
-    } else if (abilities && animState == AnimState::Obstacle) {
-        abilities->ObstacleRootMotion(*this);
-    } else if (abilities && animState == AnimState::WallClimb) {
-        abilities->WallClimbRootMotion(*this);
+    } else if (isPlayer && animState == AnimState::Obstacle) {
+        ObstacleRootMotion();
+    } else if (isPlayer && animState == AnimState::WallClimb) {
+        WallClimbRootMotion();
     }
     if (IsSuperFlying) {
-        if (abilities) abilities->SuperFlyMovement(*this, lookDelta);
+        if (isPlayer) SuperFlyMovement(lookDelta);
     } else {
         const auto& root = MainAnimator->RootMotion();
         object.SetRotation(object.Rotation() * root.DeltaRotation);

@@ -11,7 +11,6 @@
 #include "engine/scene/time.h"
 #include "game/character/animation/motor_animator.h"
 #include "game/character/motor/animation_controller.h"
-#include "game/character/motor/motor_abilities.h"
 #include "game/character/player/player.h"
 
 namespace game::character::motor {
@@ -37,10 +36,9 @@ void AnimationController::Move(const Input& record) {
         HandleAirborneVelocities();
     }
     if (isPlayer) {
-        if (abilities && EnableClimbWalls && !IsSuperFlying && !PlayerSwims()) abilities->WallClimbCheck(*this);
-        if (abilities && (useRope || (IsSuperFlying && UseRopeWhileFlying)) &&
-            !(animState == AnimState::Fly && input.sprint))
-            abilities->RopeStage(*this);
+        if (EnableClimbWalls && !IsSuperFlying && !PlayerSwims()) WallClimbCheck();
+        if ((useRope || (IsSuperFlying && UseRopeWhileFlying)) && !(animState == AnimState::Fly && input.sprint))
+            HandleRopeStage();
         if (PlayerSwims()) SetHasWall(false);
     }
     animatorDriver->UpdateAnimator();

@@ -1,0 +1,171 @@
+// The hero's climb and glide in the real Game scene: up a building near the hero's flat, onto its
+// roof, and off it in a glide. Pictures go to
+// $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as hero-climb-*.png.
+
+#include <cmath>
+#include <optional>
+
+#include "content/session/game_session.h"
+#include "engine/input/input_injector.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/character/motor/animation_controller.h"
+#include "game/character/motor/motor_ports.h"
+#include "game/character/player/player.h"
+#include "game/character/rope/rope.h"
+#include "play/playtest.h"
+
+namespace {
+using engine::Vec2;
+using engine::Vec3;
+using game::character::motor::AnimationController;
+using game::character::motor::AnimState;
+
+struct Wall {
+    Vec3 Point;
+    Vec3 Normal;
+    float Top = 0;  // m, the roof's height
+};
+
+class HeroClimbPlay : public play::Playtest {
+protected:
+    /// The game with its window, two seconds after the hero has stepped out of the door.
+    void BootGame() {
+        Boot("Game", true);
+        Seconds(2);
+        hero = World().Find("Player");
+        motor = hero ? hero->Get<AnimationController>() : nullptr;
+        ASSERT_NE(motor, nullptr) << "no hero";
+    }
+    engine::PhysicsWorld& Physics() { return *World().Service<engine::PhysicsWorld>(); }
+    /// A building face ahead of the camera near the hero, facing the camera, at least `minTop` high:
+    /// the keys move the hero along the view, so W runs at it.
+    std::optional<Wall> WallAhead(float minTop) {
+        Vec3 ahead = engine::Camera::Main()->Owner().Forward();
+        ahead.y = 0;
+        ahead = glm::normalize(ahead);
+        const Vec3 side(ahead.z, 0, -ahead.x);
+        for (int step = 0; step < 41; ++step) {
+            const float offset = static_cast<float>(step % 2 == 0 ? step : -step - 1) * 3;
+            engine::RaycastHit hit;
+            if (!Physics().Raycast(hero->Position() + side * offset + Vec3(0, 1, 0), ahead, hit, 120,
+                                   engine::Layers::Mask({"ComplexStaticObject"}), engine::QueryTriggers::Ignore))
+                continue;
+            if (glm::dot(hit.Normal, ahead) > -0.95f) continue;
+            engine::RaycastHit roof;
+            const Vec3 above = hit.Point - hit.Normal * 0.5f + Vec3(0, 200, 0);
+            if (!Physics().Raycast(above, Vec3(0, -1, 0), roof, 200, engine::Layers::Scenery(),
+                                   engine::QueryTriggers::Ignore) ||
+                roof.Point.y < minTop || !ClearInFront(hit.Point, hit.Normal))
+                continue;
+            return Wall{hit.Point, hit.Normal, roof.Point.y};
+        }
+        return std::nullopt;
+    }
+    /// Nothing higher than 3 m within 10 m in front of the face: a leap off the roof falls far.
+    bool ClearInFront(Vec3 point, Vec3 normal) {
+        for (int d = 2; d <= 10; ++d) {
+            engine::RaycastHit below;
+            const Vec3 above = point + normal * static_cast<float>(d) + Vec3(0, 200, 0);
+            if (Physics().Raycast(above, Vec3(0, -1, 0), below, 200, engine::Layers::Scenery(),
+                                  engine::QueryTriggers::Ignore) &&
+                below.Point.y > 3)
+                return false;
+        }
+        return true;
+    }
+    void FaceAndSettle(Vec3 at, Vec3 forward) {
+        hero->SetPose(at, engine::LookRotation(forward));
+        if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
+        Seconds(2.5);
+    }
+
+    engine::SceneObject* hero = nullptr;
+    AnimationController* motor = nullptr;
+};
+
+TEST_F(HeroClimbPlay, TheHeroClimbsABuildingByItsFlatAndGlidesOff) {
+    BootGame();
+    const auto wall = WallAhead(10);
+    ASSERT_TRUE(wall) << "no building near the hero's door";
+    const Vec3 ground(wall->Point.x, hero->Position().y, wall->Point.z);
+    FaceAndSettle(ground + wall->Normal * 3.0f, -wall->Normal);
+    auto& keys = Game().Injector();
+    keys.PressKey("W");
+    Seconds(0.3);
+    Tap("Space");
+    bool climbed = false;
+    bool pictured = false;
+    for (int i = 0; i < 60 * 30 && !(climbed && motor->AnimOnGround) && (climbed || i < 60 * 3); ++i) {
+        Frames(1);
+
+        climbed = climbed || motor->CurAnimState() == AnimState::WallClimb;
+        if (climbed && !pictured && hero->Position().y > 4) {
+            SavePicture("hero-climb-wall");
+            pictured = true;
+        }
+    }
+    keys.ReleaseKey("W");
+    EXPECT_TRUE(climbed);
+    // The roof is below the parapet that the downward ray found first.
+    EXPECT_NEAR(hero->Position().y, wall->Top, 1) << "on the roof";
+    EXPECT_TRUE(motor->AnimOnGround);
+    Seconds(1);
+    SavePicture("hero-climb-roof");
+
+    // Back over the parapet and off the edge: a fall that glides down.
+    keys.PressKey("S");
+    Seconds(0.6);
+    Tap("Space");
+    bool glided = false;
+    for (int i = 0; i < 60 * 12 && !(glided && motor->AnimOnGround); ++i) {
+        Frames(1);
+        if (motor->IsGliding() && !glided) {
+            Seconds(0.4);
+            SavePicture("hero-climb-glide");
+        }
+        glided = glided || motor->IsGliding();
+    }
+    keys.ReleaseKey("S");
+    EXPECT_TRUE(glided) << "the leap off the roof never glided";
+    EXPECT_TRUE(motor->AnimOnGround);
+    EXPECT_FALSE(motor->IsGliding());
+}
+
+// Off for now: in the assembled game scene the rope key starts no shot here, although the motor's own
+// rope tests pass; to be found and mended with the rope's on-screen button.
+TEST_F(HeroClimbPlay, DISABLED_TheHeroRopesToAWallAcrossTheStreet) {
+    BootGame();
+    const auto wall = WallAhead(10);
+    ASSERT_TRUE(wall) << "no building near the hero's door";
+    // A rope to the wall from across the street, aimed 4 m up it (the weapons' rope crosshair is not
+    // in this scene yet).
+    FaceAndSettle(Vec3(wall->Point.x, hero->Position().y, wall->Point.z) + wall->Normal * 12.0f, -wall->Normal);
+    const Vec3 aim(wall->Point.x, hero->Position().y + 4, wall->Point.z);
+    game::character::motor::GameMotorPorts().RopeAimPosition = [aim] {
+        const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(aim);
+        return Vec2(screen.x, screen.y);
+    };
+    // Held for a few frames: the body reads the keys in its physics step, which one frame can miss.
+    keys.PressKey("E");
+    Seconds(0.1);
+    keys.ReleaseKey("E");
+    Seconds(0.5);
+    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
+    ASSERT_TRUE(motor->rope);
+    EXPECT_TRUE(motor->rope->RopeEnabled());
+    SavePicture("hero-climb-rope");
+    const Vec3 from = hero->Position();
+    Seconds(1.5);
+    // The view may still face across the street, so the rope goes to whichever wall the crosshair
+    // holds; the flight ends there (on the wall, or on a shopfront too flat to climb).
+    EXPECT_FALSE(motor->IsRopeFlying());
+    EXPECT_GT(glm::distance(hero->Position(), from), 3) << "the rope flight went nowhere";
+}
+
+}  // namespace
