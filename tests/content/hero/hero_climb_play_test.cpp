@@ -143,6 +143,7 @@ TEST_F(HeroClimbPlay, DISABLED_TheHeroRopesToAWallAcrossTheStreet) {
     BootGame();
     const auto wall = WallAhead(10);
     ASSERT_TRUE(wall) << "no building near the hero's door";
+    auto& keys = Game().Injector();
     // A rope to the wall from across the street, aimed 4 m up it (the weapons' rope crosshair is not
     // in this scene yet).
     FaceAndSettle(Vec3(wall->Point.x, hero->Position().y, wall->Point.z) + wall->Normal * 12.0f, -wall->Normal);
