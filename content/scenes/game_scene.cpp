@@ -4,6 +4,7 @@
 #include "content/camera/camera_rig.h"
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
+#include "content/city/factions_service.h"
 #include "content/controls/build_controls.h"
 #include "content/hero/player_body.h"
 #include "content/people/ragdoll/ragdoll_services.h"
@@ -82,6 +83,8 @@ void BuildServices(engine::SceneBuilder& scene) {
     services.Add<game::core::QualityManager>();
     services.Add<CityQuality>();
     people::ragdoll::InstallRagdolls(services);
+    auto* options = scene.TheWorld().Service<SessionOptions>();
+    city::InstallFactions(services, options && options->Development);
 }
 
 engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
