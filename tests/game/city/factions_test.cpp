@@ -21,6 +21,7 @@
 #include "engine/store/resources.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/city/entities/entity_manager.h"
 #include "game/city/factions/faction_table.h"
 #include "game/city/factions/factions_manager.h"
 #include "game/city/factions/metro_police.h"
@@ -181,6 +182,25 @@ TEST_F(FactionsTest, AHitOnAFriendOfThePoliceIsOneCrimeForEachBodyUntilItsPoolTa
     ASSERT_EQ(&again, &civilian);  // the same body, lent again
     factions.PlayerAttackHuman(again);
     EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -2);
+}
+
+TEST_F(FactionsTest, TheRegistryAsksTheManagerWhetherAKillByThePlayerEarnsExperience) {
+    using game::city::entities::EntityManager;
+    FactionsManager& factions = MakeManager();
+    factions.ChangePlayerRelations(Faction::Mafia, Relations::Friendly);
+    HitEntity& player = Person(Faction::Player);
+    EntityManager::Instance().RegisterPlayer(player);
+    int experience = 0;
+    EntityManager::Ports().AddExperience = [&](int amount, bool) { experience += amount; };
+    HitEntity& friendOfThePlayer = Person(Faction::Mafia);
+    friendOfThePlayer.Initialization(true);
+    friendOfThePlayer.Die(&player);
+    EXPECT_EQ(experience, 0);
+    HitEntity& gangster = Person(Faction::Gang);
+    gangster.Initialization(true);
+    gangster.ExperienceForAKill = 7.9f;
+    gangster.Die(&player);
+    EXPECT_EQ(experience, 7);
 }
 
 TEST_F(FactionsTest, TheWantedStarsAndTheFineSliderShowOnlyThePointsBelowZero) {
