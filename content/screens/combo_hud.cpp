@@ -72,7 +72,8 @@ private:
 };
 
 void BuildMeter(engine::SceneObject& hud) {
-    auto& holder = Node(hud, "Combos", {0.5f, 1}, {0.5f, 1}, {0, -200}, {560, 110});
+    // Right of the status panel, under the money: the middle of the view stays clear.
+    auto& holder = Node(hud, "Combos", {0.5f, 1}, {0.5f, 1}, {150, -200}, {560, 110});
     auto& panel = Fill(holder, "ComboPanel");
     CardBox(panel, colour::Panel(0.86f), 28).RaycastTarget = false;
     IconImage(panel, "Icon", "fire", {-230, 10}, 56, colour::AccentText());

@@ -93,8 +93,11 @@ TEST_F(SetupTest, AFastFallIsStoppedBeforeAThinRoofAndTheGroundIsLeftAlone) {
     Frames(10);
     EXPECT_LT(glm::length(At() - standing), 0.05f);
 
+    // A roof the physics step would pass (it does not collide with bodies here), as a thin one
+    // would be passed between two steps.
     auto& roof = world.CreateObject("Roof");
     roof.SetLayer(engine::Layers::NameToLayer("SimpleStaticObject"));
+    physics.IgnoreLayerCollision(engine::Layers::NameToLayer("SimpleStaticObject"), body->Layer());
     roof.SetPosition(Vec3(30, 20, 0));
     roof.Add<engine::BoxCollider>(Vec3(8, 0.05f, 8));
     body->SetPosition(Vec3(30, 24, 0));
@@ -102,10 +105,13 @@ TEST_F(SetupTest, AFastFallIsStoppedBeforeAThinRoofAndTheGroundIsLeftAlone) {
     Frames(1);
     auto* rigidbody = body->Get<engine::Rigidbody>();
     rigidbody->SetVelocity(Vec3(0, -40, 0));
-    for (int i = 0; i < 10; ++i) Frames(1);
-    EXPECT_GT(At().y, 20 - 1.0f) << "not through the roof";
-    EXPECT_LT(At().y, 22.0f);
-    EXPECT_LE(glm::length(rigidbody->Velocity()), 20.0f);
+    float fastest = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        EXPECT_GT(At().y, 20 - 1.2f) << "through the roof at step " << i;
+        if (i >= 10) fastest = std::max(fastest, glm::length(rigidbody->Velocity()));
+    }
+    EXPECT_LE(fastest, 5 + 9.81f * 0.12f) << "capped at 5 m/s on each catch";
 }
 
 /// Three bones in a row down from `at`, 0.3 m apart, under `parent`.
