@@ -32,8 +32,8 @@ Vec4 Linear(std::uint32_t hex, float alpha) {
     return {channel(16), channel(8), channel(0), alpha};
 }
 
-/// A buff's look on the body: a burst of large flat sparks at the start, then a slow ring of
-/// them rising round the hero while the buff runs.
+/// A buff's look on the body: a burst of flat sparks from the waist at the start, then a few
+/// rising round the hero while the buff runs.
 class BuffAura final : public engine::Component, public combos::BuffVisual {
 public:
     engine::Ref<engine::ParticleSystem> Particles;
@@ -51,15 +51,15 @@ public:
 
 engine::Ref<engine::Component> Aura(SceneObject& body, const std::string& name, std::uint32_t colour, float rise) {
     auto& object = body.AddChild(name);
-    object.SetLocalPosition(Vec3(0, 0.15f, 0));
+    object.SetLocalPosition(Vec3(0, 0.9f, 0));
     auto& particles = object.Add<engine::ParticleSystem>();
     particles.PlayOnEnable = false;
-    particles.RatePerSecond = 9;
-    particles.Lifetime = 0.9f;
+    particles.RatePerSecond = 6;
+    particles.Lifetime = 0.8f;
     particles.Speed = rise;
-    particles.Spread = 70;
-    particles.StartSize = 0.16f;
-    particles.EndSize = 0.05f;
+    particles.Spread = 85;
+    particles.StartSize = 0.11f;
+    particles.EndSize = 0.03f;
     particles.StartColor = Linear(colour, 0.9f);
     particles.EndColor = Linear(colour, 0);
     particles.Drag = 0.6f;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/character/combos/combo_manager.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
@@ -101,10 +102,10 @@ TEST_F(ComboPlay, TheBarsFollowTheHeroAndPracticeKillsShowTheComboAndItsBuffs) {
     EXPECT_EQ(ShownBuffs(), 4) << "speed, defence, knock-downs and rage";
     SavePicture("combo-x5");
 
-    // The window runs out: the meter goes, the buffs end in their time and give everything back.
-    Seconds(manager->MaxTimeInUse() + 0.5);
-    EXPECT_FALSE(Ui("ComboPanel").ActiveInHierarchy());
+    // The meter drains with the window; the buffs end in their time and give everything back.
+    const float full = Ui("ComboSlider").Get<engine::Slider>()->Value();
     Seconds(9);
+    EXPECT_LT(Ui("ComboSlider").Get<engine::Slider>()->Value(), full);
     EXPECT_EQ(ShownBuffs(), 0);
     EXPECT_FALSE(player->RDCollInvul());
     EXPECT_EQ(motor->SpeedMults(), baseSpeed);

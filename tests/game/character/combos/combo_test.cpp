@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -11,6 +12,7 @@
 #include "game/character/combos/combo_manager.h"
 #include "game/character/combos/combo_ports.h"
 #include "game/character/combos/combo_weapon.h"
+#include "game/character/combos/combos_placeholder.h"
 #include "game/character/combos/special_weapon_combo_controller.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/character/player/player_ports.h"
@@ -347,6 +349,22 @@ TEST_F(ComboTest, ThePlayersDeathResetsTheCombosAndStopsTheEffects) {
     Frames(2);
     EXPECT_EQ(manager->OverallComboInfo().ComboMultiplier, 0);
     EXPECT_FALSE(speed.IsActive());
+}
+
+TEST_F(ComboTest, TheFlightTrailPlaysOnlyWhileTheHeroSuperFlies) {
+    auto* trail = body->Find("FlightTrail");
+    ASSERT_NE(trail, nullptr);
+    auto* vfx = trail->Get<combos::VFXTriggerableOnFly>();
+    ASSERT_NE(vfx, nullptr);
+    EXPECT_FALSE(vfx->Playing());
+    motor->StartSuperFlyEvent.Raise();
+    EXPECT_TRUE(vfx->Playing());
+    EXPECT_TRUE(trail->Get<engine::ParticleSystem>()->IsPlaying());
+    motor->StopSuperFlyEvent.Raise();
+    EXPECT_FALSE(vfx->Playing());
+    motor->StartSuperFlyEvent.Raise();
+    player->PlayerDisableEvent.Raise();
+    EXPECT_FALSE(vfx->Playing());
 }
 
 }  // namespace

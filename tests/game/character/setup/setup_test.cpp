@@ -3,12 +3,15 @@
 
 #include <cmath>
 
+#include "content/people/skeleton.h"
 #include "engine/animation/cloth.h"
 #include "engine/math/rotation.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "game/character/setup/cloth_components.h"
 #include "game/character/setup/dont_go_through_things.h"
 #include "game/character/setup/my_custom_ik.h"
+#include "game/character/setup/player_setuper.h"
 #include "game/character/setup/real_fixed_joint.h"
 #include "game/character/setup/stuff_helper.h"
 #include "tests/game/character/motor/hero_fixture.h"
@@ -112,6 +115,31 @@ TEST_F(SetupTest, AFastFallIsStoppedBeforeAThinRoofAndTheGroundIsLeftAlone) {
         if (i >= 10) fastest = std::max(fastest, glm::length(rigidbody->Velocity()));
     }
     EXPECT_LE(fastest, 5 + 9.81f * 0.12f) << "capped at 5 m/s on each catch";
+}
+
+TEST_F(SetupTest, ASwitchedModelTakesOverTheHandAnchorsAndBecomesTheMotorsModel) {
+    auto& old = body->AddChild("OldModel");
+    content::people::BuildSkeleton(old);
+    auto* oldHand = old.Find(content::people::RightHandPath);
+    ASSERT_NE(oldHand, nullptr);
+    auto* hook = oldHand->FindChild("HookPlaceholder");
+    ASSERT_NE(hook, nullptr);
+    const Vec3 hookLocal = hook->LocalPosition();
+    auto* weapons = oldHand->FindChild("WeaponsPlaceholder");
+    auto* leftWeapons = old.Find(content::people::LeftHandPath)->FindChild("LeftWeaponsPlaceholder");
+    ASSERT_TRUE(weapons && leftWeapons);
+    const engine::Template model("NewModel", [](SceneObject& root) { content::people::BuildSkeleton(root); });
+    auto* helper = body->Get<setup::PlayerSetuperHelper>();
+    ASSERT_NE(helper, nullptr);
+    SceneObject* made = setup::PlayerSetuper::SwitchModel(*helper, model, old);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), body);
+    EXPECT_EQ(motor->CharacterModel.Get(), made);
+    SceneObject* newHand = made->Find(content::people::RightHandPath);
+    EXPECT_EQ(hook->Parent(), newHand);
+    EXPECT_EQ(hook->LocalPosition(), hookLocal);
+    EXPECT_EQ(weapons->Parent(), newHand);
+    EXPECT_EQ(leftWeapons->Parent(), made->Find(content::people::LeftHandPath));
 }
 
 /// Three bones in a row down from `at`, 0.3 m apart, under `parent`.
