@@ -129,10 +129,11 @@ class ComboPracticeKey final : public engine::Component {
     engine::Routine TopplesAndGoes(engine::Ref<SceneObject> dummy, Vec3 push) {
         const engine::Quat standing = dummy->Rotation();
         const Vec3 axis = glm::normalize(glm::cross(Vec3(0, 1, 0), push));
-        for (float t = 0; t < 0.45f; t += engine::Time::DeltaTime()) {
+        const double start = engine::Time::GameTime();
+        for (float k = 0; k < 1;) {
             co_await engine::NextFrame{};
             if (!dummy) co_return;
-            const float k = std::min(1.0f, t / 0.45f);
+            k = std::min(1.0f, static_cast<float>(engine::Time::GameTime() - start) / 0.45f);
             dummy->SetRotation(engine::AngleAxis(88 * k * k, axis) * standing);
         }
         co_await engine::Seconds{1.6f};

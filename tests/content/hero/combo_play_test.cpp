@@ -100,6 +100,9 @@ TEST_F(ComboPlay, TheBarsFollowTheHeroAndPracticeKillsShowTheComboAndItsBuffs) {
     EXPECT_EQ(Ui("ComboText").Get<engine::Text>()->Content(), "X5 COMBO with Fists");
     EXPECT_TRUE(Ui("ComboPanel").ActiveInHierarchy());
     EXPECT_EQ(ShownBuffs(), 4) << "speed, defence, knock-downs and rage";
+    auto* toppled = World().Find("PracticeDummy4");
+    ASSERT_NE(toppled, nullptr);
+    EXPECT_LT(toppled->Up().y, 0.2f) << "a knocked-out dummy lies on the ground";
     SavePicture("combo-x5");
 
     // The meter drains with the window; the buffs end in their time and give everything back.
@@ -107,6 +110,7 @@ TEST_F(ComboPlay, TheBarsFollowTheHeroAndPracticeKillsShowTheComboAndItsBuffs) {
     Seconds(9);
     EXPECT_LT(Ui("ComboSlider").Get<engine::Slider>()->Value(), full);
     EXPECT_EQ(ShownBuffs(), 0);
+    EXPECT_EQ(World().Find("PracticeDummy5"), nullptr) << "cleared away";
     EXPECT_FALSE(player->RDCollInvul());
     EXPECT_EQ(motor->SpeedMults(), baseSpeed);
 
