@@ -1,12 +1,13 @@
 #include "content/hero/player_body.h"
 
 #include "content/camera/camera_volumes.h"
+#include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
+#include "content/hero/hero_combos.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/cloth.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -110,9 +111,6 @@ void BuildPlayerBody(engine::SceneObject& root) {
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
     people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
-    // The scarf's tails stream behind the running hero.
-    if (auto* scarf = root.Find("metarig/hips/spine/chest/neck/Scarf"))
-        if (auto* cloth = scarf->Get<engine::Cloth>()) cloth->SetEnabled(true);
     // The sensors look before the player's step reads them.
     AddSensors(root);
     auto& motor = root.Add<AnimationController>();
@@ -125,6 +123,10 @@ void BuildPlayerBody(engine::SceneObject& root) {
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
+    // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and
+    // the kill combos.
+    AddBodySetUp(root);
+    AddHeroCombos(root);
 }
 
 const engine::Template& PlayerBody() {

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/combo_hud.h"
 #include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/wanted_stars.h"
@@ -241,6 +242,9 @@ Hud BuildHud(engine::SceneObject& game) {
     manager.StartedShowTime = tuning.StartedShowTime;
     manager.MessageLifeTime = tuning.MessageLifeTime;
     manager.MaxMessageCount = tuning.MaxMessageCount;
+
+    // The kill combos' meter and the running buffs.
+    BuildComboHud(hud);
     return built;
 }
 
