@@ -6,6 +6,7 @@
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
 #include "content/hero/player_body.h"
+#include "content/hero/player_owner.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -159,8 +160,9 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
-    scene.Later([&scene] {
+    scene.Later([&scene, city] {
         BuildServices(scene);
+        hero::InstallPlayerOwner(*scene.TheWorld().Find("GameServices"), **city, *scene.TheWorld().Find("UI/Canvas"));
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
 }

@@ -80,10 +80,14 @@ void AnimationController::Initialization() {
     SimpleObjectsLH = engine::Layers::NameToLayer("SimpleStaticObject");
     ComplexObjectsLH = engine::Layers::NameToLayer("ComplexStaticObject");
     SmallDynamicLH = engine::Layers::NameToLayer("SmallDynamic");
-    OriginJumpPower = jumpPower;
-    OriginGravityMultiplier = gravityMultiplier;
-    originMoveSpeedMultiplier = moveSpeedMultiplier;
-    originAnimSpeedMultiplier = animSpeedMultiplier;
+    // Only the first set-up sees the authored values: a body set up again (back from a substitute
+    // body) already carries its upgrades, which would compound.
+    if (!initialized) {
+        OriginJumpPower = jumpPower;
+        OriginGravityMultiplier = gravityMultiplier;
+        originMoveSpeedMultiplier = moveSpeedMultiplier;
+        originAnimSpeedMultiplier = animSpeedMultiplier;
+    }
     lastAirTime = Now() - advancedSettings.jumpRepeatDelayTime;
     initialized = true;
 }
