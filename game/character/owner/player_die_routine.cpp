@@ -1,5 +1,6 @@
 // PlayerDieManager: the sequence of one death, frame by frame.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/character/owner/player_die_manager.h"
 #include "game/character/player/player.h"
 #include "game/controls/panels/controls.h"
+#include "game/controls/panels/controls_panel_manager.h"
 #include "game/core/flow/menu_panel_manager.h"
 
 namespace game::character::owner {
@@ -66,11 +68,15 @@ engine::Routine PlayerDieManager::DeathRoutine() {
 
     // Back from black.
     while (Links.BlackScreen && Alpha(Links.BlackScreen.Get()) > 0) {
-        Links.BlackScreen->SetColor(engine::Vec4(0, 0, 0, Alpha(Links.BlackScreen.Get()) - 2 * FadeSpeed));
+        // Drawing clamps the alpha anyway; kept at 0 so the veil reads as clear.
+        Links.BlackScreen->SetColor(
+            engine::Vec4(0, 0, 0, std::max(0.0f, Alpha(Links.BlackScreen.Get()) - 2 * FadeSpeed)));
         co_await engine::EndOfFrame{};
     }
     if (menu && rememberedPanel) menu->OpenPanel(*rememberedPanel);
-    controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
+    // A scene without on-screen controls (a test) has no page to show.
+    if (controls::ControlsPanelManager::InstanceOrNull())
+        controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
     // A death after the respawn, while the message still showed, started nothing: take it up now.
     if (auto* player = ThePlayer(); player && player->IsDead() && !deadEventTriggered) OnPlayerDie();
 

@@ -16,6 +16,7 @@
 #include "game/character/sensors/character_sensor.h"
 #include "game/character/sensors/surface_sensor.h"
 #include "game/controls/panels/controls.h"
+#include "game/controls/panels/controls_panel_manager.h"
 #include "game/interface/map/mini_map.h"
 #include "game/publisher/quenda_call_sdk.h"
 
@@ -115,7 +116,9 @@ void Player::Resurrect() {
     if (owner.ResetTransformersSpawnTime) owner.ResetTransformersSpawnTime();
 
     ResetMoveState();
-    controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
+    // A scene without on-screen controls (a test) has no page to show.
+    if (controls::ControlsPanelManager::InstanceOrNull())
+        controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
     if (motor) {
         if (motor->SurfaceSensor) motor->SurfaceSensor->Reset();
         motor->ResetCollisionNormal();
