@@ -72,7 +72,7 @@ class CityQuality final : public engine::Component {
     void Apply() { city::ApplyCityQuality(TheWorld(), game::core::QualityManager::QualityLevel()); }
 };
 
-void BuildServices(engine::SceneBuilder& scene) {
+engine::SceneObject& BuildServices(engine::SceneBuilder& scene) {
     auto& services = scene.Root("GameServices");
     services.Add<game::core::GameManager>();
     services.Add<game::core::PoolManager>();
@@ -83,6 +83,7 @@ void BuildServices(engine::SceneBuilder& scene) {
     services.Add<game::core::QualityManager>();
     services.Add<CityQuality>();
     people::ragdoll::InstallRagdolls(services);
+    return services;
 }
 
 engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
@@ -136,7 +137,7 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
         cameraRoot.Add<CameraEffectKeys>();
 }
 
-void BuildInterface(engine::SceneBuilder& scene) {
+engine::SceneObject& BuildInterface(engine::SceneBuilder& scene) {
     auto& canvas = scene.Root("UI").AddChild("Canvas");
     canvas.Add<engine::Canvas>().SortOrder = 10;
     screens::BuildGameInterface(canvas, [](engine::SceneObject& game) { BuildControls(game); });
@@ -146,6 +147,7 @@ void BuildInterface(engine::SceneBuilder& scene) {
     auto& waiting = scene.Root("WaitingCanvas");
     waiting.Add<engine::Canvas>().SortOrder = 50;
     screens::BuildWaitingPanel(waiting);
+    return canvas;
 }
 }  // namespace
 
@@ -159,10 +161,12 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildViewer(scene, cameraRoot, **city);
         BuildCameraVolumes(**city);
     });
-    scene.Later([&scene] { BuildInterface(scene); });
-    scene.Later([&scene, city] {
-        BuildServices(scene);
-        hero::InstallPlayerOwner(*scene.TheWorld().Find("GameServices"), **city, *scene.TheWorld().Find("UI/Canvas"));
+    // The scene's roots are found by name only once it is loaded.
+    auto canvas = std::make_shared<engine::SceneObject*>(nullptr);
+    scene.Later([&scene, canvas] { *canvas = &BuildInterface(scene); });
+    scene.Later([&scene, city, canvas] {
+        auto& services = BuildServices(scene);
+        hero::InstallPlayerOwner(services, **city, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
 }

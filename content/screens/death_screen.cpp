@@ -11,12 +11,14 @@ namespace content::screens {
 DeathScreen BuildDeathScreen(engine::SceneObject& canvas) {
     DeathScreen built;
     auto& panel = Fill(canvas, "DeadPanel");
-    auto& veil = Fill(panel, "BlackScreen");
+    // Larger than the screen at every ratio, even while the panel pops in from 94%.
+    auto& veil = Centred(panel, "BlackScreen", {0, 0}, {3000, 1800});
     auto& black = veil.Add<engine::Image>();
     black.SetColor(engine::Vec4(0, 0, 0, 0));
     // The veil takes the touches meant for the controls under it while it hides them.
     black.RaycastTarget = true;
-    auto& message = Words(panel, "Message", "", "title", 64, colour::Cream(), {0, 40}, {1600, 120});
+    // Above the video offer's card, which opens while the line is typed.
+    auto& message = Words(panel, "Message", "", "title", 64, colour::Cream(), {0, 330}, {1600, 120});
     message.SetOutline(3, colour::Track());
     built.BlackScreen = &black;
     built.Message = &message;
