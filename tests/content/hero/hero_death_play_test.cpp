@@ -42,7 +42,11 @@ protected:
         deaths = PlayerDieManager::Instance();
         ASSERT_NE(deaths, nullptr);
         // Out on the road beside the sidewalk: clear of the walls, so the camera sees the ragdoll.
-        street = hero->Position() + hero->Right() * 5.0f;
+        auto* door = World().Find("City/Places/HeroFlatDoor");
+        ASSERT_NE(door, nullptr);
+        Vec3 out = door->Forward();
+        out.y = 0;
+        street = hero->Position() + glm::normalize(out) * 4.0f;
     }
 
     /// Drops the hero from `height` m over the road beside its start; answers once it lands.
