@@ -14,6 +14,8 @@
 #include "game/character/owner/owner_ports.h"
 #include "game/character/owner/player_die_manager.h"
 #include "game/character/owner/player_manager.h"
+#include "game/character/ragdoll/ragdoll_status.h"
+#include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "game/character/stats/stats_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/interface/panels/universal_yes_no_panel.h"
@@ -263,6 +265,58 @@ TEST_F(OwnerWorld, BackFromASubstituteBodyTheDefaultKeepsItsCompanionsAndItsUpgr
     Frames(1);
     Hold(InputType::Jump, false);
     EXPECT_FLOAT_EQ(stamina.Current, full - player->StaminaPerJump);
+}
+
+TEST_F(OwnerWorld, EnemiesAimAtTheSeatTheRagdollOrTheBodyAndWallsBlockTheView) {
+    EXPECT_EQ(manager->PlayerAsTarget(), player);
+    player->ReplaceOnRagdoll(true, Vec3(0), false);
+    auto* ragdoll = player->CurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(manager->PlayerAsTarget(),
+              static_cast<HitEntity*>(ragdoll->GetInChildren<game::character::ragdoll::RagdollStatus>(true)));
+    auto& seat = world.CreateObject("Seat").Add<HitEntity>();
+    auto& owner = game::character::owner::Ports();
+    owner.InVehicle = [] { return true; };
+    owner.VehicleDriver = [&seat]() -> HitEntity* { return &seat; };
+    EXPECT_EQ(manager->PlayerAsTarget(), &seat);
+    owner.InVehicle = nullptr;
+    player->ResetRagdoll();
+    ASSERT_TRUE(body->ActiveSelf());
+    Frames(2);
+
+    // A man 20 m off is seen until a wall stands between; beyond the 50 m reach nothing blocks.
+    auto& man = world.CreateObject("Man").Add<HitEntity>();
+    man.Owner().SetPosition(At() + Vec3(20, 0, 0));
+    EXPECT_TRUE(manager->OnPlayerSignline(man));
+    auto& wall = world.CreateObject("Wall");
+    wall.SetLayer(engine::Layers::NameToLayer("ComplexStaticObject"));
+    wall.SetPosition(At() + Vec3(10, 1, 0));
+    wall.Add<engine::BoxCollider>(Vec3(0.5f, 4, 4));
+    Frames(1);
+    EXPECT_FALSE(manager->OnPlayerSignline(man));
+    EXPECT_FALSE(manager->OnPlayerSignline(man.Owner()));
+    EXPECT_TRUE(manager->OnPlayerSignline(man, 5)) << "the ray reaches no farther than asked";
+}
+
+TEST_F(OwnerWorld, ASwitchFromAVehicleFirstGetsOutAtOnce) {
+    auto& owner = game::character::owner::Ports();
+    bool seated = true;
+    int exits = 0;
+    owner.InVehicle = [&seated] { return seated; };
+    owner.InstantExitVehicle = [&](bool) {
+        ++exits;
+        seated = false;
+    };
+    static const engine::Template other{"Other",
+                                        [](engine::SceneObject& root) { content::hero::BuildPlayerBody(root); }};
+    manager->SwitchPlayer(other);
+    EXPECT_EQ(exits, 1);
+    EXPECT_NE(manager->Player.Get(), player);
+    Frames(2);
+    manager->ResetPlayer();
+    EXPECT_EQ(exits, 1);
+    owner.InVehicle = nullptr;
+    owner.InstantExitVehicle = nullptr;
 }
 
 }  // namespace
