@@ -71,6 +71,8 @@ void AnimationController::Initialization() {
     }
     UpdatePlayerStats();
     auto& events = engine::ClipEventReceiver::On(Owner());
+    // Bound afresh: a body set up again would hear each event twice.
+    events.Unbind(*this);
     events.Bind(*this, "ClimbStart", &AnimationController::ClimbStart);
     events.Bind(*this, "ClimbEnd", &AnimationController::ClimbEnd);
     events.Bind(*this, "Smash", &AnimationController::Smash);
