@@ -33,6 +33,9 @@ public:
     bool StartFromMin = true;
 
     void SetAreaRadius(float radius);
+    /// Starting and stopping also show and put away the particles.
+    void StartEffect() override;
+    void StopEffect() override;
     void ActivateFX() override;
     void DeactivateFX() override;
     float CurrentRadius() const { return currRadius; }

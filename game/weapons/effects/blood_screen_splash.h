@@ -5,7 +5,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
-namespace engine::ui {
+namespace engine {
 class Image;
 }
 
@@ -18,7 +18,7 @@ public:
     float FadeoutTimer = 1;  ///< Seconds.
     float MaxAlpha = 0.5f;
     /// None: the image on the splash's own object.
-    engine::Ref<engine::ui::Image> ScreenTexture;
+    engine::Ref<engine::Image> ScreenTexture;
 
     void Hit();
     float Timeout() const { return timeout; }
