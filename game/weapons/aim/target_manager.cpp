@@ -157,9 +157,9 @@ void TargetManager::UpdateCrosshair() {
     CrosshairImage->SetEnabled(true);
     auto* camera = TheCamera();
     if (AutoAimTarget && camera) {
-        crosshairImagePosition = MoveCrosshair ? engine::Vec2(camera->WorldToScreenPoint(AutoAimTarget->Position() +
-                                                                                          TargetLocalOffset()))
-                                               : HomePoint();
+        crosshairImagePosition =
+            MoveCrosshair ? engine::Vec2(camera->WorldToScreenPoint(AutoAimTarget->Position() + TargetLocalOffset()))
+                          : HomePoint();
         CrosshairImage->SetColor(ColorCrosshair && UseAutoAim ? TargetColor : CrosshairColor);
     } else {
         crosshairImagePosition = HomePoint();

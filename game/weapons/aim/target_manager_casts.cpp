@@ -17,7 +17,8 @@ const CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vec3 
     if (maxShotDistance <= 0) maxShotDistance = FarClip();
     RangedWeapon* weapon = customWeapon;
     if (!weapon && player)
-        if (auto* holder = player->Get<WeaponController>()) weapon = dynamic_cast<RangedWeapon*>(holder->CurrentWeapon());
+        if (auto* holder = player->Get<WeaponController>())
+            weapon = dynamic_cast<RangedWeapon*>(holder->CurrentWeapon());
     auto* camera = TheCamera();
     auto* physics = TheWorld().Service<engine::PhysicsWorld>();
     if (!weapon || !camera || !physics) {
@@ -51,8 +52,8 @@ const CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vec3 
 const CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vec3 scatterVector,
                                                  RangedWeapon* customWeapon) {
     engine::Vec3 ignored;
-    return ShootFromCamera(owner, scatterVector, ignored, customWeapon ? customWeapon->AttackDistance : 0,
-                           customWeapon, false);
+    return ShootFromCamera(owner, scatterVector, ignored, customWeapon ? customWeapon->AttackDistance : 0, customWeapon,
+                           false);
 }
 
 const CastResult& TargetManager::ShootAt(HitEntity* owner, engine::Vec3 direction, float maxShootDistance) {

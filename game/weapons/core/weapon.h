@@ -16,8 +16,8 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "game/character/damage/damage_type.h"
-#include "game/weapons/core/weapon_enums.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/weapons/core/weapon_enums.h"
 
 namespace engine {
 class AudioClip;

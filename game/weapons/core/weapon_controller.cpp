@@ -67,10 +67,17 @@ void WeaponController::InvokedAttack() {
     auto* weapon = CurrentWeapon();
     if (!weapon) return;
     switch (attackTargetParameters.Method) {
-        case AttackMethod::Attack: weapon->Attack(OwnerEntity()); return;
-        case AttackMethod::AttackByDirection: weapon->Attack(OwnerEntity(), attackTargetParameters.Direction); return;
-        case AttackMethod::AttackEntity: weapon->Attack(OwnerEntity(), attackTargetParameters.Victim.Get()); return;
-        case AttackMethod::None: break;
+        case AttackMethod::Attack:
+            weapon->Attack(OwnerEntity());
+            return;
+        case AttackMethod::AttackByDirection:
+            weapon->Attack(OwnerEntity(), attackTargetParameters.Direction);
+            return;
+        case AttackMethod::AttackEntity:
+            weapon->Attack(OwnerEntity(), attackTargetParameters.Victim.Get());
+            return;
+        case AttackMethod::None:
+            break;
     }
     engine::log::Error("Unsupported attack method!");
 }
@@ -129,8 +136,7 @@ void WeaponController::InflictDamageEvent(Weapon* weapon, HitEntity* attacker, H
     if (!weapon || !victim) return;
     float multiplier = 1;
     if (ThePlayer() && weapon->Archetype == WeaponArchetype::Melee) multiplier = meleeWeaponDamageMultipler;
-    victim->OnHit(weapon->WeaponDamageType, attacker, multiplier * weapon->Damage, hitPos, hitVector,
-                  defenceReduction);
+    victim->OnHit(weapon->WeaponDamageType, attacker, multiplier * weapon->Damage, hitPos, hitVector, defenceReduction);
 }
 
 void WeaponController::AmmoChanged(Weapon* weapon) {
@@ -176,8 +182,7 @@ void WeaponController::UpdatePlayerStats() {
     if (!body || body->IsTransformer) return;
     meleeWeaponDamageMultipler = body->stats.GetPlayerStat(character::stats::StatsList::MeleeWeaponDamage);
     if (WeaponSet.Slots.size() > 1)
-        if (auto* melee = dynamic_cast<MeleeWeapon*>(WeaponSet.Slots[1].WeaponInstance.Get()))
-            melee->UpdateStats(body);
+        if (auto* melee = dynamic_cast<MeleeWeapon*>(WeaponSet.Slots[1].WeaponInstance.Get())) melee->UpdateStats(body);
     if (auto* ranged = dynamic_cast<RangedWeapon*>(CurrentWeapon())) ranged->SetPlayerStats(false);
 }
 

@@ -75,7 +75,8 @@ int WeaponController::EquipWeapon(int itemId, const engine::Template& weaponTemp
     SetLoadoutValue(key, itemId);
     WeaponSet.Slots[static_cast<std::size_t>(slotIndex)].WeaponPrefab = &weaponTemplate;
     UpdateWeaponSlotPlaceholder(slotIndex);
-    if (auto* ranged = dynamic_cast<RangedWeapon*>(WeaponSet.Slots[static_cast<std::size_t>(slotIndex)].WeaponInstance.Get()))
+    if (auto* ranged =
+            dynamic_cast<RangedWeapon*>(WeaponSet.Slots[static_cast<std::size_t>(slotIndex)].WeaponInstance.Get()))
         ranged->IsFiniteAmmo = !temporary;
     UpdatePlayerStats();
     if (!temporary && Ports().SaveLoadout) Ports().SaveLoadout();

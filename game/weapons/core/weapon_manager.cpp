@@ -57,9 +57,12 @@ void WeaponManager::ResetShootSFX() {
 
 ShotEffect* WeaponManager::GetShotSFX(ShotSFXType type) const {
     switch (type) {
-        case ShotSFXType::AlternativeLaser: return AsEffect(AlternativeLaserShotSfx);
-        case ShotSFXType::Laser: return AsEffect(LaserShotSfx);
-        default: return AsEffect(GunShotSfx);
+        case ShotSFXType::AlternativeLaser:
+            return AsEffect(AlternativeLaserShotSfx);
+        case ShotSFXType::Laser:
+            return AsEffect(LaserShotSfx);
+        default:
+            return AsEffect(GunShotSfx);
     }
 }
 

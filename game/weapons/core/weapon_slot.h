@@ -8,8 +8,8 @@
 
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
-#include "game/weapons/core/weapon_enums.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/weapons/core/weapon_enums.h"
 
 namespace engine {
 class SceneObject;
