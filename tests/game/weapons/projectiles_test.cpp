@@ -25,6 +25,7 @@
 #include "game/weapons/projectiles/ballistic_projectile.h"
 #include "game/weapons/projectiles/effect_area_projectile.h"
 #include "game/weapons/projectiles/homing_projectile.h"
+#include "game/weapons/ranged/range_weapon_projectile.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ using engine::Vec3;
 using game::character::damage::DamageType;
 using game::character::damage::HitEntity;
 using game::core::PoolManager;
+using game::weapons::RangedAttackState;
 using game::weapons::projectiles::BallisticProjectile;
 using game::weapons::projectiles::HomingProjectile;
 using game::weapons::projectiles::Projectile;
@@ -265,4 +267,38 @@ TEST_F(ProjectilesTest, AHomingRocketRisesToItsFirstPointThenChasesAWalkingTarge
     EXPECT_EQ(hits[1].Type, DamageType::Explosion);
     EXPECT_FALSE(homing.IsFlying());
     EXPECT_FALSE(collider->Enabled());
+}
+
+TEST_F(ProjectilesTest, FiveMinutesOfSteadyLauncherFireKeepThePoolsBounded) {
+    auto& wall = world.CreateObject("Wall");
+    wall.SetPosition(Vec3(0, 2, 20));
+    wall.Add<engine::BoxCollider>(Vec3(40, 4, 1));
+    auto& launcher = shooter->Owner().AddChild("Launcher").Add<game::weapons::RangeWeaponProjectile>();
+    launcher.Owner().AddChild("Muzzle").SetLocalPosition(Vec3(0, 1.5f, 0.5f));
+    launcher.Projectile = &templates::RocketTemplate();
+    launcher.AttackDelay = 0.5f;
+    launcher.AmmoCartridgeCapacity = 4;
+    launcher.AmmoOutOfCartridgeCount = 100000;
+    launcher.RechargeDelay = 1;
+    shooter->Owner().SetPosition(Vec3(0, 0, 0));
+    Seconds(0.1);
+    launcher.Init();
+    int shots = 0;
+    int rocketsMadeAtTwoMinutes = 0;
+    for (int tick = 0; tick < 3000; ++tick) {  // 300 s
+        if (launcher.GetRangedAttackState() == RangedAttackState::Shoot) {
+            // Every fourth rocket goes over the wall into the empty sky.
+            const Vec3 aim = ++shots % 4 == 0 ? Vec3(0, 1, 1) : Vec3(0, 0, 1);
+            launcher.Attack(shooter, aim);
+        }
+        Seconds(0.1);
+        if (tick == 1200) rocketsMadeAtTwoMinutes = pool->TotalItemsCount;
+    }
+    EXPECT_GT(shots, 350) << "a shot about every 0.75 s, reloads included";
+    const auto* rockets = pool->GetConfig("Rocket");
+    ASSERT_NE(rockets, nullptr);
+    EXPECT_LE(rockets->ItemsInUse, 40) << "the sky's rockets come back after their minute";
+    EXPECT_EQ(pool->TotalItemsCount, rocketsMadeAtTwoMinutes) << "no copies made after the first two minutes";
+    EXPECT_EQ(pool->GetConfig("Blast")->ItemsInUse, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
