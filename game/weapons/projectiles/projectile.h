@@ -10,15 +10,12 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "game/character/damage/damage_type.h"
+#include "game/character/damage/hit_entity.h"
 
 namespace engine {
 class Template;
 class SceneObject;
 }  // namespace engine
-
-namespace game::character::damage {
-class HitEntity;
-}
 
 namespace game::weapons::projectiles {
 
