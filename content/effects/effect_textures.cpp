@@ -43,7 +43,8 @@ float Alpha(EffectShape shape, float x, float y) {
             return std::pow(std::max(0.0f, 1 - r), 1.6f);
         case EffectShape::Puff: {
             const float angle = std::atan2(y, x);
-            const float edge = 0.78f + 0.14f * (Lumps(std::cos(angle) * 2.5f + 7, std::sin(angle) * 2.5f + 7) - 0.5f) * 2;
+            const float edge =
+                0.78f + 0.14f * (Lumps(std::cos(angle) * 2.5f + 7, std::sin(angle) * 2.5f + 7) - 0.5f) * 2;
             const float body = 1 - Smooth(edge - 0.25f, edge, r);
             const float shade = 0.75f + 0.25f * Lumps(x * 3 + 11, y * 3 + 3);
             return std::clamp(body * shade, 0.0f, 1.0f);
@@ -70,7 +71,8 @@ std::shared_ptr<engine::Texture> Draw(EffectShape shape) {
             const float y = (static_cast<float>(row) + 0.5f) / Size * 2 - 1;
             const float a = Alpha(shape, x, y);
             // The drop darkens towards its rim, which reads as a round body.
-            const float light = shape == EffectShape::Droplet ? 1 - 0.35f * Smooth(0.3f, 0.85f, std::sqrt(x * x + y * y)) : 1;
+            const float light =
+                shape == EffectShape::Droplet ? 1 - 0.35f * Smooth(0.3f, 0.85f, std::sqrt(x * x + y * y)) : 1;
             std::uint8_t* p = &pixels[static_cast<std::size_t>((row * Size + column) * 4)];
             p[0] = p[1] = p[2] = static_cast<std::uint8_t>(std::lround(255 * light));
             p[3] = static_cast<std::uint8_t>(std::lround(255 * std::clamp(a, 0.0f, 1.0f)));

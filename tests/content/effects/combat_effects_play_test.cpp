@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "content/effects/combat_effects.h"
+#include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/shapes.h"
-#include "content/kit/colour.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -114,8 +114,8 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(3.5);
 
     // The same blast behind a crate: nothing reaches the hero.
-    Crate(BesideTheHero(axis, 2.5f) - Vec3(0, 0.2f, 0), Vec3(1.6f, 2.4f, 1.6f) * (Vec3(1) - glm::abs(axis)) +
-                                                            glm::abs(axis) * 0.5f);
+    Crate(BesideTheHero(axis, 2.5f) - Vec3(0, 0.2f, 0),
+          Vec3(1.6f, 2.4f, 1.6f) * (Vec3(1) - glm::abs(axis)) + glm::abs(axis) * 0.5f);
     before = body->Health.Current;
     Blast(centre, 100, 10);
     EXPECT_EQ(Taken(before), 0) << "the crate shields the hero";
@@ -150,7 +150,8 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(1);
 
     // A burning patch in the street.
-    auto& fire = pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 6.0f, engine::IdentityQuat());
+    auto& fire =
+        pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 6.0f, engine::IdentityQuat());
     fire.Get<game::weapons::explosions::EffectArea>()->Activate(nullptr);
     Seconds(1);
     SavePicture("combat-fire-area");
@@ -170,7 +171,8 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
             Seconds(0.25);
         }
         fx::BloodHitEffect::Instance()->Emit(ahead);
-        if (second % 3 == 0) Blast(ahead, 10, 3, second % 2 ? looks::ExplosionTemplate() : looks::RagdollExplosionTemplate());
+        if (second % 3 == 0)
+            Blast(ahead, 10, 3, second % 2 ? looks::ExplosionTemplate() : looks::RagdollExplosionTemplate());
         if (second % 20 == 0) {
             // As the area launcher's shell leaves it: active, and back to its pool after its time.
             auto& fire = pool->GetFromPool(looks::FireAreaTemplate(), ahead, engine::IdentityQuat());
