@@ -51,12 +51,16 @@ struct Recipe {
     Vec3 Gravity{0};
     float Drag = 0;
     float Rate = 0;  ///< A looping source when above 0.
+    /// Where the source sits. Sheets at one spot draw in no fixed order, so smoke sits a little
+    /// below the fire (farther from a camera above it) and the fire draws over it.
+    Vec3 Offset{0};
 };
 
 /// A particle system after `recipe`, sizes and speeds times `scale`. Scene-wide effects play only
 /// when placed; lent copies play as they come out of the pool.
 engine::ParticleSystem& Particles(engine::SceneObject& parent, const Recipe& recipe, float scale, bool playOnEnable) {
     auto& o = parent.AddChild(recipe.Name);
+    o.SetLocalPosition(recipe.Offset * scale);
     auto& p = o.Add<engine::ParticleSystem>();
     p.FacingMaterial = EffectMaterial(recipe.Shape);
     p.PlayOnEnable = playOnEnable;
@@ -104,7 +108,8 @@ void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
                .StartSize = 4.5f,
                .EndSize = 7,
                .StartColor = hot,
-               .EndColor = {1.4f, 0.7f, 0.25f, 0}},
+               .EndColor = {1.4f, 0.7f, 0.25f, 0},
+               .Offset = {0, 0.35f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Fireball",
@@ -117,7 +122,8 @@ void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
                .StartColor = Colour(0xF6B444, 0.95f, 1.6f),
                .EndColor = Colour(0xC2473A, 0, 1.1f),
                .Gravity = {0, 3, 0},
-               .Drag = 2.5f},
+               .Drag = 2.5f,
+               .Offset = {0, 0.25f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Smoke",
@@ -131,7 +137,8 @@ void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
                .StartColor = Colour(0x4A423C, 0.9f),
                .EndColor = Colour(0x8E8884, 0),
                .Gravity = {0, 1.3f, 0},
-               .Drag = 1.3f},
+               .Drag = 1.3f,
+               .Offset = {0, -0.7f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Sparks",
@@ -213,7 +220,8 @@ void BuildMuzzle(engine::SceneObject& root, Vec4 core, Vec4 tail) {
                .StartColor = Colour(0xB8B2AA, 0.35f),
                .EndColor = Colour(0xD8D2CA, 0),
                .Gravity = {0, 0.6f, 0},
-               .Drag = 1.5f},
+               .Drag = 1.5f,
+               .Offset = {0, 0.25f, 0}},
               1, false);
 }
 
@@ -265,7 +273,8 @@ void BuildSparks(engine::SceneObject& root, bool playOnEnable) {
                .EndSize = 0.7f,
                .StartColor = Colour(0x9A948C, 0.45f),
                .EndColor = Colour(0xB8B2AA, 0),
-               .Drag = 2},
+               .Drag = 2,
+               .Offset = {0, -0.3f, 0}},
               1, playOnEnable);
     FlashLight(root, {1.5f, 1.1f, 0.6f}, 1.2f, 4, 0.12f);
 }
@@ -276,12 +285,12 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
     Particles(root,
               {.Name = "Drops",
                .Shape = EffectShape::Droplet,
-               .Burst = 9,
-               .Lifetime = 0.55f,
-               .Speed = 3.6f,
-               .Spread = 55,
-               .StartSize = 0.15f,
-               .EndSize = 0.08f,
+               .Burst = 10,
+               .Lifetime = 0.6f,
+               .Speed = 4.2f,
+               .Spread = 60,
+               .StartSize = 0.11f,
+               .EndSize = 0.06f,
                .StartColor = BloodRed,
                .EndColor = Colour(0x8E1A24, 0.3f),
                .Gravity = {0, -12, 0}},
@@ -296,7 +305,8 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
                .EndSize = 0.75f,
                .StartColor = Colour(0xC23440, 0.55f),
                .EndColor = Colour(0xC23440, 0),
-               .Drag = 2},
+               .Drag = 2,
+               .Offset = {0, -0.25f, 0}},
               1, playOnEnable);
 }
 

@@ -122,7 +122,8 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(3.5);
 
     // Pictures: a blast in the street ahead, as it flashes, burns and smokes.
-    const Vec3 ahead = hero->Position() + Ahead() * 9.0f + Vec3(0, 0.3f, 0);
+    const Vec3 street = -engine::Camera::Main()->Owner().Right();
+    const Vec3 ahead = hero->Position() + Ahead() * 10.0f + street * 3.0f + Vec3(0, 0.3f, 0);
     Blast(ahead, 0, 1, looks::RagdollExplosionTemplate());
     Frames(4);
     SavePicture("combat-blast-flash");
@@ -132,19 +133,20 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     SavePicture("combat-blast-smoke");
     Seconds(3);
 
-    // Blood on the hero's chest and sparks on the crate.
-    const Vec3 chest = hero->Position() + Vec3(0, 1.3f, 0);
-    fx::BloodHitEffect::Instance()->Emit(chest);
-    fx::SparksHitEffect::Instance()->Emit(BesideTheHero(axis, 2.2f));
+    // Blood off a body ahead and sparks off the kerb beside it.
+    const Vec3 victim = hero->Position() + Ahead() * 3.0f + street * 1.2f + Vec3(0, 1.3f, 0);
+    fx::BloodHitEffect::Instance()->Emit(victim);
+    fx::SparksHitEffect::Instance()->Emit(victim + street * 1.5f - Vec3(0, 1.2f, 0));
     Frames(5);
     SavePicture("combat-blood-sparks");
     Seconds(1);
 
     // A muzzle flash and its trace from the hero's hand along the view.
     auto& gun = looks::BuildMuzzleFlash(World().CreateObject("TestWeaponManager"), looks::MuzzleFlashKind::Gun);
-    const Vec3 muzzle = hero->Position() + Vec3(0, 1.35f, 0) + hero->Right() * 0.35f + Ahead() * 0.6f;
-    gun.Get<fx::GunSFX>()->Emit(muzzle, Ahead());
-    fx::TraceSFX::Instance()->Emit(muzzle, Ahead());
+    const Vec3 muzzle = hero->Position() + Vec3(0, 1.35f, 0) + street * 0.6f + Ahead() * 0.8f;
+    const Vec3 shot = glm::normalize(Ahead() + street * 0.35f);
+    gun.Get<fx::GunSFX>()->Emit(muzzle, shot);
+    fx::TraceSFX::Instance()->Emit(muzzle, shot);
     Frames(2);
     SavePicture("combat-muzzle-flash");
     Seconds(1);
