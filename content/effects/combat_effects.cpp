@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/character/animation/animation_ports.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/weapons/effects/area_vfx.h"
 #include "game/weapons/effects/explosion_sfx.h"
@@ -99,28 +100,27 @@ void FlashLight(engine::SceneObject& parent, Vec3 colour, float intensity, float
 // The blast: a white flash, an orange ball that swells and cools, dark smoke that rolls up and
 // hangs, sparks and chunks thrown out and falling, a shock ring, a hot light and the camera's push.
 void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
-    const Vec4 hot{1.9f, 1.5f, 0.9f, 1};
     Particles(root,
               {.Name = "Flash",
                .Shape = EffectShape::Glow,
                .Burst = 2,
                .Lifetime = 0.16f,
-               .StartSize = 4.5f,
-               .EndSize = 7,
-               .StartColor = hot,
-               .EndColor = {1.4f, 0.7f, 0.25f, 0},
+               .StartSize = 3.2f,
+               .EndSize = 5.5f,
+               .StartColor = {1.0f, 0.92f, 0.62f, 1},
+               .EndColor = {0.95f, 0.55f, 0.12f, 0},
                .Offset = {0, 0.35f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Fireball",
-               .Shape = EffectShape::Glow,
+               .Shape = EffectShape::Puff,
                .Burst = 16,
                .Lifetime = 0.6f,
                .Speed = 5,
-               .StartSize = 1.7f,
-               .EndSize = 3.4f,
-               .StartColor = Colour(0xF6B444, 0.95f, 1.6f),
-               .EndColor = Colour(0xC2473A, 0, 1.1f),
+               .StartSize = 2.0f,
+               .EndSize = 3.8f,
+               .StartColor = Colour(0xFFC850, 1),
+               .EndColor = Colour(0xC2473A, 0),
                .Gravity = {0, 3, 0},
                .Drag = 2.5f,
                .Offset = {0, 0.25f, 0}},
@@ -186,13 +186,13 @@ void BuildMuzzle(engine::SceneObject& root, Vec4 core, Vec4 tail) {
     emitter.SetLocalEulerAngles({90, 0, 0});
     Particles(emitter,
               {.Name = "Flash",
-               .Shape = EffectShape::Glow,
+               .Shape = EffectShape::Star,
                .Burst = 2,
                .Lifetime = 0.06f,
                .Speed = 1,
                .Spread = 10,
-               .StartSize = 0.45f,
-               .EndSize = 0.7f,
+               .StartSize = 0.7f,
+               .EndSize = 0.95f,
                .StartColor = core,
                .EndColor = tail},
               1, false);
@@ -243,14 +243,14 @@ void BuildSparks(engine::SceneObject& root, bool playOnEnable) {
     Particles(root,
               {.Name = "Sparks",
                .Shape = EffectShape::Spark,
-               .Burst = 16,
+               .Burst = 18,
                .Lifetime = 0.35f,
                .Speed = 6.5f,
                .Spread = 75,
-               .StartSize = 0.14f,
-               .EndSize = 0.04f,
-               .StartColor = {1.8f, 1.35f, 0.7f, 1},
-               .EndColor = {1.2f, 0.5f, 0.12f, 0},
+               .StartSize = 0.2f,
+               .EndSize = 0.06f,
+               .StartColor = {1.0f, 0.85f, 0.45f, 1},
+               .EndColor = {0.95f, 0.4f, 0.08f, 0},
                .Gravity = {0, -10, 0}},
               1, playOnEnable);
     Particles(root,
@@ -289,8 +289,8 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
                .Lifetime = 0.6f,
                .Speed = 4.2f,
                .Spread = 60,
-               .StartSize = 0.11f,
-               .EndSize = 0.06f,
+               .StartSize = 0.14f,
+               .EndSize = 0.08f,
                .StartColor = BloodRed,
                .EndColor = Colour(0x8E1A24, 0.3f),
                .Gravity = {0, -12, 0}},
@@ -361,13 +361,13 @@ engine::SceneObject& BuildMuzzleFlash(engine::SceneObject& parent, MuzzleFlashKi
     root.Add<fx::GunSFX>();
     switch (kind) {
         case MuzzleFlashKind::Gun:
-            BuildMuzzle(root, {2.0f, 1.55f, 0.8f, 1}, {1.5f, 0.6f, 0.15f, 0});
+            BuildMuzzle(root, {1.0f, 0.82f, 0.38f, 1}, {0.95f, 0.45f, 0.08f, 0});
             break;
         case MuzzleFlashKind::Laser:
-            BuildMuzzle(root, {0.7f, 1.9f, 1.9f, 1}, {0.2f, 0.9f, 1.2f, 0});
+            BuildMuzzle(root, {0.4f, 1.0f, 1.0f, 1}, {0.1f, 0.6f, 0.9f, 0});
             break;
         case MuzzleFlashKind::AlternativeLaser:
-            BuildMuzzle(root, {1.9f, 0.6f, 1.6f, 1}, {1.2f, 0.2f, 0.9f, 0});
+            BuildMuzzle(root, {1.0f, 0.4f, 0.9f, 1}, {0.7f, 0.1f, 0.6f, 0});
             break;
     }
     return root;
@@ -420,14 +420,14 @@ const engine::Template& FireAreaTemplate() {
                                            for (const Vec3& spot : spots) {
                                                auto& flame = Particles(look,
                                                                        {.Name = "Flame",
-                                                                        .Shape = EffectShape::Glow,
+                                                                        .Shape = EffectShape::Puff,
                                                                         .Lifetime = 0.7f,
                                                                         .Speed = 2.2f,
                                                                         .Spread = 20,
                                                                         .StartSize = 1.1f,
                                                                         .EndSize = 0.3f,
-                                                                        .StartColor = Colour(0xF6B444, 0.85f, 1.5f),
-                                                                        .EndColor = Colour(0xC2473A, 0, 1.2f),
+                                                                        .StartColor = Colour(0xFFC850, 0.95f),
+                                                                        .EndColor = Colour(0xC2473A, 0),
                                                                         .Rate = 14},
                                                                        1, true);
                                                flame.Owner().SetLocalPosition(spot * (tuning.Radius / 2.5f));
@@ -467,20 +467,39 @@ const engine::Template& LaserLineTemplate() {
                                             line.UseWorldSpace = true;
                                             line.StartWidth = 0.09f;
                                             line.EndWidth = 0.06f;
-                                            line.StartColor = {0.8f, 1.9f, 1.9f, 0.95f};
-                                            line.EndColor = {0.5f, 1.5f, 1.7f, 0.8f};
+                                            line.StartColor = {0.55f, 1.0f, 1.0f, 0.95f};
+                                            line.EndColor = {0.35f, 0.9f, 1.0f, 0.85f};
                                         }};
     return laser;
 }
 
+const engine::Template& LandingExplosionTemplate() {
+    static const engine::Template explosion{"LandingExplosion", [](engine::SceneObject& root) {
+                                                BlastTuning tuning = LoadEffectsTuning().RagdollExplosion;
+                                                tuning.MaxDamage *= 0.5f;
+                                                tuning.ExplosionRange *= 0.5f;
+                                                ArmExplosion(root, tuning, true);
+                                                root.Get<blasts::Explosion>()->ExplosionFxPrefab =
+                                                    &SmallBlastVisualTemplate();
+                                            }};
+    return explosion;
+}
+
 engine::SceneObject& BuildCombatEffects(engine::SceneBuilder& scene) {
+    // The hero's ground smash and hard landing set off their explosion here, sparing the hero.
+    game::character::animation::Ports().InitExplosion = [](engine::SceneObject& explosion,
+                                                           game::character::damage::HitEntity* initiator,
+                                                           engine::SceneObject& ignored) {
+        engine::SceneObject* spared[] = {&ignored};
+        if (auto* blast = explosion.Get<blasts::Explosion>()) blast->Init(initiator, spared);
+    };
     auto& root = scene.Root("CombatEffects");
     auto& trace = root.AddChild("Trace");
     trace.Add<fx::TraceSFX>();
-    BuildTrace(trace, {1.9f, 1.5f, 0.8f, 0.9f}, 0.06f, 260, 5, 0.12f);
+    BuildTrace(trace, {1.0f, 0.85f, 0.4f, 1}, 0.12f, 160, 6, 0.16f);
     auto& laser = root.AddChild("LaserTrace");
     laser.Add<fx::LaserTraceSFX>();
-    BuildTrace(laser, {0.7f, 1.9f, 1.9f, 0.95f}, 0.08f, 420, 12, 0.08f);
+    BuildTrace(laser, {0.45f, 1.0f, 1.0f, 1}, 0.14f, 300, 12, 0.1f);
     auto& sparks = root.AddChild("Sparks");
     sparks.Add<fx::SparksHitEffect>();
     BuildSparks(sparks, false);

@@ -3,6 +3,8 @@
 // sparks, blood, a muzzle flash with its trace, and a burning patch (combat-*.png in
 // $KESTREL_PICTURE_DIR); and five minutes of steady effects grow no pool and no particle list.
 
+#include <cstdio>
+
 #include <glm/geometric.hpp>
 
 #include "content/effects/combat_effects.h"
@@ -123,7 +125,7 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
 
     // Pictures: a blast in the street ahead, as it flashes, burns and smokes.
     const Vec3 street = -engine::Camera::Main()->Owner().Right();
-    const Vec3 ahead = hero->Position() + Ahead() * 10.0f + street * 3.0f + Vec3(0, 0.3f, 0);
+    const Vec3 ahead = hero->Position() + Ahead() * 12.0f + street * 6.0f + Vec3(0, 0.3f, 0);
     Blast(ahead, 0, 1, looks::RagdollExplosionTemplate());
     Frames(4);
     SavePicture("combat-blast-flash");
@@ -147,7 +149,7 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     const Vec3 shot = glm::normalize(Ahead() + street * 0.35f);
     gun.Get<fx::GunSFX>()->Emit(muzzle, shot);
     fx::TraceSFX::Instance()->Emit(muzzle, shot);
-    Frames(2);
+    Frames(1);
     SavePicture("combat-muzzle-flash");
     Seconds(1);
 
@@ -192,7 +194,18 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
         EXPECT_LE(made[minute], made[0]) << "minute " << minute << ": the pools grew";
         EXPECT_LE(lent[minute], lent[0] + 2) << "minute " << minute;
     }
-    EXPECT_LT(made.back(), 60);
+    // Each effect pool holds a handful of copies: as many as are out at once (five blood splashes at
+    // most) and the spares the pool tops up in the background.
+    for (const char* name :
+         {"Explosion", "RagdollExplosion", "BlastVisual", "BloodSplashA", "BloodSplashB", "FireArea"}) {
+        const auto* config = pool->GetConfig(name);
+        ASSERT_NE(config, nullptr) << name;
+        const int copies = config->ItemsInUse + pool->VacantCount(name);
+        EXPECT_LE(copies, 20) << name;
+        std::printf("pool %s: %d copies, %d out\n", name, copies, config->ItemsInUse);
+    }
+    for (std::size_t minute = 0; minute < made.size(); ++minute)
+        std::printf("minute %zu: %d objects made by the pools, %d lent\n", minute + 1, made[minute], lent[minute]);
     for (auto* particles : World().Find("CombatEffects")->GetAllInChildren<engine::ParticleSystem>())
         EXPECT_LE(particles->AliveCount(), particles->MaxParticles);
     EXPECT_TRUE(Errors().empty());
