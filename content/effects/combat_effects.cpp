@@ -116,28 +116,29 @@ void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
                .Shape = EffectShape::Puff,
                .Burst = 16,
                .Lifetime = 0.6f,
-               .Speed = 5,
+               .Speed = 6,
+               .Spread = 100,
                .StartSize = 2.0f,
                .EndSize = 3.8f,
                .StartColor = Colour(0xFFC850, 1),
-               .EndColor = Colour(0xC2473A, 0),
-               .Gravity = {0, 3, 0},
+               .EndColor = Colour(0xC2473A, 0.2f),
+               .Gravity = {0, 5, 0},
                .Drag = 2.5f,
-               .Offset = {0, 0.25f, 0}},
+               .Offset = {0, 0.6f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Smoke",
                .Shape = EffectShape::Puff,
-               .Burst = 14,
-               .Lifetime = 2.8f,
+               .Burst = 18,
+               .Lifetime = 3.2f,
                .Speed = 3.4f,
-               .Spread = 70,
+               .Spread = 45,
                .StartSize = 1.8f,
-               .EndSize = 5.5f,
-               .StartColor = Colour(0x4A423C, 0.9f),
-               .EndColor = Colour(0x8E8884, 0),
-               .Gravity = {0, 1.3f, 0},
-               .Drag = 1.3f,
+               .EndSize = 4.6f,
+               .StartColor = Colour(0x3A3430, 0.95f),
+               .EndColor = Colour(0x6E6862, 0),
+               .Gravity = {0, 1.6f, 0},
+               .Drag = 1.6f,
                .Offset = {0, -0.7f, 0}},
               scale, playOnEnable);
     Particles(root,
@@ -231,7 +232,7 @@ void BuildTrace(engine::SceneObject& root, Vec4 head, float width, float speed, 
     line.UseWorldSpace = true;
     line.StartWidth = width * 0.5f;
     line.EndWidth = width;
-    line.StartColor = {head.x, head.y, head.z, 0};
+    line.StartColor = {head.x, head.y, head.z, 0.25f};
     line.EndColor = head;
     auto& streak = root.Add<TracerStreak>();
     streak.Speed = speed;
@@ -245,11 +246,11 @@ void BuildSparks(engine::SceneObject& root, bool playOnEnable) {
                .Shape = EffectShape::Spark,
                .Burst = 18,
                .Lifetime = 0.35f,
-               .Speed = 6.5f,
+               .Speed = 7.5f,
                .Spread = 75,
-               .StartSize = 0.2f,
-               .EndSize = 0.06f,
-               .StartColor = {1.0f, 0.85f, 0.45f, 1},
+               .StartSize = 0.3f,
+               .EndSize = 0.08f,
+               .StartColor = {1.0f, 0.8f, 0.3f, 1},
                .EndColor = {0.95f, 0.4f, 0.08f, 0},
                .Gravity = {0, -10, 0}},
               1, playOnEnable);
@@ -285,12 +286,12 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
     Particles(root,
               {.Name = "Drops",
                .Shape = EffectShape::Droplet,
-               .Burst = 10,
+               .Burst = 8,
                .Lifetime = 0.6f,
-               .Speed = 4.2f,
+               .Speed = 3.6f,
                .Spread = 60,
-               .StartSize = 0.14f,
-               .EndSize = 0.08f,
+               .StartSize = 0.22f,
+               .EndSize = 0.12f,
                .StartColor = BloodRed,
                .EndColor = Colour(0x8E1A24, 0.3f),
                .Gravity = {0, -12, 0}},
@@ -311,6 +312,7 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
 }
 
 void BuildSplash(engine::SceneObject& root, int drops, float size) {
+    root.Add<ClearParticlesOnReturn>();
     Particles(root,
               {.Name = "Drip",
                .Shape = EffectShape::Droplet,
@@ -377,6 +379,7 @@ const engine::Template& BlastVisualTemplate() {
     static const engine::Template blast{"BlastVisual", [](engine::SceneObject& root) {
                                             BuildBlast(root, 1, true);
                                             root.Add<BlastCameraPush>();
+                                            root.Add<ClearParticlesOnReturn>();
                                         }};
     return blast;
 }
@@ -385,6 +388,7 @@ const engine::Template& SmallBlastVisualTemplate() {
     static const engine::Template blast{"SmallBlastVisual", [](engine::SceneObject& root) {
                                             BuildBlast(root, 0.45f, true);
                                             root.Add<BlastCameraPush>().Reach = 15;
+                                            root.Add<ClearParticlesOnReturn>();
                                         }};
     return blast;
 }
@@ -409,6 +413,7 @@ const engine::Template& FireAreaTemplate() {
                                            auto& sphere = root.Add<engine::SphereCollider>(tuning.Radius);
                                            sphere.SetTrigger(true);
                                            auto& look = root.AddChild("Look");
+                                           root.Add<ClearParticlesOnReturn>();
                                            auto& vfx = look.Add<fx::AreaVFX>();
                                            vfx.EffectDuration = tuning.Duration;
                                            vfx.SampleCollider = sphere;
@@ -496,7 +501,7 @@ engine::SceneObject& BuildCombatEffects(engine::SceneBuilder& scene) {
     auto& root = scene.Root("CombatEffects");
     auto& trace = root.AddChild("Trace");
     trace.Add<fx::TraceSFX>();
-    BuildTrace(trace, {1.0f, 0.85f, 0.4f, 1}, 0.12f, 160, 6, 0.16f);
+    BuildTrace(trace, {1.0f, 0.85f, 0.4f, 1}, 0.22f, 160, 6, 0.16f);
     auto& laser = root.AddChild("LaserTrace");
     laser.Add<fx::LaserTraceSFX>();
     BuildTrace(laser, {0.45f, 1.0f, 1.0f, 1}, 0.14f, 300, 12, 0.1f);

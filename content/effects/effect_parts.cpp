@@ -5,12 +5,17 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
 
 namespace content::effects {
+
+void ClearParticlesOnReturn::OnDisable() {
+    for (engine::ParticleSystem* particles : Owner().GetAllInChildren<engine::ParticleSystem>(true)) particles->Clear();
+}
 
 void BlastCameraPush::OnEnable() { pending = true; }
 

@@ -136,7 +136,7 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(3);
 
     // Blood off a body ahead and sparks off the kerb beside it.
-    const Vec3 victim = hero->Position() + Ahead() * 3.0f + street * 1.2f + Vec3(0, 1.3f, 0);
+    const Vec3 victim = hero->Position() + Ahead() * 5.0f + street * 2.5f + Vec3(0, 1.3f, 0);
     fx::BloodHitEffect::Instance()->Emit(victim);
     fx::SparksHitEffect::Instance()->Emit(victim + street * 1.5f - Vec3(0, 1.2f, 0));
     Frames(5);
@@ -154,8 +154,8 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(1);
 
     // A burning patch in the street.
-    auto& fire =
-        pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 6.0f, engine::IdentityQuat());
+    auto& fire = pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 11.0f + street * 6.0f,
+                                   engine::IdentityQuat());
     fire.Get<game::weapons::explosions::EffectArea>()->Activate(nullptr);
     Seconds(1);
     SavePicture("combat-fire-area");
