@@ -192,8 +192,8 @@ void BuildMuzzle(engine::SceneObject& root, Vec4 core, Vec4 tail) {
                .Lifetime = 0.06f,
                .Speed = 1,
                .Spread = 10,
-               .StartSize = 0.7f,
-               .EndSize = 0.95f,
+               .StartSize = 0.5f,
+               .EndSize = 0.7f,
                .StartColor = core,
                .EndColor = tail},
               1, false);
@@ -431,8 +431,8 @@ const engine::Template& FireAreaTemplate() {
                                                                         .Spread = 20,
                                                                         .StartSize = 1.1f,
                                                                         .EndSize = 0.3f,
-                                                                        .StartColor = Colour(0xFFC850, 0.95f),
-                                                                        .EndColor = Colour(0xC2473A, 0),
+                                                                        .StartColor = Colour(0xFFB040, 0.95f),
+                                                                        .EndColor = Colour(0xC2473A, 0.35f),
                                                                         .Rate = 14},
                                                                        1, true);
                                                flame.Owner().SetLocalPosition(spot * (tuning.Radius / 2.5f));
