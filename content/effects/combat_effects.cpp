@@ -511,6 +511,13 @@ engine::SceneObject& BuildCombatEffects(engine::SceneBuilder& scene) {
     auto& blood = root.AddChild("Blood");
     blood.Add<fx::BloodHitEffect>().BloodSFXPrefabs = {&BloodSplashA(), &BloodSplashB()};
     BuildBlood(blood, false);
+    // The weapon manager's muzzle flashes, with the two traces.
+    auto& wiring = root.Add<ShotEffectsWiring>();
+    wiring.GunShot = BuildMuzzleFlash(root, MuzzleFlashKind::Gun).Get<fx::GunSFX>();
+    wiring.LaserShot = BuildMuzzleFlash(root, MuzzleFlashKind::Laser).Get<fx::GunSFX>();
+    wiring.AlternativeLaserShot = BuildMuzzleFlash(root, MuzzleFlashKind::AlternativeLaser).Get<fx::GunSFX>();
+    wiring.Trace = trace.Get<fx::TraceSFX>();
+    wiring.LaserTrace = laser.Get<fx::LaserTraceSFX>();
     auto& blast = root.AddChild("Blast");
     blast.Add<fx::ExplosionSFX>().PrefabDestructTime = LoadEffectsTuning().BlastSeconds;
     BuildBlast(blast, 1, false);
