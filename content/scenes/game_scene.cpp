@@ -9,6 +9,7 @@
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/combat.h"
 
 #include <cmath>
 #include <memory>
@@ -163,6 +164,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildServices(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
+    scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }
 
 }  // namespace content
