@@ -29,19 +29,13 @@ using game::character::damage::HitEntity;
 using game::weapons::TargetManager;
 using game::weapons::WeaponController;
 
-engine::SceneObject* FindDescendant(engine::SceneObject& from, std::string_view name) {
-    for (auto* child : from.Children()) {
-        if (child->Name() == name) return child;
-        if (auto* found = FindDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
+// The interface's component on the node of that name (the scene being built is not among the
+// loaded scenes' roots yet, so the look-up goes by component).
 template <class T>
-engine::Ref<T> Named(engine::SceneObject* under, std::string_view name) {
-    engine::SceneObject* object = under ? FindDescendant(*under, name) : nullptr;
-    T* component = object ? object->Get<T>() : nullptr;
-    return component ? engine::Ref<T>(*component) : engine::Ref<T>();
+engine::Ref<T> Named(engine::World& world, std::string_view name) {
+    for (T* component : world.FindComponents<T>(true))
+        if (component->Owner().Name() == name) return engine::Ref<T>(*component);
+    return {};
 }
 
 // The weapons' calls upward, for the life of the scene.
@@ -87,51 +81,55 @@ private:
     }
 };
 
-void PlaceDummies(engine::SceneBuilder& scene, engine::SceneObject& city, engine::SceneObject* hero) {
-    // Along the sidewalk from the hero's door, a few steps apart, facing the hero's start.
-    Vec3 origin = hero ? hero->Position() : Vec3(0);
-    Vec3 along = hero ? hero->Forward() : Vec3(0, 0, 1);
-    Vec3 side = hero ? hero->Right() : Vec3(1, 0, 0);
-    if (!hero)
-        if (auto* door = city.Find("Places/HeroFlatDoor")) origin = door->Position();
+void PlaceDummies(engine::SceneObject& parent, engine::SceneObject* hero) {
+    // Along the sidewalk ahead of the hero's start, a few steps apart, facing the hero.
+    const Vec3 origin = hero ? hero->Position() : Vec3(0);
+    const Vec3 along = hero ? hero->Forward() : Vec3(0, 0, 1);
+    const Vec3 side = hero ? hero->Right() : Vec3(1, 0, 0);
     const float facing = glm::degrees(std::atan2(-along.x, -along.z));
     const Vec3 spots[] = {origin + along * 7.0f, origin + along * 9.0f - side * 1.6f,
                           origin + along * 11.0f + side * 0.8f};
     int seed = 71;
-    for (const Vec3& spot : spots) BuildTrainingDummy(scene, spot, facing, seed++);
+    for (const Vec3& spot : spots) BuildTrainingDummy(parent, spot, facing, seed++);
 }
+
+// The wiring that needs the whole scene: it runs at the scene's first frame, before the aim starts.
+class CombatWiring final : public engine::Component {
+private:
+    void OnStart() override {
+        engine::World& world = TheWorld();
+        engine::SceneObject* hero = world.FindWithTag("Player");
+        engine::Ref<HitEntity> player;
+        if (auto* entity = hero ? hero->Get<HitEntity>() : nullptr) player = engine::Ref<HitEntity>(*entity);
+        if (auto* ports = Get<CombatPorts>()) ports->Install(player);
+        if (auto* aim = Get<TargetManager>()) {
+            aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
+            aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
+        }
+        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) {
+            holder->AmmoText = Named<engine::Text>(world, "AmmoText");
+            holder->WeaponImage = Named<engine::Image>(world, "WeaponImage");
+            holder->Initialization();
+            EquipStartingWeapons(*holder);
+        }
+        PlaceDummies(Owner(), hero);
+    }
+};
 
 }  // namespace
 
-void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject& city) {
-    engine::World& world = scene.TheWorld();
-    engine::SceneObject* hero = world.FindWithTag("Player");
+void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject&) {
     auto& root = scene.Root("Combat");
-    engine::Ref<HitEntity> player;
-    if (hero)
-        if (auto* entity = hero->Get<HitEntity>()) player = engine::Ref<HitEntity>(*entity);
-    root.Add<CombatPorts>().Install(player);
-
+    root.Add<CombatPorts>();
+    root.Add<CombatWiring>();
     auto& manager = root.Add<game::weapons::WeaponManager>();
     auto& flash = root.AddChild("MuzzleFlash").Add<engine::Light>();
     flash.Kind = engine::LightKind::Point;
     flash.Color = engine::Vec3(1.0f, 0.78f, 0.45f);
     flash.Range = 6;
-    manager.FlashLight = engine::Ref<engine::Light>(flash);
     flash.Intensity = 0;
-
-    engine::SceneObject* ui = world.Find("UI");
-    auto& aim = root.Add<TargetManager>();
-    aim.CrosshairImage = Named<engine::Image>(ui, "Crosshair");
-    aim.CrosshairStart = Named<engine::RectTransform>(ui, "CrosshairStart");
-
-    if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) {
-        holder->AmmoText = Named<engine::Text>(ui, "AmmoText");
-        holder->WeaponImage = Named<engine::Image>(ui, "WeaponImage");
-        holder->Initialization();
-        EquipStartingWeapons(*holder);
-    }
-    PlaceDummies(scene, city, hero);
+    manager.FlashLight = engine::Ref<engine::Light>(flash);
+    root.Add<TargetManager>();
 }
 
 }  // namespace content::weapons

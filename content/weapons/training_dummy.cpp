@@ -43,8 +43,8 @@ engine::ControllerHandle StandingAnimator() {
 
 }  // namespace
 
-engine::SceneObject& BuildTrainingDummy(engine::SceneBuilder& scene, engine::Vec3 position, float yaw, int seed) {
-    auto& root = scene.Root("TrainingDummy");
+engine::SceneObject& BuildTrainingDummy(engine::SceneObject& parent, engine::Vec3 position, float yaw, int seed) {
+    auto& root = parent.AddChild("TrainingDummy");
     root.SetLayer(engine::Layers::NameToLayer("Character"));
     root.SetPose(position, engine::Euler({0, yaw, 0}));
     auto& capsule = root.Add<engine::CapsuleCollider>(0.3f, 1.8f);

@@ -7,7 +7,6 @@
 
 namespace engine {
 class SceneObject;
-class SceneBuilder;
 }  // namespace engine
 
 namespace content::weapons {
@@ -15,7 +14,7 @@ namespace content::weapons {
 inline constexpr float DummyHealth = 150;
 inline constexpr float DummyReviveSeconds = 3;
 
-/// A dummy at `position` facing `yaw` degrees, as a root "TrainingDummy" of the scene.
-engine::SceneObject& BuildTrainingDummy(engine::SceneBuilder& scene, engine::Vec3 position, float yaw, int seed);
+/// A dummy "TrainingDummy" under `parent` at `position` (world) facing `yaw` degrees.
+engine::SceneObject& BuildTrainingDummy(engine::SceneObject& parent, engine::Vec3 position, float yaw, int seed);
 
 }  // namespace content::weapons

@@ -13,6 +13,8 @@
 #include "engine/input/raw_input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/text/text.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon_controller.h"
@@ -32,14 +34,18 @@ protected:
     void BootGame() {
         Boot("Game", true);
         Seconds(2);
+        Tap("Tab");  // catch the pointer: the mouse fires
         hero = World().Find("Player");
         ASSERT_NE(hero, nullptr);
         holder = hero->Get<WeaponController>();
         ASSERT_NE(holder, nullptr);
         dummies.clear();
-        for (auto* root : World().Roots())
-            if (root->Name() == "TrainingDummy") dummies.push_back(root->Get<HitEntity>());
+        for (auto* entity : World().FindComponents<HitEntity>(true))
+            if (entity->Owner().Name() == "TrainingDummy") dummies.push_back(entity);
         ASSERT_GE(dummies.size(), 2u) << "the dummies stand by the hero's flat";
+        ASSERT_TRUE(holder->AmmoText) << "the holder writes the HUD's ammunition label";
+        ASSERT_TRUE(holder->WeaponImage);
+        ASSERT_TRUE(TargetManager::Instance() && TargetManager::Instance()->CrosshairImage);
     }
 
     /// The dummy `distance` m ahead of the camera along its level view, `aside` m to the right,
