@@ -201,6 +201,7 @@ void Tube(MeshBuilder& b, float length, float radius, Vec4 color, float back) {
     Barrel(b, 0, 0.14f, -back, length, radius, color, 10);
     Barrel(b, 0, 0.14f, length - 0.04f, length, radius + 0.01f, Dark(), 10);
     Barrel(b, 0, 0.14f, -back, -back + 0.04f, radius + 0.008f, Dark(), 10);
+    kit::BevelledBox(b, {0, 0.06f, 0.0f}, {0.03f, 0.1f, 0.07f}, 0.006f, Dark());  // grip mount
     Grip(b, Dark());
     TriggerGuard(b, 0.0f);
 }
@@ -222,6 +223,7 @@ void Flash(MeshBuilder& b) {
     kit::Box(b, {0, 0.16f, 0.6f}, {0.09f, 0.09f, 0.01f}, Dark());
     kit::BevelledBox(b, {0.08f, 0.2f, 0.35f}, {0.04f, 0.05f, 0.07f}, 0.01f, Dark());
     kit::Box(b, {0.08f, 0.2f, 0.386f}, {0.025f, 0.025f, 0.004f}, Red());
+    kit::BevelledBox(b, {0, 0.055f, 0.0f}, {0.03f, 0.1f, 0.07f}, 0.006f, Dark());  // grip mount
     Grip(b, Dark());
     TriggerGuard(b, 0.0f);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/weapons/gun_alignment.h"
 #include "content/weapons/weapon_models.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -70,6 +71,7 @@ void AddMelee(engine::SceneObject& root, engine::SceneObject& hold, const Weapon
 
 void AddRanged(engine::SceneObject& root, engine::SceneObject& hold, const WeaponEntry& entry) {
     auto& weapon = root.Add<RangedWeapon>();
+    hold.Add<GunAlignment>();
     weapon.RangedWeaponType = static_cast<game::character::animation::RangedWeaponType>(entry.Family);
     weapon.Muzzle = engine::Ref<engine::SceneObject>(Point(hold, RangedWeapon::MuzzleName, entry.Muzzle));
     if (entry.SecondMuzzle) Point(hold, "SecondMuzzle", *entry.SecondMuzzle);

@@ -3,6 +3,7 @@
 // of two bodies in reach once; the crosshair turns red on an enemy, and auto-aim switched off stays
 // off in the next game. Pictures go to $KESTREL_PICTURE_DIR as weapons-*.png.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ using game::weapons::WeaponNameList;
 
 class WeaponsPlay : public play::Playtest {
 protected:
-    void BootGame() {
-        Boot("Game", true);
+    void BootGame(bool window = true) {
+        Boot("Game", window);
         Seconds(2);
         Tap("Tab");  // catch the pointer: the mouse fires
         hero = World().Find("Player");
@@ -95,7 +96,7 @@ protected:
 };
 
 TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) {
-    BootGame();
+    BootGame(std::getenv("KESTREL_PICTURE_DIR") != nullptr);
     HitEntity& target = *dummies[0];
     ClearOthers(&target);
     const auto& table = game::weapons::WeaponTable::Game();
@@ -117,9 +118,12 @@ TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) 
         Seconds(0.3);
         // The minigun spins up first; the rest fire (or swing) within a second or two.
         const double limit = entry.Kind == game::weapons::WeaponKind::Minigun ? 6 : 4;
-        EXPECT_TRUE(FireUntilHurt(target, limit)) << entry.ModelName << " did not hurt the dummy";
-        if (entry.Model == WeaponNameList::Glock || entry.Model == WeaponNameList::Bat ||
-            entry.Model == WeaponNameList::Minigun)
+        const bool hurt = FireUntilHurt(target, limit);
+        EXPECT_TRUE(hurt) << entry.ModelName << " did not hurt the dummy; in hand "
+                          << holder->CurrentWeapon()->Owner().Name() << ", health " << target.Health.Current;
+        if (std::getenv("KESTREL_PICTURE_DIR") &&
+            (entry.Model == WeaponNameList::Glock || entry.Model == WeaponNameList::Bat ||
+             entry.Model == WeaponNameList::Minigun))
             SavePicture("weapons-" + entry.ModelName);
         Seconds(0.6);
     }
@@ -155,6 +159,13 @@ TEST_F(WeaponsPlay, TheCrosshairTurnsRedOnAnEnemyAndAutoAimSwitchedOffStaysOff) 
     Seconds(1);
     EXPECT_TRUE(aim->CrosshairIsRed()) << "a dummy of the Gang under the crosshair";
     SavePicture("weapons-crosshair-red");
+    // The starting rifle, fired at the dummy: both hands on it, the muzzle flashing.
+    holder->ChooseSlot(3);
+    Game().Injector().PressMouse(engine::MouseButton::Left);
+    Seconds(0.8);
+    SavePicture("weapons-rifle-firing");
+    Game().Injector().ReleaseMouse(engine::MouseButton::Left);
+    EXPECT_LT(dummies[0]->Health.Current, content::weapons::DummyHealth) << "the rifle hurt the dummy";
     aim->ChangeAutoAim();
     Seconds(1);
     EXPECT_FALSE(aim->UseAutoAim);
