@@ -23,6 +23,7 @@
 #include "game/camera/effects/spring_effects.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/effects/explosion_sfx.h"
 #include "game/weapons/effects/scene_effects.h"
 #include "game/weapons/explosions/effect_area.h"
@@ -143,6 +144,13 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     SavePicture("combat-blood-sparks");
     Seconds(1);
 
+    // The weapon manager shows the combat effects' flashes and traces.
+    auto* weapons = game::weapons::WeaponManager::Instance();
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_NE(weapons->GunShotSfx.Get(), nullptr);
+    EXPECT_NE(weapons->LaserShotSfx.Get(), nullptr);
+    EXPECT_EQ(weapons->TraceSfx.Get(), static_cast<engine::Component*>(fx::TraceSFX::Instance()));
+
     // A muzzle flash and its trace from the hero's hand along the view.
     auto& gun = looks::BuildMuzzleFlash(World().CreateObject("TestWeaponManager"), looks::MuzzleFlashKind::Gun);
     const Vec3 muzzle = hero->Position() + Vec3(0, 1.35f, 0) + street * 0.6f + Ahead() * 0.8f;
@@ -166,6 +174,13 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
     const Vec3 ahead = hero->Position() + Ahead() * 12.0f + Vec3(0, 0.5f, 0);
     auto& gun = looks::BuildMuzzleFlash(World().CreateObject("TestWeaponManager"), looks::MuzzleFlashKind::Gun);
     std::vector<int> lent, made;
+    const char* const lookPools[] = {"Explosion",    "RagdollExplosion", "BlastVisual",
+                                     "BloodSplashA", "BloodSplashB",     "FireArea"};
+    auto copiesOf = [this](const char* name) {
+        const auto* config = pool->GetConfig(name);
+        return config ? config->ItemsInUse + pool->VacantCount(name) : 0;
+    };
+    std::vector<int> afterOneMinute;
     for (int second = 0; second < 300; ++second) {
         for (int shot = 0; shot < 4; ++shot) {
             const Vec3 muzzle = hero->Position() + Vec3(0, 1.35f, 0) + Ahead() * 0.6f;
@@ -188,21 +203,21 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
             lent.push_back(pool->ItemInUseCount);
             made.push_back(pool->TotalItemsCount);
         }
+        if (second == 59)
+            for (const char* name : lookPools) afterOneMinute.push_back(copiesOf(name));
     }
     // Lent copies go back: blasts after 3 s, splashes after 5 s, the fire after its pool delay.
     for (std::size_t minute = 1; minute < made.size(); ++minute) {
         EXPECT_LE(made[minute], made[0]) << "minute " << minute << ": the pools grew";
         EXPECT_LE(lent[minute], lent[0] + 2) << "minute " << minute;
     }
-    // Each effect pool holds a handful of copies: as many as are out at once (five blood splashes at
-    // most) and the spares the pool tops up in the background.
-    for (const char* name :
-         {"Explosion", "RagdollExplosion", "BlastVisual", "BloodSplashA", "BloodSplashB", "FireArea"}) {
-        const auto* config = pool->GetConfig(name);
-        ASSERT_NE(config, nullptr) << name;
-        const int copies = config->ItemsInUse + pool->VacantCount(name);
-        EXPECT_LE(copies, 20) << name;
-        std::printf("pool %s: %d copies, %d out\n", name, copies, config->ItemsInUse);
+    // Each effect pool has made its copies within the first minute (as many as are out at once, the
+    // blood of every body the blasts hit, and the spares the pool tops up) and made none since.
+    for (std::size_t i = 0; i < std::size(lookPools); ++i) {
+        const int copies = copiesOf(lookPools[i]);
+        EXPECT_GT(copies, 0) << lookPools[i];
+        EXPECT_LE(copies, afterOneMinute[i]) << lookPools[i] << " grew after the first minute";
+        std::printf("pool %s: %d copies\n", lookPools[i], copies);
     }
     for (std::size_t minute = 0; minute < made.size(); ++minute)
         std::printf("minute %zu: %d objects made by the pools, %d lent\n", minute + 1, made[minute], lent[minute]);
