@@ -6,11 +6,13 @@
 #include "content/city/build_city.h"
 #include "content/city/factions_service.h"
 #include "content/controls/build_controls.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/combat.h"
 
 #include <cmath>
 #include <memory>
@@ -171,7 +173,9 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
+        effects::BuildCombatEffects(scene);
     });
+    scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@
 #include "screen_views.h"
 #include "street_scene.h"
 #include "tools/bake/png_file.h"
+#include "weapon_views.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const std::vector<Sheet>& Sheets() {
             {"models", gallery::BuildModelLineUp},
         };
         for (auto& people : gallery::PeopleSheets()) all.push_back({people.Name, people.Build});
+        for (auto& weapons : gallery::WeaponSheets()) all.push_back({weapons.Name, weapons.Build});
         return all;
     }();
     return sheets;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -22,19 +23,8 @@ namespace game::character::combos {
 using damage::WeaponNameList;
 
 std::string WeaponEnumName(WeaponNameList weapon) {
-    switch (weapon) {
-        case WeaponNameList::SuperKick:
-            return "SuperKick";
-        case WeaponNameList::Ability:
-            return "Ability";
-        case WeaponNameList::Any:
-            return "Any";
-        case WeaponNameList::None:
-            return "None";
-        case WeaponNameList::Fists:
-            return "Fists";
-    }
-    return std::to_string(static_cast<int>(weapon));
+    const std::string_view name = engine::EnumName(weapon);
+    return name.empty() ? std::to_string(static_cast<int>(weapon)) : std::string(name);
 }
 
 ComboManager* ComboManager::Instance() {
