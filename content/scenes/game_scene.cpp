@@ -18,6 +18,7 @@
 #include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
+#include "content/vehicles/vehicle_services.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -86,6 +87,7 @@ void BuildServices(engine::SceneBuilder& scene) {
     people::ragdoll::InstallRagdolls(services);
     auto* options = scene.TheWorld().Service<SessionOptions>();
     city::InstallFactions(services, options && options->Development);
+    vehicles::InstallVehicleServices(services);
 }
 
 engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
@@ -163,10 +165,11 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
-    scene.Later([&scene] {
+    scene.Later([&scene, city] {
         BuildServices(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
+        vehicles::PlaceParkedCars(**city);
     });
 }
 
