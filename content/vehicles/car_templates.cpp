@@ -367,19 +367,22 @@ std::vector<std::string_view> CarNames() {
 }
 
 const engine::Template& CarTemplate(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<engine::Template>> made;
+    // Kept for the whole run (never destroyed: the template library may go first at exit).
+    static auto& made = *new std::map<std::string, std::unique_ptr<engine::Template>>;
     const VehicleSpec& spec = VehicleSpecOf(name);
     return Keep(made, spec.Name, [&spec](SceneObject& root) { BuildCar(root, spec); });
 }
 
 const engine::Template& CarPartTemplate(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<engine::Template>> made;
+    // Kept for the whole run (never destroyed: the template library may go first at exit).
+    static auto& made = *new std::map<std::string, std::unique_ptr<engine::Template>>;
     const VehicleSpec& spec = VehicleSpecOf(name);
     return Keep(made, spec.Name + "Part", [&spec](SceneObject& root) { BuildPart(root, spec); });
 }
 
 const engine::Template& CarWreckTemplate(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<engine::Template>> made;
+    // Kept for the whole run (never destroyed: the template library may go first at exit).
+    static auto& made = *new std::map<std::string, std::unique_ptr<engine::Template>>;
     const VehicleSpec& spec = VehicleSpecOf(name);
     return Keep(made, spec.Name + "Wreck", [&spec](SceneObject& root) { BuildWreck(root, spec); });
 }
