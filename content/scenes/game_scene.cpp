@@ -165,11 +165,10 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildCameraVolumes(**city);
     });
     scene.Later([&scene] { BuildInterface(scene); });
-    scene.Later([&scene, city] {
+    scene.Later([&scene] {
         BuildServices(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
-        vehicles::PlaceParkedCars(**city);
     });
 }
 
