@@ -189,7 +189,6 @@ void CarController::ProceedEnginePitchSound(float throttle) {
         direct();
     }
 }
-}
 
 void CarController::BrakeEffect() {
     if (!carSpecific || carSpecific->Taillights.empty()) return;
