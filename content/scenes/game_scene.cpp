@@ -20,6 +20,7 @@
 #include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
+#include "content/vehicles/vehicle_services.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -88,6 +89,7 @@ engine::SceneObject& BuildServices(engine::SceneBuilder& scene) {
     people::ragdoll::InstallRagdolls(services);
     auto* options = scene.TheWorld().Service<SessionOptions>();
     city::InstallFactions(services, options && options->Development);
+    vehicles::InstallVehicleServices(services);
     return services;
 }
 

@@ -20,6 +20,7 @@
 #include "screen_views.h"
 #include "street_scene.h"
 #include "tools/bake/png_file.h"
+#include "vehicle_views.h"
 #include "weapon_views.h"
 
 namespace {
@@ -38,6 +39,9 @@ const std::vector<Sheet>& Sheets() {
             {"models", gallery::BuildModelLineUp},
         };
         for (auto& people : gallery::PeopleSheets()) all.push_back({people.Name, people.Build});
+        for (auto& cars : gallery::VehicleSheets())
+            all.push_back(
+                {cars.Name, [cars](engine::World& world) { return gallery::BuildVehicleLineUp(world, cars); }});
         for (auto& weapons : gallery::WeaponSheets()) all.push_back({weapons.Name, weapons.Build});
         return all;
     }();
