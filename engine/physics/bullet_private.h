@@ -191,8 +191,6 @@ bool AdjustGroundContact(btManifoldPoint& point, const btCollisionObjectWrapper*
 bool BuildShape(Collider& collider, ColliderNative& native, bool forDynamicBody);
 /// World frame of a collider's shape (centre included, scale excluded).
 btTransform ColliderWorldFrame(const Collider& collider);
-/// Body frame (at the centre of mass) from the object pose.
-btTransform BodyFrame(const Rigidbody& body);
 
 }  // namespace engine::detail
 

@@ -100,6 +100,31 @@ TEST(PhysicsDrawing, DrawingAndFrameQueriesLeaveTheSimulationAsItWas) {
     EXPECT_EQ(plain, run(1.0f / 30, true));
 }
 
+TEST(PhysicsDrawing, AColliderChangedInAFrameRebuildsTheBodyAtItsSimulatedPose) {
+    // A ray in the same frame rebuilds the body at once, while its object shows the drawn pose;
+    // without a ray the next solve rebuilds it. Both must give the same end state.
+    struct Grower final : Component {
+        bool Probe = false;
+        int Frame = 0;
+        void OnFrame() override {
+            if (++Frame != 31) return;
+            Get<BoxCollider>()->SetSize(Vec3(1.5f));
+            RaycastHit hit;
+            if (Probe) TheWorld().Service<PhysicsWorld>()->Raycast(Vec3(0, 20, 0), Vec3(0, -1, 0), hit);
+        }
+    };
+    auto run = [](bool probe) {
+        PhysicsScene scene;
+        scene.Ground(Vec3(0), 100);
+        auto& body = scene.DynamicBox("Crate", Vec3(0, 3, 0), Vec3(1), 5);
+        body.SetVelocity(Vec3(4, 0, 1));
+        body.Owner().Add<Grower>().Probe = probe;
+        scene.Run(2, 1.0f / 60);
+        return scene.physics.StateHash();
+    };
+    EXPECT_EQ(run(false), run(true));
+}
+
 TEST(PhysicsDrawing, AFrameTeleportOrTurnOfAMovingBodyIsKept) {
     struct Mover final : Component {
         int Frame = 0;
