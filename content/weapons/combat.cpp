@@ -14,6 +14,7 @@
 #include "game/camera/modes/auto_aim.h"
 #include "game/character/animation/animation_ports.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon.h"
@@ -61,6 +62,9 @@ public:
                 aim->ColorCrosshair = true;
             }
         };
+        game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
+            if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
+        };
         auto& pull = game::camera::CameraAutoAim();
         pull.UseAutoAim = [] { return TargetManager::Instance() && TargetManager::Instance()->UseAutoAim; };
         pull.AutoAimTarget = [] {
@@ -78,6 +82,7 @@ private:
         game::character::animation::Ports().HideCrosshair = nullptr;
         game::character::animation::Ports().PlayerAimOffset = nullptr;
         game::character::player::Ports().UpdateCrosshair = nullptr;
+        game::character::player::Ports().UpdateEnergyAmmoText = nullptr;
     }
 };
 
@@ -102,6 +107,9 @@ private:
         engine::Ref<HitEntity> player;
         if (auto* entity = hero ? hero->Get<HitEntity>() : nullptr) player = engine::Ref<HitEntity>(*entity);
         if (auto* ports = Get<CombatPorts>()) ports->Install(player);
+        if (auto* manager = Get<game::weapons::WeaponManager>())
+            if (auto panel = Named<engine::RectTransform>(world, "WeaponPanel"))
+                manager->chooseWeaponPanel = engine::Ref<engine::SceneObject>(panel->Owner());
         if (auto* aim = Get<TargetManager>()) {
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
