@@ -9,6 +9,7 @@
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/ammo/ammo_store.h"
 
 #include <cmath>
 #include <memory>
@@ -161,6 +162,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {
         BuildServices(scene);
+        weapons::BuildAmmoStore(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
 }
