@@ -15,6 +15,11 @@ namespace content::effects {
 /// Puts the scene-wide effect objects under "CombatEffects" in the scene.
 engine::SceneObject& BuildCombatEffects(engine::SceneBuilder& scene);
 
+/// The three muzzle flashes that the weapon manager holds.
+enum class MuzzleFlashKind { Gun, Laser, AlternativeLaser };
+/// A muzzle flash (a GunSFX) under `parent`; it shows only when emitted.
+engine::SceneObject& BuildMuzzleFlash(engine::SceneObject& parent, MuzzleFlashKind kind);
+
 /// A blast that damages and throws loose things, but leaves people standing (rockets of NPCs,
 /// props).
 const engine::Template& ExplosionTemplate();

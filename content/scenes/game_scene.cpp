@@ -5,6 +5,7 @@
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
@@ -164,6 +165,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildServices(scene);
         weapons::BuildAmmoStore(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
+        effects::BuildCombatEffects(scene);
     });
 }
 

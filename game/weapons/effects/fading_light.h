@@ -4,6 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+#include "game/weapons/effects/burstable.h"
 
 namespace engine {
 class Light;
@@ -11,7 +12,7 @@ class Light;
 
 namespace game::weapons::effects {
 
-class FadingLight final : public engine::Component {
+class FadingLight final : public engine::Component, public Burstable {
 public:
     float Intensity = 1;
     float FadeTime = 0.3f;  ///< Seconds.
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::Light> Light;
 
     void Flash();
+    void Burst() override { Flash(); }
     float Left() const { return left; }
 
 private:

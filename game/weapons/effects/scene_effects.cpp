@@ -9,7 +9,7 @@
 #include "game/character/damage/damage_ports.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/objects/registered_instance.h"
-#include "game/weapons/effects/fading_light.h"
+#include "game/weapons/effects/burstable.h"
 
 namespace game::weapons::effects {
 
@@ -19,7 +19,7 @@ void BurstAt(engine::SceneObject& effect, engine::Vec3 pos, engine::Vec3 directi
     effect.SetPosition(pos);
     if (glm::length(direction) > 1e-6f) effect.SetRotation(engine::LookRotation(glm::normalize(direction)));
     for (engine::ParticleSystem* particles : effect.GetAllInChildren<engine::ParticleSystem>()) particles->Play();
-    for (FadingLight* light : effect.GetAllInChildren<FadingLight>()) light->Flash();
+    for (Burstable* part : effect.GetAllInChildren<Burstable>()) part->Burst();
 }
 
 void LendSplash(const std::vector<const engine::Template*>& splashes, engine::Vec3 pos, float lifeTime) {

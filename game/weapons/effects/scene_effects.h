@@ -20,7 +20,7 @@ class Template;
 namespace game::weapons::effects {
 
 /// Moves `effect` to `pos` (facing `direction` when it is not zero) and bursts what it carries:
-/// every particle system below it plays from its start, every flash restarts.
+/// every particle system below it plays from its start, every Burstable part bursts.
 void BurstAt(engine::SceneObject& effect, engine::Vec3 pos, engine::Vec3 direction = engine::Vec3(0));
 
 /// A muzzle flash: moves to the muzzle and turns its forward axis along the shot.

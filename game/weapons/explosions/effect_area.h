@@ -14,15 +14,12 @@
 #include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 #include "game/character/damage/damage_type.h"
+#include "game/character/damage/hit_entity.h"
 
 namespace engine {
 class Collider;
 class SphereCollider;
 }  // namespace engine
-
-namespace game::character::damage {
-class HitEntity;
-}
 
 namespace game::weapons::effects {
 class BaseFX;

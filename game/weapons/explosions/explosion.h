@@ -20,6 +20,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/layers.h"
 #include "game/character/damage/damage_type.h"
+#include "game/character/damage/hit_entity.h"
 #include "game/weapons/explosions/effect.h"
 
 namespace engine {
@@ -28,10 +29,6 @@ class Rigidbody;
 class SceneObject;
 class Template;
 }  // namespace engine
-
-namespace game::character::damage {
-class HitEntity;
-}
 
 namespace game::weapons::explosions {
 
