@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,8 +21,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/store/key_value_store.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/player/player.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/weapons/explosions/effect_area.h"
 #include "game/weapons/explosions/explosion.h"
 #include "game/weapons/projectiles/ballistic_projectile.h"
@@ -301,4 +307,28 @@ TEST_F(ProjectilesTest, FiveMinutesOfSteadyLauncherFireKeepThePoolsBounded) {
     EXPECT_EQ(pool->TotalItemsCount, rocketsMadeAtTwoMinutes) << "no copies made after the first two minutes";
     EXPECT_EQ(pool->GetConfig("Blast")->ItemsInUse, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ProjectilesTest, ThePlayersBlastUpgradesRaiseItsRocketsExplosionOnly) {
+    const auto file = std::filesystem::temp_directory_path() / ("kestrel-blast-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    engine::KeyValueStore save(file);
+    save.Attach(world);
+    game::core::BaseProfile::StoreValue(3, "ExplosionDamageMult");  // 1.5
+    game::core::BaseProfile::StoreValue(3, "ExplosionForceMult");   // 1.35
+    auto& hero = world.CreateObject("Hero").Add<game::character::player::Player>();
+    hero.Remote = true;
+    hero.stats.Init();
+    auto& object = pool->GetFromPool(templates::RocketTemplate(), Vec3(0, 50, 0), engine::IdentityQuat());
+    auto& rocket = *object.Get<BallisticProjectile>();
+    rocket.ExplosionDamage = 100;
+    rocket.ExplosionForce = 1000;
+    rocket.Init(&hero, Projectile::KeepTemplateValue, 40, DamageType::Explosion, 0);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionDamage(), 150);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionForce(), 1350);
+    EXPECT_FLOAT_EQ(rocket.ProjectileDamage, 40) << "the direct hit takes no upgrade";
+    rocket.Init(shooter, Projectile::KeepTemplateValue, 40, DamageType::Explosion, 0);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionDamage(), 100) << "an NPC's rocket";
+    world.Quit();
+    std::filesystem::remove(file);
 }
