@@ -18,6 +18,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -26,6 +27,7 @@
 #include "game/character/player/player.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/weapons/aim/target_manager.h"
 #include "game/weapons/explosions/effect_area.h"
 #include "game/weapons/explosions/explosion.h"
 #include "game/weapons/projectiles/ballistic_projectile.h"
@@ -331,4 +333,32 @@ TEST_F(ProjectilesTest, ThePlayersBlastUpgradesRaiseItsRocketsExplosionOnly) {
     EXPECT_FLOAT_EQ(rocket.FinalExplosionDamage(), 100) << "an NPC's rocket";
     world.Quit();
     std::filesystem::remove(file);
+}
+
+TEST_F(ProjectilesTest, ALauncherAtABodyCloserThanAMetreBlastsAtTheAimPointWithoutARocket) {
+    auto& eye = world.CreateObject("Camera");
+    eye.SetPosition(Vec3(0, 1.6f, -3));
+    auto& camera = eye.Add<engine::Camera>();
+    auto& aim = world.CreateObject("TargetManager").Add<game::weapons::TargetManager>();
+    aim.Camera = engine::Ref<engine::Camera>(camera);
+    shooter->Owner().SetPosition(Vec3(0, 0, 0));
+    shooter->Faction = game::character::damage::Faction::Player;
+    std::vector<Hit> hits;
+    HitEntity& body = Body(Vec3(0, 0, 1.0f), hits);  // its front 0.6 m ahead of the muzzle
+    body.Faction = game::character::damage::Faction::Civilian;
+    auto& launcher = shooter->Owner().AddChild("Launcher").Add<game::weapons::RangeWeaponProjectile>();
+    launcher.Owner().AddChild("Muzzle").SetLocalPosition(Vec3(0, 1.6f, 0));
+    launcher.Projectile = &templates::RocketTemplate();
+    launcher.AmmoCartridgeCapacity = 3;
+    launcher.IsFiniteAmmo = false;
+    Seconds(0.1);
+    launcher.Init();
+    launcher.Attack(shooter);
+    EXPECT_EQ(Lent("Rocket"), 0) << "nothing flies";
+    ASSERT_EQ(hits.size(), 2u) << "the rocket's hit and its blast, at once";
+    EXPECT_EQ(hits[0].Type, DamageType::Explosion) << "the projectile's own hit type";
+    EXPECT_FLOAT_EQ(hits[0].Damage, 50);
+    EXPECT_GT(hits[1].Damage, 80);
+    EXPECT_EQ(launcher.AmmoInCartridgeCount(), 2) << "the cartridge is spent";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
