@@ -5,6 +5,7 @@
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
+#include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/cloth.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -106,7 +107,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.SetLayer(engine::Layers::NameToLayer("Character"));
     AddCapsuleAndBody(root);
     auto& animator = root.Add<engine::Animator>();
-    animator.SetController(BuildHeroAnimator());
+    animator.SetController(BuildHeroAnimator(weapons::HeroAttackHooks()));
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
     people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
@@ -125,6 +126,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
+    weapons::AddHeroWeapons(root);
 }
 
 const engine::Template& PlayerBody() {

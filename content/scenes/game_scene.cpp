@@ -11,6 +11,7 @@
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 #include "content/weapons/ammo/ammo_store.h"
+#include "content/weapons/combat.h"
 
 #include <cmath>
 #include <memory>
@@ -167,6 +168,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });
+    scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
+#include "content/weapons/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
@@ -239,6 +240,9 @@ Hud BuildHud(engine::SceneObject& game) {
     manager.StartedShowTime = tuning.StartedShowTime;
     manager.MessageLifeTime = tuning.MessageLifeTime;
     manager.MaxMessageCount = tuning.MaxMessageCount;
+
+    // The crosshair, the weapon in hand and its ammunition.
+    weapons::BuildWeaponHud(hud);
     return built;
 }
 
