@@ -5,10 +5,12 @@
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/controls/build_controls.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/ammo/ammo_store.h"
 #include "content/weapons/combat.h"
 
 #include <cmath>
@@ -162,7 +164,9 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene] { BuildInterface(scene); });
     scene.Later([&scene] {
         BuildServices(scene);
+        weapons::BuildAmmoStore(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
+        effects::BuildCombatEffects(scene);
     });
     scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }

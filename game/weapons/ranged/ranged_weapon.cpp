@@ -14,6 +14,7 @@
 #include "game/character/player/player.h"
 #include "game/character/stats/stats_list.h"
 #include "game/weapons/aim/target_manager.h"
+#include "game/weapons/ammo/ammo_manager.h"
 #include "game/weapons/core/weapons_ports.h"
 
 namespace game::weapons {
@@ -47,6 +48,12 @@ bool RangedWeapon::OwnerIsThePlayer() const { return player && player.Get() == W
 void RangedWeapon::Init() {
     Weapon::Init();
     player = dynamic_cast<Player*>(WeaponOwner()) ? weaponOwner : engine::Ref<HitEntity>();
+    // The player's weapons reload from the store's reserve of their kind; NPC weapons keep theirs.
+    AmmoContainer.Reset();
+    if (player)
+        if (auto* store = ammo::AmmoManager::Instance())
+            if (auto* container = store->GetContainer(AmmoType))
+                AmmoContainer = engine::Ref<ammo::JointAmmoContainer>(*container);
     if (IsCartridgeEmpty()) RechargeFinish();
     originDamage = Damage;
     // The player's own weapon, and one left without any owner, take the player's bonus.
@@ -67,9 +74,25 @@ void RangedWeapon::OnDisable() {
     IsRecharging = false;
 }
 
-int RangedWeapon::Reserve() const { return AmmoOutOfCartridgeCount; }
+int RangedWeapon::Reserve() const {
+    if (const auto* container = AmmoContainer.Get()) return container->AmmoCount();
+    return AmmoOutOfCartridgeCount;
+}
 
-void RangedWeapon::SetReserve(int count) { AmmoOutOfCartridgeCount = count; }
+void RangedWeapon::SetReserve(int count) {
+    if (auto* container = AmmoContainer.Get())
+        container->SetAmmoCount(count);
+    else
+        AmmoOutOfCartridgeCount = count;
+}
+
+void RangedWeapon::StorePlayerReserve() const {
+    const auto* container = AmmoContainer.Get();
+    if (!container || EnergyCost > 0 || !WeaponOwner()) return;
+    HitEntity* defaultPlayer =
+        Ports().DefaultPlayer ? Ports().DefaultPlayer() : (Ports().Player ? Ports().Player() : nullptr);
+    if (WeaponOwner() == defaultPlayer) container->SaveAmmo();
+}
 
 int RangedWeapon::GetAmmoInCartrige() const {
     if (EnergyCost > 0)
@@ -85,31 +108,35 @@ std::string RangedWeapon::AmmoCountText() const {
     return std::to_string(AmmoInCartridgeCount()) + " / " + std::to_string(Reserve());
 }
 
-RangedAttackState RangedWeapon::GetRangedAttackState() {
-    LastGetStateTime = Now();
-    if (HitEntity* owner = WeaponOwner()) {
-        engine::Ray ray;
-        bool haveRay = false;
-        if (dynamic_cast<Player*>(owner)) {
-            if (auto* aim = TargetManager::Instance()) {
-                ray = aim->GetCameraScreenPointToRay();
-                haveRay = true;
-            }
-        } else {
-            ray.Origin = Muzzle ? Muzzle->Position() : owner->Owner().Position();
-            ray.Direction = owner->Owner().Forward();
+bool RangedWeapon::FriendlyInLineOfFire() const {
+    HitEntity* owner = WeaponOwner();
+    if (!owner) return false;
+    engine::Ray ray;
+    bool haveRay = false;
+    if (dynamic_cast<Player*>(owner)) {
+        if (auto* aim = TargetManager::Instance()) {
+            ray = aim->GetCameraScreenPointToRay();
             haveRay = true;
         }
-        auto* physics = TheWorld().Service<engine::PhysicsWorld>();
-        engine::RaycastHit hit;
-        if (haveRay && physics &&
-            physics->Raycast(ray.Origin, ray.Direction, hit, AttackDistance,
-                             engine::Layers::Bit(engine::Layers::NameToLayer("Character")))) {
-            auto* entity = hit.Object ? hit.Object->Get<HitEntity>() : nullptr;
-            if (entity && entity != owner && AreFriendly(entity->Faction, owner->Faction))
-                return RangedAttackState::ShootInFriendly;
-        }
+    } else {
+        ray.Origin = Muzzle ? Muzzle->Position() : owner->Owner().Position();
+        ray.Direction = owner->Owner().Forward();
+        haveRay = true;
     }
+    auto* physics = TheWorld().Service<engine::PhysicsWorld>();
+    engine::RaycastHit hit;
+    if (haveRay && physics &&
+        physics->Raycast(ray.Origin, ray.Direction, hit, AttackDistance,
+                         engine::Layers::Bit(engine::Layers::NameToLayer("Character")))) {
+        auto* entity = hit.Object ? hit.Object->Get<HitEntity>() : nullptr;
+        if (entity && entity != owner && AreFriendly(entity->Faction, owner->Faction)) return true;
+    }
+    return false;
+}
+
+RangedAttackState RangedWeapon::GetRangedAttackState() {
+    LastGetStateTime = Now();
+    if (FriendlyInLineOfFire()) return RangedAttackState::ShootInFriendly;
     if (Now() - lastAttackTime < AttackDelay) return RangedAttackState::Idle;
     if (IsRecharging) return RangedAttackState::Recharge;
     if (AmmoInCartridgeCount() > 0) return RangedAttackState::Shoot;
@@ -153,12 +180,16 @@ void RangedWeapon::RechargeFinish() {
     }
     AmmoChangedEvent.Raise(this);
     RechargeSuccessfullEvent.Raise(this);
+    StorePlayerReserve();
 }
 
 float RangedWeapon::GetRechargeStatus() const { return (Now() - rechargeStartTime) / RechargeDelay; }
 
 void RangedWeapon::Discharge() {
-    if (IsFiniteAmmo) SetReserve(Reserve() + ammoInCartridgeCount);
+    if (IsFiniteAmmo) {
+        SetReserve(Reserve() + ammoInCartridgeCount);
+        StorePlayerReserve();
+    }
     ammoInCartridgeCount = 0;
 }
 

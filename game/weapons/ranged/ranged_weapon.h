@@ -27,7 +27,9 @@ namespace game::weapons {
 
 using RangedAttackState = character::animation::RangedAttackState;
 
+namespace ammo {
 class JointAmmoContainer;
+}
 
 class RangedWeapon : public Weapon {
 public:
@@ -60,7 +62,7 @@ public:
 
     // State.
     bool IsRecharging = false;
-    engine::Ref<JointAmmoContainer> AmmoContainer;
+    engine::Ref<ammo::JointAmmoContainer> AmmoContainer;
     engine::Vec3 LastHitDirectionVector{0};
     engine::Vec3 LastHitPosition{0};
     float LastGetStateTime = 0;
@@ -111,6 +113,11 @@ protected:
     void OnDisable() override;
 
     int GetAmmoInCartrige() const;
+    /// A friendly body in the line of fire: the player's camera ray through the crosshair's home
+    /// point, an NPC's ray from the muzzle along its forward, against the "Character" layer.
+    bool FriendlyInLineOfFire() const;
+    /// The default player body's reserve goes back into the shop's table (cartridge weapons only).
+    void StorePlayerReserve() const;
     bool OwnerIsThePlayer() const;
     void SetReserve(int count);
     /// The shots after the common preparation.

@@ -106,6 +106,7 @@ TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) 
         SCOPED_TRACE(entry.ModelName);
         const int slot = SlotFor(entry);
         ASSERT_GE(slot, 0);
+        ASSERT_TRUE(hero->ActiveInHierarchy()) << "the hero is alive and on its feet";
         if (entry.Model != WeaponNameList::Fists)
             ASSERT_GE(holder->EquipWeapon(static_cast<int>(entry.Model), content::weapons::WeaponTemplate(entry.Model),
                                           slot, false),
@@ -114,7 +115,9 @@ TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) 
         ASSERT_NE(holder->CurrentWeapon(), nullptr);
         EXPECT_EQ(holder->CurrentWeapon()->WeaponNameInList, entry.Model);
         EXPECT_TRUE(holder->CurrentWeapon()->Owner().ActiveInHierarchy()) << "the weapon in hand shows";
-        StandAhead(target, entry.IsRanged() ? 8.0f : 0.9f);
+        // Launchers' blasts reach far: their target stands well away from the hero.
+        const bool blasts = entry.Kind == game::weapons::WeaponKind::Projectile;
+        StandAhead(target, blasts ? 20.0f : entry.IsRanged() ? 8.0f : 0.9f);
         Seconds(0.3);
         // The minigun spins up first; the rest fire (or swing) within a second or two.
         const double limit = entry.Kind == game::weapons::WeaponKind::Minigun ? 6 : 4;
