@@ -87,13 +87,14 @@ private:
 };
 
 void PlaceDummies(engine::SceneObject& parent, engine::SceneObject* hero) {
-    // Along the sidewalk ahead of the hero's start, a few steps apart, facing the hero.
+    // On the sidewalk behind the hero's start (its way ahead stays clear), a few steps apart,
+    // facing the hero's back: turn round to train.
     const Vec3 origin = hero ? hero->Position() : Vec3(0);
     const Vec3 along = hero ? hero->Forward() : Vec3(0, 0, 1);
     const Vec3 side = hero ? hero->Right() : Vec3(1, 0, 0);
-    const float facing = glm::degrees(std::atan2(-along.x, -along.z));
-    const Vec3 spots[] = {origin + along * 7.0f, origin + along * 9.0f - side * 1.6f,
-                          origin + along * 11.0f + side * 0.8f};
+    const float facing = glm::degrees(std::atan2(along.x, along.z));
+    const Vec3 spots[] = {origin - along * 7.0f, origin - along * 9.0f - side * 1.6f,
+                          origin - along * 11.0f + side * 0.8f};
     int seed = 71;
     for (const Vec3& spot : spots) BuildTrainingDummy(parent, spot, facing, seed++);
 }
