@@ -1,6 +1,7 @@
 #include "content/hero/player_body.h"
 
 #include "content/camera/camera_volumes.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/hero_animator.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
@@ -122,6 +123,8 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    // Used once the shop's explosive landing is bought.
+    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
