@@ -122,20 +122,20 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    // Used once the shop's explosive landing is bought.
+    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
     // The player's owner sets the body up through it when it takes the body over.
     root.Add<game::character::owner::PlayerInitializer>();
-    // Used once the shop's explosive landing is bought.
-    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
+    weapons::AddHeroWeapons(root);
     // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and
     // the kill combos.
     AddBodySetUp(root);
     AddHeroCombos(root);
-    weapons::AddHeroWeapons(root);
 }
 
 const engine::Template& PlayerBody() {

@@ -12,6 +12,7 @@
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/ammo/ammo_store.h"
 #include "content/weapons/combat.h"
 
 #include <cmath>
@@ -174,6 +175,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city, canvas] {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
+        weapons::BuildAmmoStore(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });
