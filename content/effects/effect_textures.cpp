@@ -14,7 +14,7 @@ namespace content::effects {
 namespace {
 
 constexpr int Size = 64;
-constexpr int ShapeCount = 6;
+constexpr int ShapeCount = 7;
 
 float Smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -40,10 +40,12 @@ float Alpha(EffectShape shape, float x, float y) {
     const float r = std::sqrt(x * x + y * y);
     switch (shape) {
         case EffectShape::Glow:
-            return std::pow(std::max(0.0f, 1 - r), 1.6f);
+            // A firm hot middle and a soft edge.
+            return std::max(1 - Smooth(0.15f, 0.7f, r), 0.5f * std::pow(std::max(0.0f, 1 - r), 1.5f));
         case EffectShape::Puff: {
             const float angle = std::atan2(y, x);
-            const float edge = 0.78f + 0.14f * (Lumps(std::cos(angle) * 2.5f + 7, std::sin(angle) * 2.5f + 7) - 0.5f) * 2;
+            const float edge =
+                0.78f + 0.14f * (Lumps(std::cos(angle) * 2.5f + 7, std::sin(angle) * 2.5f + 7) - 0.5f) * 2;
             const float body = 1 - Smooth(edge - 0.25f, edge, r);
             const float shade = 0.75f + 0.25f * Lumps(x * 3 + 11, y * 3 + 3);
             return std::clamp(body * shade, 0.0f, 1.0f);
@@ -58,6 +60,12 @@ float Alpha(EffectShape shape, float x, float y) {
             return std::max(1 - Smooth(0.15f, 0.3f, r), 0.35f * std::pow(std::max(0.0f, 1 - r), 2.0f));
         case EffectShape::Beam:
             return std::pow(std::max(0.0f, 1 - std::abs(y)), 2.2f);
+        case EffectShape::Star: {
+            const float angle = std::atan2(y, x);
+            const float points = std::pow(std::abs(std::cos(angle * 2.5f)), 6.0f);
+            const float reach = 0.35f + 0.6f * points;
+            return std::max(1 - Smooth(0.2f, 0.32f, r), 1 - Smooth(reach * 0.7f, reach, r));
+        }
     }
     return 0;
 }
@@ -70,7 +78,8 @@ std::shared_ptr<engine::Texture> Draw(EffectShape shape) {
             const float y = (static_cast<float>(row) + 0.5f) / Size * 2 - 1;
             const float a = Alpha(shape, x, y);
             // The drop darkens towards its rim, which reads as a round body.
-            const float light = shape == EffectShape::Droplet ? 1 - 0.35f * Smooth(0.3f, 0.85f, std::sqrt(x * x + y * y)) : 1;
+            const float light =
+                shape == EffectShape::Droplet ? 1 - 0.35f * Smooth(0.3f, 0.85f, std::sqrt(x * x + y * y)) : 1;
             std::uint8_t* p = &pixels[static_cast<std::size_t>((row * Size + column) * 4)];
             p[0] = p[1] = p[2] = static_cast<std::uint8_t>(std::lround(255 * light));
             p[3] = static_cast<std::uint8_t>(std::lround(255 * std::clamp(a, 0.0f, 1.0f)));

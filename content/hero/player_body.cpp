@@ -1,13 +1,15 @@
 #include "content/hero/player_body.h"
 
 #include "content/camera/camera_volumes.h"
+#include "content/effects/combat_effects.h"
+#include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
+#include "content/hero/hero_combos.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/cloth.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
+#include "game/character/owner/player_initializer.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
 #include "game/character/sensors/climbing_sensors.h"
@@ -111,9 +114,6 @@ void BuildPlayerBody(engine::SceneObject& root) {
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
     people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
-    // The scarf's tails stream behind the running hero.
-    if (auto* scarf = root.Find("metarig/hips/spine/chest/neck/Scarf"))
-        if (auto* cloth = scarf->Get<engine::Cloth>()) cloth->SetEnabled(true);
     // The sensors look before the player's step reads them.
     AddSensors(root);
     auto& motor = root.Add<AnimationController>();
@@ -122,11 +122,20 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    // Used once the shop's explosive landing is bought.
+    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
+    player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
+    // The player's owner sets the body up through it when it takes the body over.
+    root.Add<game::character::owner::PlayerInitializer>();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
     weapons::AddHeroWeapons(root);
+    // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and
+    // the kill combos.
+    AddBodySetUp(root);
+    AddHeroCombos(root);
 }
 
 const engine::Template& PlayerBody() {

@@ -1,7 +1,9 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/combo_hud.h"
 #include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
+#include "content/screens/wanted_stars.h"
 #include "content/weapons/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -217,7 +219,8 @@ Hud BuildHud(engine::SceneObject& game) {
                                                         {200, 96});
     upgrade.Owner().Add<gi::LevelUpedButton>();
 
-    // Top centre, under the wanted stars' place: the danger banner.
+    // Top centre: the wanted stars, and under them the danger banner.
+    BuildWantedStars(hud);
     auto& danger = Node(hud, "Danger", {0.5f, 1}, {0.5f, 1}, {0, -360}, {760, 80});
     auto& dangerPanel = Fill(danger, "Panel");
     CardBox(dangerPanel, engine::HexColor("#F04A4F", 0.9f), 40).RaycastTarget = false;
@@ -243,6 +246,8 @@ Hud BuildHud(engine::SceneObject& game) {
 
     // The crosshair, the weapon in hand and its ammunition.
     weapons::BuildWeaponHud(hud);
+    // The kill combos' meter and the running buffs.
+    BuildComboHud(hud);
     return built;
 }
 

@@ -14,6 +14,7 @@
 #include "game/camera/modes/auto_aim.h"
 #include "game/character/animation/animation_ports.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/owner/owner_ports.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
 #include "game/weapons/aim/target_manager.h"
@@ -21,6 +22,7 @@
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
+#include "game/weapons/ranged/ranged_weapon.h"
 
 namespace content::weapons {
 namespace {
@@ -37,6 +39,16 @@ engine::Ref<T> Named(engine::World& world, std::string_view name) {
     for (T* component : world.FindComponents<T>(true))
         if (component->Owner().Name() == name) return engine::Ref<T>(*component);
     return {};
+}
+
+// A body's holder on the HUD, set up, with the starting weapons the first time.
+void WireHolder(WeaponController& holder) {
+    engine::World& world = holder.TheWorld();
+    if (!holder.AmmoText) holder.AmmoText = Named<engine::Text>(world, "AmmoText");
+    if (!holder.WeaponImage) holder.WeaponImage = Named<engine::Image>(world, "WeaponImage");
+    const bool first = holder.OwnerEntity() == nullptr;
+    holder.Initialization();
+    if (first) EquipStartingWeapons(holder);
 }
 
 // The weapons' calls upward, for the life of the scene.
@@ -65,6 +77,19 @@ public:
         game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
             if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
         };
+        // The player's owner sets up each body it makes the active one, and resets the flash.
+        auto& owner = game::character::owner::Ports();
+        owner.InitializeWeapons = [](engine::SceneObject& body) {
+            if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
+        };
+        owner.ResetShootSFX = [] {
+            if (auto* manager = game::weapons::WeaponManager::Instance()) manager->ResetShootSFX();
+        };
+        owner.WeaponIsRecharging = [](game::character::player::Player& body) {
+            auto* holder = body.Get<WeaponController>();
+            auto* ranged = holder ? dynamic_cast<game::weapons::RangedWeapon*>(holder->CurrentWeapon()) : nullptr;
+            return ranged && ranged->IsRecharging;
+        };
         auto& pull = game::camera::CameraAutoAim();
         pull.UseAutoAim = [] { return TargetManager::Instance() && TargetManager::Instance()->UseAutoAim; };
         pull.AutoAimTarget = [] {
@@ -83,6 +108,9 @@ private:
         game::character::animation::Ports().PlayerAimOffset = nullptr;
         game::character::player::Ports().UpdateCrosshair = nullptr;
         game::character::player::Ports().UpdateEnergyAmmoText = nullptr;
+        game::character::owner::Ports().InitializeWeapons = nullptr;
+        game::character::owner::Ports().ResetShootSFX = nullptr;
+        game::character::owner::Ports().WeaponIsRecharging = nullptr;
     }
 };
 
@@ -115,12 +143,8 @@ private:
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
         }
-        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) {
-            holder->AmmoText = Named<engine::Text>(world, "AmmoText");
-            holder->WeaponImage = Named<engine::Image>(world, "WeaponImage");
-            holder->Initialization();
-            EquipStartingWeapons(*holder);
-        }
+        // A body the owner set up before this is wired here; later ones through the owner's port.
+        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) WireHolder(*holder);
         PlaceDummies(Owner(), hero);
     }
 };

@@ -147,7 +147,7 @@ std::shared_ptr<const engine::Sprite> WeaponIcon(WeaponNameList model) {
     if (icon) return icon;
     // The side view: z to the right, y up, fitted into 128 × 64 pixels with a margin.
     constexpr int W = 128, H = 64, Margin = 4;
-    const engine::MeshData mesh = WeaponModelMesh(model);
+    const engine::MeshData mesh = WeaponIconMesh(model);
     engine::Vec2 lo(1e9f), hi(-1e9f);
     for (const Vec3& p : mesh.Positions) {
         lo = glm::min(lo, engine::Vec2(p.z, p.y));

@@ -12,6 +12,7 @@
 #include "engine/base/ref.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
+#include "game/weapons/core/shot_effect.h"
 
 namespace engine {
 class Template;
@@ -24,9 +25,9 @@ namespace game::weapons::effects {
 void BurstAt(engine::SceneObject& effect, engine::Vec3 pos, engine::Vec3 direction = engine::Vec3(0));
 
 /// A muzzle flash: moves to the muzzle and turns its forward axis along the shot.
-class GunSFX : public engine::Component {
+class GunSFX : public engine::Component, public ShotEffect {
 public:
-    virtual void Emit(engine::Vec3 pos, engine::Vec3 direction);
+    void Emit(engine::Vec3 pos, engine::Vec3 direction) override;
 };
 
 /// A bullet's trace along the shot.

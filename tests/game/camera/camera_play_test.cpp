@@ -27,13 +27,13 @@
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/third_person_camera_mode.h"
 #include "game/character/body/weapon_holder.h"
-#include "game/weapons/core/weapon_controller.h"
 #include "game/character/player/player.h"
 #include "game/controls/controls_ports.h"
 #include "game/controls/panels/controls.h"
 #include "game/controls/utils/camera_math.h"
 #include "game/core/constants.h"
 #include "game/core/ports.h"
+#include "game/weapons/core/weapon_controller.h"
 #include "play/playtest.h"
 
 namespace {
