@@ -5,14 +5,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/character/damage/hit_entity.h"
-#include "game/character/player/player.h"
-#include "game/character/player/player_ports.h"
 #include "game/core/objects/registered_instance.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/weapons/ammo/ammo_names.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapons_ports.h"
-#include "game/weapons/ranged/energy_ammo_ranged_weapon.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 
 namespace game::weapons::ammo {
@@ -28,15 +25,7 @@ AmmoManager* AmmoManager::Instance() {
     return found;
 }
 
-void AmmoManager::OnCreate() {
-    core::RegisteredInstance<AmmoManager>() = engine::Ref<AmmoManager>(*this);
-    // A stamina-paid weapon's magazine is the player's stamina: its label follows every change.
-    character::player::Ports().UpdateEnergyAmmoText = [](character::player::Player& player) {
-        auto* holder = player.Owner().Get<WeaponController>();
-        if (auto* energy = holder ? dynamic_cast<EnergyAmmoRangedWeapon*>(holder->CurrentWeapon()) : nullptr)
-            holder->UpdateAmmoText(*energy);
-    };
-}
+void AmmoManager::OnCreate() { core::RegisteredInstance<AmmoManager>() = engine::Ref<AmmoManager>(*this); }
 
 void AmmoManager::Init() {
     if (inited) return;
