@@ -120,6 +120,9 @@ void BuildPlayerBody(engine::SceneObject& root) {
     // Steers the walk to a vehicle's door; off otherwise.
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
+    // A sprint empties the first bar (100) in about 12 s and a swim in 50; a jump takes 5.
+    player.StaminaPerSprint = 8;
+    player.StaminaPerSwim = 2;
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
