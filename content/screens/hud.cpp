@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "content/screens/interface_config.h"
+#include "content/screens/rope_crosshair.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -215,6 +216,9 @@ Hud BuildHud(engine::SceneObject& game) {
     upgrade.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 100, -32 - 112 - 16 - 48},
                                                         {200, 96});
     upgrade.Owner().Add<gi::LevelUpedButton>();
+
+    // The middle of the view: the rope's crosshair.
+    BuildRopeCrosshair(hud);
 
     // Top centre, under the wanted stars' place: the danger banner.
     auto& danger = Node(hud, "Danger", {0.5f, 1}, {0.5f, 1}, {0, -360}, {760, 80});
