@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "content/session/game_session.h"
 #include "engine/input/input_injector.h"
@@ -121,26 +121,45 @@ TEST_F(HeroClimbPlay, TheHeroClimbsABuildingByItsFlatAndGlidesOff) {
     Seconds(1);
     SavePicture("hero-climb-roof");
 
-    // Back over the parapet and off the edge: a fall that glides down.
+    // Turned round to the street, the camera settles behind; then a run over the parapet and off
+    // the edge: a fall that glides down.
     keys.PressKey("S");
+    Seconds(0.3);
+    keys.ReleaseKey("S");
+    Seconds(2.5);
+    SavePicture("hero-climb-turned");
+    keys.PressKey("W");
     Seconds(0.6);
     Tap("Space");
     bool glided = false;
     for (int i = 0; i < 60 * 12 && !(glided && motor->AnimOnGround); ++i) {
         Frames(1);
         if (motor->IsGliding() && !glided) {
-            Seconds(0.4);
-            SavePicture("hero-climb-glide");
+            glided = true;
+            // The fly camera keeps the gliding hero in the frame.
+            for (int shot = 0; shot < 3 && motor->IsGliding(); ++shot) {
+                Seconds(0.2);
+                SavePicture("hero-climb-glide-" + std::to_string(shot));
+                const Vec3 seen = engine::Camera::Main()->WorldToViewportPoint(hero->Position() + Vec3(0, 1, 0));
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+                    << "the hero at " << seen.x << ", " << seen.y << " of the view";
+            }
         }
         glided = glided || motor->IsGliding();
     }
-    keys.ReleaseKey("S");
+    keys.ReleaseKey("W");
     EXPECT_TRUE(glided) << "the leap off the roof never glided";
     EXPECT_TRUE(motor->AnimOnGround);
     EXPECT_FALSE(motor->IsGliding());
+    // A glide lands on its feet, unhurt, however high the roof.
+    auto* player = hero->Get<game::character::player::Player>();
+    EXPECT_EQ(player->CurrentRagdoll(), nullptr) << "knocked down by a glide's landing";
+    EXPECT_GE(player->Health.Current, player->Health.Max);
+    Seconds(0.5);
+    SavePicture("hero-climb-landed");
 }
 
-// The rope in the assembled game: E shoots it through the HUD's crosshair in the middle of the view.
+// The rope in the assembled game: E shoots it through the HUD's crosshair over the middle of the view.
 TEST_F(HeroClimbPlay, TheHeroRopesToAWallAcrossTheStreet) {
     BootGame();
     const auto wall = WallAhead(10);
