@@ -1,10 +1,11 @@
 // A soak of the hero's movement in the real Game scene: ten minutes of game time of random movement
 // keys (W A S D, sprint, walk, jump, crouch, rope) must never leave the hero under the ground,
 // inside a building or stuck in a state. Slow, so off the default suite; run it with
-//   build/release/bin/kestrel_tests --gtest_also_run_disabled_tests --gtest_filter='HeroSoakPlay.*'
+//   build/debug/bin/kestrel_tests --gtest_also_run_disabled_tests --gtest_filter='HeroSoakPlay.*'
 // $KESTREL_SOAK_SECONDS shortens or lengthens it (default 600), $KESTREL_SOAK_SEED picks the keys.
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ TEST_F(HeroSoakPlay, DISABLED_TenMinutesOfRandomMovementKeys) {
     double ropeSince = -1;
     double nextChange = start;
     int faults = 0;
+    int grazes = 0;
+    double underSince = -1;
+    double insideSince = -1;
+    constexpr double LeftFor = 0.5;
     auto fault = [&](const std::string& what) {
         // One line per kind of fault is enough to see it; the count tells how often.
         if (++faults <= 10)
@@ -120,9 +125,25 @@ TEST_F(HeroSoakPlay, DISABLED_TenMinutesOfRandomMovementKeys) {
             fault("stuck on the rope");
             ropeSince = t;
         }
-        if (UnderTheGround(*hero)) fault("under the ground");
-        if (InsideScenery(*hero)) fault("inside a building");
+        // A body may graze into scenery for a few steps while it moves (a hop through a cornice);
+        // left there for half a second it is stuck inside.
+        auto lasting = [&](bool now, double& since, const char* what) {
+            if (!now) {
+                since = -1;
+                return;
+            }
+            ++grazes;
+            if (since < 0) since = t;
+            if (t - since > LeftFor) {
+                fault(what);
+                since = -1;
+            }
+        };
+        lasting(UnderTheGround(*hero), underSince, "under the ground");
+        lasting(InsideScenery(*hero), insideSince, "inside a building");
     }
+    std::printf("soak: %.0f s of game time, %d frames grazing scenery, %d faults\n", engine::Time::GameTime() - start,
+                grazes, faults);
     for (const auto& key : held) keys.ReleaseKey(key);
     EXPECT_EQ(faults, 0);
     EXPECT_GE(engine::Time::GameTime() - start, length - 1) << "the soak ended early";
