@@ -51,8 +51,15 @@ void AddCapsuleAndBody(engine::SceneObject& root) {
 }
 
 void AddSensors(engine::SceneObject& root) {
-    // The ray from 1 m up, 1.2 m long: ground counts only within 0.2 m below the feet.
-    auto& surface = root.Add<game::character::sensors::PlayerSurfaceSensor>();
+    // On its own trigger on the "WaterSensor" layer, the only one that meets the water volumes (the
+    // body's capsule never does): a ball at the hips. The ray from 1 m up, 1.2 m long: ground
+    // counts only within 0.2 m below the feet.
+    auto& sensor = root.AddChild("PlayerSurfaceSensor");
+    sensor.SetLayer(engine::Layers::NameToLayer("WaterSensor"));
+    auto& ball = sensor.Add<engine::SphereCollider>(0.25f);
+    ball.SetCenter(Vec3(0, 0.9f, 0));
+    ball.SetTrigger(true);
+    auto& surface = sensor.Add<game::character::sensors::PlayerSurfaceSensor>();
     surface.TransformPositionOffset = Vec3(0, 1, 0);
     surface.CheckingRayLenght = 1.2f;
 
@@ -170,7 +177,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     player.StaminaPerSprint = 8;
     player.StaminaPerSwim = 2;
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
-    root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
+    root.GetInChildren<game::character::sensors::PlayerSurfaceSensor>(true)->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);

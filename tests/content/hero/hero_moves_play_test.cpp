@@ -4,6 +4,7 @@
 // folder's kestrel-play) as hero-moves-*.png.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -185,6 +186,42 @@ TEST_F(HeroMovesPlay, JumpVaultsRopeDragAndTouches) {
     EXPECT_TRUE(motor->rope && motor->rope->RopeEnabled()) << "the rope's button shot nothing";
     Frames(3);
     SavePicture("hero-moves-7-touch-rope");
+}
+
+// Into the park's lake and out of it: the hero swims to the bank and walks up the slope.
+TEST_F(HeroMovesPlay, TheHeroSwimsAcrossTheLakeAndClimbsOut) {
+    BootGame();
+    auto* lake = World().Find("City/Markers/Lake water");
+    ASSERT_NE(lake, nullptr) << "no lake in the park";
+    const Vec3 size = lake->Get<engine::BoxCollider>()->Size();
+    const Vec3 centre = lake->Position();
+    // 8 m in from the bank that the camera faces, over deep water, facing that bank.
+    Vec3 ahead = engine::Camera::Main()->Owner().Forward();
+    ahead.y = 0;
+    ahead = glm::normalize(ahead);
+    const float toEdge =
+        std::min(size.x / 2 / std::max(std::abs(ahead.x), 1e-3f), size.z / 2 / std::max(std::abs(ahead.z), 1e-3f));
+    const Vec3 edge = centre + ahead * toEdge;
+    Place(centre + ahead * (toEdge - 8) + Vec3(0, 0.2f, 0), ahead);
+    auto* player = hero->Get<game::character::player::Player>();
+    EXPECT_TRUE(player->IsSwiming) << "in the lake";
+    SavePicture("hero-moves-8-swim");
+    auto& keys = Game().Injector();
+    keys.PressKey("W");
+    bool swam = false;
+    auto out = [&] { return glm::dot(hero->Position() - edge, ahead) > 0; };
+    for (int i = 0; i < 60 * 12 && !(swam && !player->IsSwiming && motor->AnimOnGround && out()); ++i) {
+        Frames(1);
+        swam = swam || player->IsSwiming;
+        if (i == 60) SavePicture("hero-moves-9-swimming");
+    }
+    keys.ReleaseKey("W");
+    Seconds(1);
+    EXPECT_FALSE(player->IsSwiming) << "still in the water";
+    EXPECT_TRUE(motor->AnimOnGround);
+    EXPECT_TRUE(out()) << "not out on the bank";
+    EXPECT_GT(hero->Position().y, centre.y) << "out above the water";
+    SavePicture("hero-moves-10-out");
 }
 
 }  // namespace
