@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "content/camera/camera_volumes.h"
+#include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
+#include "content/hero/hero_combos.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/cloth.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
+#include "game/character/owner/player_initializer.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
 #include "game/character/sensors/climbing_sensors.h"
@@ -163,9 +165,6 @@ void BuildPlayerBody(engine::SceneObject& root) {
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
     people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
-    // The scarf's tails stream behind the running hero.
-    if (auto* scarf = root.Find("metarig/hips/spine/chest/neck/Scarf"))
-        if (auto* cloth = scarf->Get<engine::Cloth>()) cloth->SetEnabled(true);
     // The sensors look before the player's step reads them.
     AddSensors(root);
     auto& motor = root.Add<AnimationController>();
@@ -177,11 +176,18 @@ void BuildPlayerBody(engine::SceneObject& root) {
     player.StaminaPerSprint = 8;
     player.StaminaPerSwim = 2;
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
+    // The player's owner sets the body up through it when it takes the body over.
+    root.Add<game::character::owner::PlayerInitializer>();
     root.GetInChildren<game::character::sensors::PlayerSurfaceSensor>(true)->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
     root.Add<HeroButtons>();
+    // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and
+    // the kill combos.
+    AddBodySetUp(root);
+    AddHeroCombos(root);
 }
 
 const engine::Template& PlayerBody() {

@@ -6,6 +6,7 @@
 #include "content/scenes/start_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/city/factions/factions_manager.h"
 #include "game/core/constants.h"
 #include "game/core/ports.h"
 
@@ -16,6 +17,10 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene({std::string(game::core::Scenes::PerformanceDetecting), BuildPerformanceDetectingScene, {}});
     world.RegisterScene({std::string(game::core::Scenes::Menu), BuildMenuScene, {}});
     world.RegisterScene({std::string(game::core::Scenes::Game), BuildGameScene, {}});
+
+    // A new game forgets the player's standing with the sides.
+    game::core::GamePorts().ProgressReset.ClearPlayerRelations =
+        game::city::factions::FactionsManager::ClearPlayerRelations;
 
     // Until the camera director exists, the quality settings reach the engine's main camera.
     auto& camera = game::core::GamePorts().Camera;

@@ -1,8 +1,10 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/combo_hud.h"
 #include "content/screens/interface_config.h"
 #include "content/screens/rope_crosshair.h"
 #include "content/screens/screen_kit.h"
+#include "content/screens/wanted_stars.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
@@ -220,7 +222,8 @@ Hud BuildHud(engine::SceneObject& game) {
     // The middle of the view: the rope's crosshair.
     BuildRopeCrosshair(hud);
 
-    // Top centre, under the wanted stars' place: the danger banner.
+    // Top centre: the wanted stars, and under them the danger banner.
+    BuildWantedStars(hud);
     auto& danger = Node(hud, "Danger", {0.5f, 1}, {0.5f, 1}, {0, -360}, {760, 80});
     auto& dangerPanel = Fill(danger, "Panel");
     CardBox(dangerPanel, engine::HexColor("#F04A4F", 0.9f), 40).RaycastTarget = false;
@@ -243,6 +246,9 @@ Hud BuildHud(engine::SceneObject& game) {
     manager.StartedShowTime = tuning.StartedShowTime;
     manager.MessageLifeTime = tuning.MessageLifeTime;
     manager.MaxMessageCount = tuning.MaxMessageCount;
+
+    // The kill combos' meter and the running buffs.
+    BuildComboHud(hud);
     return built;
 }
 
