@@ -28,6 +28,7 @@
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
+#include "game/character/setup/dont_go_through_things.h"
 #include "play/playtest.h"
 
 namespace {
@@ -62,6 +63,8 @@ protected:
     void Place(Vec3 at, Vec3 forward) {
         hero->SetPose(at, engine::LookRotation(forward));
         hero->Get<engine::Rigidbody>()->SetVelocity(Vec3(0));
+        // A jump across the city is no movement: the tunnelling guard starts from here.
+        if (auto* guard = hero->Get<game::character::setup::DontGoThroughThings>()) guard->SetPrevPostion();
         Seconds(2);
     }
     /// Draws a box of `size` on the object, so the pictures show it.
