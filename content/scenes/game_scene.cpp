@@ -8,6 +8,7 @@
 #include "content/controls/build_controls.h"
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
+#include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -170,6 +171,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city, canvas] {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
+        people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
     });
 }

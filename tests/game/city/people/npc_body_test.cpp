@@ -1,0 +1,120 @@
+// A person's body and calm controllers: the controller exchange, the calm walker's reaction to a
+// hit, the sidewalk walk and the turn back when blocked, and the voice's cooldowns.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/error.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/time.h"
+#include "game/city/people/pedestrian_humanoid_controller.h"
+#include "game/city/people/simple_humanoid_controller.h"
+#include "game/city/people/talking_object.h"
+#include "tests/game/city/people/npc_fixture.h"
+
+namespace npc_test {
+namespace {
+
+using game::city::people::BaseControllerNPC;
+using game::city::people::NPCControllerType;
+using game::city::people::PedestrianHumanoidController;
+using game::city::people::SimpleHumanoidController;
+using game::city::people::TalkingObject;
+
+using NpcBodyTest = NpcWorld;
+
+TEST_F(NpcBodyTest, ChangingToTheCurrentTypeKeepsTheControllerAndAMissingTypeThrows) {
+    auto& npc = Lend(Vec3(0, 0, 0));
+    ASSERT_EQ(npc.CurrentControllerType(), NPCControllerType::Simple) << "lent with its quiet controller";
+    auto* calm = dynamic_cast<SimpleHumanoidController*>(npc.CurrentController());
+    ASSERT_NE(calm, nullptr);
+    EXPECT_EQ(calm->Owner().Parent(), &npc.Owner());
+    calm->SetMovePoint(Vec3(4, 0, 0));
+
+    BaseControllerNPC* same = nullptr;
+    npc.ChangeController(NPCControllerType::Simple, same);
+    EXPECT_EQ(same, calm);
+    EXPECT_EQ(calm->MovePoint, Vec3(4, 0, 0)) << "not initialised again";
+
+    npc.ChangeController(NPCControllerType::Pedestrian);
+    EXPECT_NE(dynamic_cast<PedestrianHumanoidController*>(npc.CurrentController()), nullptr);
+    EXPECT_TRUE(Returned(calm->Owner())) << "the calm controller went back to its pool";
+
+    try {
+        npc.ChangeController(NPCControllerType::Smart);
+        FAIL() << "no template serves Smart";
+    } catch (const engine::Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Controller type 'Smart' for NPC '" + npc.Owner().Name() + "' not assigned!");
+    }
+    EXPECT_EQ(npc.CurrentController(), nullptr);
+    EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::None);
+}
+
+TEST_F(NpcBodyTest, AHitOnACalmPersonAsksForItsFighterAndTheHitStillCounts) {
+    auto& npc = Lend(Vec3(0, 0, 0));
+    auto& status = StatusOf(npc);
+    // No fighter among a civilian's controllers yet: the error is logged, the hit goes on.
+    status.OnHit(game::character::damage::DamageType::MeleeHit, nullptr, 100, Vec3(0, 1, 0), Vec3(0, 0, 1), 0);
+    EXPECT_TRUE(status.Dead) << "the exchange did not stop the hit";
+    EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::None);
+}
+
+TEST_F(NpcBodyTest, AWalkerFollowsItsLaneAndTurnsBackAfterFourSecondsBlocked) {
+    const auto map = Sidewalk(3);
+    auto& npc = Lend((*map)[0].Point);
+    npc.ChangeController(NPCControllerType::Pedestrian);
+    auto* walker = dynamic_cast<PedestrianHumanoidController*>(npc.CurrentController());
+    ASSERT_NE(walker, nullptr);
+    walker->InitPedestrianPath(*map, (*map)[0], (*map)[1], 1);
+    Seconds(3);
+    EXPECT_GT(npc.Owner().Position().z, 2.5f) << "walking toward the next point";
+    EXPECT_TRUE(walker->IsMoving());
+
+    // Somebody stands in the way.
+    auto& wall = world.CreateObject("Somebody");
+    wall.SetLayer(engine::Layers::NameToLayer("Character"));
+    wall.SetPosition(npc.Owner().Position() + Vec3(0, 0, 1.2f));
+    wall.Add<engine::BoxCollider>(Vec3(2, 2, 0.4f)).SetCenter(Vec3(0, 1, 0));
+    wall.Add<engine::Rigidbody>().SetKinematic(true);
+    Seconds(1);
+    EXPECT_FALSE(walker->IsMoving()) << "stopped in front of it";
+    const auto* from = walker->CurrentFromPoint();
+    const auto* to = walker->CurrentToPoint();
+    EXPECT_EQ(from, &(*map)[0]) << "on its first link";
+    EXPECT_EQ(to, &(*map)[1]);
+    Seconds(2.5f);
+    EXPECT_EQ(walker->CurrentToPoint(), to) << "still waiting";
+    Seconds(2);
+    EXPECT_EQ(walker->CurrentToPoint(), from) << "turned back after standing four seconds";
+    EXPECT_EQ(walker->CurrentFromPoint(), to);
+    const float z = npc.Owner().Position().z;
+    Seconds(3);
+    EXPECT_LT(npc.Owner().Position().z, z - 1) << "walking back";
+}
+
+TEST_F(NpcBodyTest, AMissedLineBlocksTheVoiceForOneLengthAHeardOneForTwo) {
+    auto& npc = Lend(Vec3(0, 0, 0));
+    auto* voice = npc.NPCPhrases.Get();
+    ASSERT_NE(voice, nullptr);
+    const std::vector<float> silence(1000, 0.0f);
+    const auto clip = engine::AudioClip::FromSamples("Hey", silence, 1, 1000);  // 1 s
+    for (const float chance : {0.0f, 1.0f}) {
+        voice->Phrases = {{TalkingObject::PhraseType::Greeting, {clip}, chance}};
+        Seconds(2.5f);
+        const float now = static_cast<float>(engine::Time::GameTime());
+        voice->TalkPhraseOfType(TalkingObject::PhraseType::Greeting);
+        EXPECT_NEAR(voice->NextAvaibleTalkTime() - now, chance > 0 ? 2 : 1, 1e-3f) << "chance " << chance;
+        const float blocked = voice->NextAvaibleTalkTime();
+        voice->TalkPhraseOfType(TalkingObject::PhraseType::Greeting);
+        EXPECT_FLOAT_EQ(voice->NextAvaibleTalkTime(), blocked) << "a blocked voice tries nothing";
+    }
+    EXPECT_TRUE(voice->IsGreetingAvaible()) << "a calm person greets";
+}
+
+}  // namespace
+}  // namespace npc_test
