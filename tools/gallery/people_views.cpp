@@ -128,14 +128,14 @@ StreetCounts Faces(engine::World& world) {
 // The twelve civilians of the city in two rows, walking and standing.
 StreetCounts Civilians(engine::World& world) {
     StreetCounts counts;
-    Floor(world, {-4, 0, -3}, {4, 0, 3}, 0xD2C2AA);
+    Floor(world, {-5, 0, -3}, {5, 0, 3}, 0xD2C2AA);
     const auto idle = people::PeopleClip("Idle");
     const auto walk = people::PeopleClip("Walk");
     const int count = people::npc::CivilianLookCount;
     for (int i = 0; i < count; ++i) {
         const int row = i / 6, column = i % 6;
-        const float x = -3.0f + 1.2f * static_cast<float>(column) + 0.6f * static_cast<float>(row);
-        const float z = row == 0 ? -1.0f : 0.9f;
+        const float x = -3.4f + 1.3f * static_cast<float>(column) + 0.65f * static_cast<float>(row);
+        const float z = row == 0 ? -1.4f : 1.0f;
         auto& body =
             Person(world, people::npc::CivilianLook(i), {x, 0, z}, static_cast<float>((i * 29) % 50) - 25, counts);
         if (i % 2 == 0)
@@ -143,7 +143,7 @@ StreetCounts Civilians(engine::World& world) {
         else
             Pose(body, *walk, walk->Length * 0.13f * static_cast<float>(i));
     }
-    Camera(world, {0, 1.7f, 8.0f}, {0, 0.9f, -0.1f}, 36);
+    Camera(world, {0.3f, 3.2f, 9.5f}, {0.3f, 0.8f, -0.2f}, 36);
     return counts;
 }
 

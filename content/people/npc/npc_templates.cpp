@@ -80,7 +80,7 @@ void BuildCivilian(engine::SceneObject& root, int look) {
     status.SetNPCShootVectorOffset(Vec3(0, 1.4f, 0));
     status.Ragdoll = &CivilianRagdoll(look);
     status.RagdollWakeUper = &ragdoll::WakeUpObject();
-    status.RagdollDestroyTimeValue = 12;
+    status.RagdollDestroyTimeValue = 8;
     status.WaterSensor = engine::Ref<game::character::sensors::CharacterWaterSensor>(waterSensor);
 
     npc.Controllers = {{NPCControllerType::Simple, &SimpleControllerTemplate()},

@@ -81,7 +81,12 @@ void BaseNPC::OnAlarm(character::damage::HitEntity* disturber) {
     if (disturber && status)
         if (auto* factions = factions::FactionsManager::InstanceOrNull())
             if (factions->GetRelations(disturber->Faction, status->Faction) == factions::Relations::Friendly) return;
-    ChangeController(NPCControllerType::Smart);
+    try {
+        ChangeController(NPCControllerType::Smart);
+    } catch (const engine::Error& error) {
+        // The alarm goes on to the others; this person is left without a controller.
+        engine::log::Error(error.what());
+    }
 }
 
 void BaseNPC::TryTalk(TalkingObject::PhraseType type) {
