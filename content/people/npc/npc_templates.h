@@ -1,8 +1,8 @@
 #pragma once
 // The templates of the city's people: a civilian body in each of the twelve looks with its own
 // ragdoll, and the calm controllers (standing and sidewalk walker) they exchange through the pool.
-// The fighting controller is not among a civilian's controllers yet: an alarm or a hit then
-// leaves the person standing without one (the error is logged).
+// The fighting controller is not among a civilian's controllers yet: alarms and hits leave a
+// civilian calm (knocked down, it gets up and walks on).
 
 #include "engine/scene/template.h"
 

@@ -1,11 +1,11 @@
 #include "game/city/people/base_npc.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/character/sensors/water_sensor.h"
@@ -58,6 +58,11 @@ void BaseNPC::ChangeController(NPCControllerType newControllerType, BaseControll
     controller = currentNpcController.Get();
 }
 
+bool BaseNPC::HasController(NPCControllerType type) const {
+    return std::ranges::any_of(Controllers,
+                               [type](const NPCControllerLink& link) { return link.ControllerType == type && link.Controller; });
+}
+
 void BaseNPC::DeInitCurrentController() {
     if (auto* controller = currentNpcController.Get()) {
         controller->DeInit();
@@ -81,12 +86,8 @@ void BaseNPC::OnAlarm(character::damage::HitEntity* disturber) {
     if (disturber && status)
         if (auto* factions = factions::FactionsManager::InstanceOrNull())
             if (factions->GetRelations(disturber->Faction, status->Faction) == factions::Relations::Friendly) return;
-    try {
-        ChangeController(NPCControllerType::Smart);
-    } catch (const engine::Error& error) {
-        // The alarm goes on to the others; this person is left without a controller.
-        engine::log::Error(error.what());
-    }
+    // A person without a fighter among its controllers stays as it is.
+    if (HasController(NPCControllerType::Smart)) ChangeController(NPCControllerType::Smart);
 }
 
 void BaseNPC::TryTalk(TalkingObject::PhraseType type) {

@@ -66,7 +66,11 @@ public:
     void Init() override;
     /// Pool return: the controller is de-initialised and goes back to its pool.
     void DeInit() override;
+    /// Anybody but a friend makes the person a fighter (when it has a fighter among its
+    /// controllers; otherwise it stays as it is).
     virtual void OnAlarm(character::damage::HitEntity* disturber);
+    /// Whether `Controllers` holds a template for the type.
+    bool HasController(NPCControllerType type) const;
     void ChangeController(NPCControllerType newControllerType);
     /// Throws engine::Error "Controller type '<type>' for NPC '<name>' not assigned!" when no
     /// template serves the type (the body is then left without a controller).

@@ -97,14 +97,14 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, engine::Vec3 forceVecto
 }
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(float health, engine::SceneObject*& initedRagdoll) {
-    Replace(health > 0, initedRagdoll);
+    Replace(health > 0, health, initedRagdoll);
 }
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initedRagdoll) {
-    Replace(canWakeUp, initedRagdoll);
+    Replace(canWakeUp, Health.Current, initedRagdoll);
 }
 
-void HumanoidStatusNPC::Replace(bool alive, engine::SceneObject*& initedRagdoll) {
+void HumanoidStatusNPC::Replace(bool alive, float episodeHealth, engine::SceneObject*& initedRagdoll) {
     initedRagdoll = nullptr;
     if (!Ragdoll || currentRagdoll) return;
     const engine::Template* chosen = Ragdoll;
@@ -120,6 +120,8 @@ void HumanoidStatusNPC::Replace(bool alive, engine::SceneObject*& initedRagdoll)
     if (!pool) throw engine::Error("Current ragdoll for object " + Owner().Name() + " not inited!");
     engine::SceneObject& ragdoll = pool->GetFromPool(*chosen);
     currentRagdoll = engine::Ref<engine::SceneObject>(ragdoll);
+    // An earlier episode's wake-up part went back to its pool and may serve somebody else now.
+    currentWakeUper = nullptr;
     pool->AddBeforeReturnEvent(&ragdoll, core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), &ragdoll,
                                                                       [this](engine::SceneObject& returning) {
                                                                           if (currentRagdoll.Get() == &returning)
@@ -157,14 +159,14 @@ void HumanoidStatusNPC::Replace(bool alive, engine::SceneObject*& initedRagdoll)
     }
 
     if (alive) {
-        if (RagdollWakeUper) StartWakeUp(ragdoll);
+        if (RagdollWakeUper) StartWakeUp(ragdoll, episodeHealth);
         return;
     }
     if (hips) character::ragdoll::RagdollWakeUper::SetupRagdollMark(*hips);
     if (RagdollDestroyTimeValue > 0) pool->ReturnToPoolWithDelay(&ragdoll, RagdollDestroyTimeValue);
 }
 
-void HumanoidStatusNPC::StartWakeUp(engine::SceneObject& ragdoll) {
+void HumanoidStatusNPC::StartWakeUp(engine::SceneObject& ragdoll, float episodeHealth) {
     auto* wakeUper = ragdoll.GetInChildren<character::ragdoll::RagdollWakeUper>(true);
     if (!wakeUper) {
         engine::SceneObject* hips = ragdoll.Find(HipsPath);
@@ -176,7 +178,7 @@ void HumanoidStatusNPC::StartWakeUp(engine::SceneObject& ragdoll) {
         if (!wakeUper) return;
     }
     currentWakeUper = engine::Ref<character::ragdoll::RagdollWakeUper>(*wakeUper);
-    wakeUper->Init(Owner(), Health.Max, Health.Current, Defence, Faction);
+    wakeUper->Init(Owner(), Health.Max, episodeHealth, Defence, Faction);
 }
 
 void HumanoidStatusNPC::CopyTransformRecurse(engine::SceneObject& model, engine::SceneObject& ragdoll) {

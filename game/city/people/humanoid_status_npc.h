@@ -48,7 +48,8 @@ public:
 
     void ReplaceOnRagdoll(bool canWakeUp);
     void ReplaceOnRagdoll(bool canWakeUp, engine::Vec3 forceVector);
-    /// Starts the episode with `health` (alive when above 0).
+    /// Starts the episode with `health` (alive when above 0): the ragdoll lies with that health
+    /// and hands it back when the person gets up (the super kick and the rope drag call this).
     void ReplaceOnRagdoll(float health, engine::SceneObject*& initedRagdoll);
     void ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initedRagdoll);
 
@@ -68,9 +69,9 @@ protected:
     void OnCreate() override;
 
 private:
-    void Replace(bool alive, engine::SceneObject*& initedRagdoll);
+    void Replace(bool alive, float episodeHealth, engine::SceneObject*& initedRagdoll);
     void CopyTransformRecurse(engine::SceneObject& model, engine::SceneObject& ragdoll);
-    void StartWakeUp(engine::SceneObject& ragdoll);
+    void StartWakeUp(engine::SceneObject& ragdoll, float episodeHealth);
 
     engine::Ref<engine::SceneObject> currentRagdoll;
     engine::Ref<character::ragdoll::RagdollWakeUper> currentWakeUper;

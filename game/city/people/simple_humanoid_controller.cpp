@@ -1,8 +1,6 @@
 #include "game/city/people/simple_humanoid_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
 #include "engine/scene/scene_object.h"
@@ -104,13 +102,10 @@ void SimpleHumanoidController::LerpLookToPoint(engine::Vec3 point, float rotatio
 void SimpleHumanoidController::BecomeSmartOnHit(character::damage::HitEntity* /*disturber*/) {
     auto* npc = CurrentControlledNpc();
     if (!npc) return;
+    // Whoever hit it; a person without a fighter among its controllers stays calm.
+    if (!npc->HasController(NPCControllerType::Smart)) return;
     BaseControllerNPC* controller = nullptr;
-    try {
-        npc->ChangeController(NPCControllerType::Smart, controller);
-    } catch (const engine::Error& error) {
-        // The hit itself goes on (its death, its events); the person is left without a controller.
-        engine::log::Error(error.what());
-    }
+    npc->ChangeController(NPCControllerType::Smart, controller);
 }
 
 }  // namespace game::city::people

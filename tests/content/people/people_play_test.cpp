@@ -54,8 +54,6 @@ protected:
 };
 
 TEST_F(PeoplePlay, PeopleWalkTheSidewalksFallWhenStruckGetUpAndTheDeadAreCleared) {
-    // The civilians have no fighter yet: every alarm and hit logs that and leaves them standing.
-    ExpectError("Controller type 'Smart'");
     Boot("Game", true);
     Seconds(3);
     hero = World().Find("Player");

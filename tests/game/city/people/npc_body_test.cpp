@@ -55,13 +55,15 @@ TEST_F(NpcBodyTest, ChangingToTheCurrentTypeKeepsTheControllerAndAMissingTypeThr
     EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::None);
 }
 
-TEST_F(NpcBodyTest, AHitOnACalmPersonAsksForItsFighterAndTheHitStillCounts) {
+TEST_F(NpcBodyTest, AHitOrAnAlarmLeavesAPersonWithoutAFighterAsItIs) {
     auto& npc = Lend(Vec3(0, 0, 0));
     auto& status = StatusOf(npc);
-    // No fighter among a civilian's controllers yet: the error is logged, the hit goes on.
-    status.OnHit(game::character::damage::DamageType::MeleeHit, nullptr, 100, Vec3(0, 1, 0), Vec3(0, 0, 1), 0);
-    EXPECT_TRUE(status.Dead) << "the exchange did not stop the hit";
-    EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::None);
+    auto* calm = npc.CurrentController();
+    status.OnHit(game::character::damage::DamageType::MeleeHit, nullptr, 10, Vec3(0, 1, 0), Vec3(0, 0, 1), 0);
+    status.OnStatusAlarm(&status);
+    EXPECT_EQ(npc.CurrentController(), calm);
+    EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::Simple);
+    EXPECT_FLOAT_EQ(status.Health.Current, 90) << "the hit counts";
 }
 
 TEST_F(NpcBodyTest, AWalkerFollowsItsLaneAndTurnsBackAfterFourSecondsBlocked) {

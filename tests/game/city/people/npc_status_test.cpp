@@ -131,6 +131,23 @@ TEST_F(NpcStatusTest, ABodyLentAgainWhileItsCorpseLiesFallsAndDiesInARagdollOfIt
     EXPECT_NE(fallen->Find("metarig/hips")->Get<game::character::ragdoll::RagdollMark>(), nullptr);
 }
 
+TEST_F(NpcStatusTest, AKnockDownWithAHealthLiesWithItAndHandsItBack) {
+    auto& npc = Lend(Vec3(0, 0, 0));
+    auto& status = StatusOf(npc);
+    engine::SceneObject* ragdoll = nullptr;
+    status.ReplaceOnRagdoll(40.0f, ragdoll);
+    ASSERT_NE(ragdoll, nullptr);
+    ASSERT_NE(status.CurrentWakeUper(), nullptr);
+    for (int i = 0; i < 20 && status.CurrentRagdoll(); ++i) Seconds(0.5f);
+    EXPECT_EQ(status.CurrentRagdoll(), nullptr) << "the person got up";
+    EXPECT_FLOAT_EQ(status.Health.Current, 40);
+
+    engine::SceneObject* none = nullptr;
+    status.ReplaceOnRagdoll(0.0f, none);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(status.CurrentWakeUper(), nullptr) << "no health: a ragdoll that lies";
+}
+
 TEST_F(NpcStatusTest, TheDropFollowsThePlayersHealth) {
     auto& player = world.CreateObject("Player").Add<HitEntity>();
     std::vector<std::pair<Vec3, int>> packs;
