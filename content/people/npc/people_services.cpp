@@ -8,14 +8,17 @@
 #include "content/people/npc/civilian_looks.h"
 #include "content/people/npc/npc_templates.h"
 #include "engine/math/vector.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_object.h"
+#include "game/character/sensors/sensor_ports.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/city/people/base_npc.h"
 #include "game/city/people/pedestrian_humanoid_controller.h"
 #include "game/city/people/people_ports.h"
+#include "game/city/people/talking_object.h"
 #include "game/city/road_lanes.h"
 #include "game/city/road_map.h"
 #include "game/core/objects/pool_manager.h"
@@ -50,6 +53,13 @@ private:
         ports.SpecificRagdoll = [](game::character::damage::DamageType, people::HumanoidStatusNPC&) {
             return static_cast<const engine::Template*>(nullptr);
         };
+        // The hero's proximity trigger: a calm person it meets greets it.
+        game::character::sensors::GameSensorPorts().GreetIfCalm = [](engine::Collider& other) {
+            auto* npc = other.Owner().GetInParent<people::BaseNPC>();
+            auto* voice = npc ? npc->NPCPhrases.Get() : nullptr;
+            if (voice && voice->IsGreetingAvaible())
+                voice->TalkPhraseOfType(people::TalkingObject::PhraseType::Greeting);
+        };
         auto& pool = game::core::PoolManager::Instance();
         for (int look = 0; look < CivilianLookCount; ++look) {
             pool.InitPoolingPrefab(CivilianTemplate(look), 1);
@@ -62,6 +72,7 @@ private:
     void OnDestroy() override {
         people::Ports().PedestrianMap = nullptr;
         people::Ports().SpecificRagdoll = nullptr;
+        game::character::sensors::GameSensorPorts().GreetIfCalm = nullptr;
     }
     void OnStep() override { slowUpdate.ProceedOnFixedUpdate(); }
 

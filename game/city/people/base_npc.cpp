@@ -59,8 +59,8 @@ void BaseNPC::ChangeController(NPCControllerType newControllerType, BaseControll
 }
 
 bool BaseNPC::HasController(NPCControllerType type) const {
-    return std::ranges::any_of(Controllers,
-                               [type](const NPCControllerLink& link) { return link.ControllerType == type && link.Controller; });
+    return std::ranges::any_of(
+        Controllers, [type](const NPCControllerLink& link) { return link.ControllerType == type && link.Controller; });
 }
 
 void BaseNPC::DeInitCurrentController() {

@@ -10,10 +10,12 @@
 #include "engine/base/error.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/city/people/pedestrian_humanoid_controller.h"
 #include "game/city/people/simple_humanoid_controller.h"
 #include "game/city/people/talking_object.h"
+#include "game/core/objects/sector_manager.h"
 #include "tests/game/city/people/npc_fixture.h"
 
 namespace npc_test {
@@ -97,6 +99,24 @@ TEST_F(NpcBodyTest, AWalkerFollowsItsLaneAndTurnsBackAfterFourSecondsBlocked) {
     const float z = npc.Owner().Position().z;
     Seconds(3);
     EXPECT_LT(npc.Owner().Position().z, z - 1) << "walking back";
+}
+
+TEST_F(NpcBodyTest, APersonLentOutsideTheActiveSectorsGoesBackAfterItsGraceSecond) {
+    auto& eye = world.CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    auto& sectors = world.CreateObject("Sectors").Add<game::core::SectorManager>();
+    sectors.SectorSize = 100;
+    sectors.SectorLineCount = 10;
+    Frames(2);
+    auto& near = Lend(Vec3(20, 0, 20));
+    auto& far = Lend(Vec3(400, 0, 400));
+    ASSERT_FALSE(sectors.IsInActiveSector(far.Owner().Position()));
+    Seconds(0.9f);
+    EXPECT_FALSE(Returned(far.Owner())) << "safe for its first second";
+    Seconds(1.2f);
+    EXPECT_TRUE(Returned(far.Owner())) << "gone within two seconds";
+    EXPECT_FALSE(Returned(near.Owner()));
 }
 
 TEST_F(NpcBodyTest, AMissedLineBlocksTheVoiceForOneLengthAHeardOneForTwo) {
