@@ -85,6 +85,7 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObj
     BuildSea(city);
     CityBuild built;
     built.Roads = BuildRoadGraphs(city, blocks);
+    city.Root.Add<CityRoads>().Roads = built.Roads;
     built.Counts = city.Mesh.Flush(world, city.Root);
     built.Solids = static_cast<int>(city.Boxes.size());
     AddSun(world, city.Root);

@@ -13,6 +13,7 @@
 #include "content/city/build/city_mesh.h"
 #include "content/city/plan/city_plan.h"
 #include "content/city/roads/road_graph.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 class World;
@@ -27,6 +28,12 @@ struct CityBuild {
     CityRoadMaps Roads;
     int Solids = 0;
     int NavigationPolygons = 0;
+};
+
+/// On the "City" root: the baked road maps, for the people and traffic of the scene.
+class CityRoads final : public engine::Component {
+public:
+    CityRoadMaps Roads;
 };
 
 /// Builds the city into the scene being built, under its root "City", and returns that root (a

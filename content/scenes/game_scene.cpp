@@ -9,6 +9,7 @@
 #include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
+#include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -176,6 +177,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
         weapons::BuildAmmoStore(scene);
+        people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });

@@ -11,6 +11,7 @@
 #include "content/kit/shapes.h"
 #include "content/people/clip_library.h"
 #include "content/people/figure.h"
+#include "content/people/npc/civilian_looks.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -124,6 +125,28 @@ StreetCounts Faces(engine::World& world) {
     return counts;
 }
 
+// The twelve civilians of the city in two rows, walking and standing.
+StreetCounts Civilians(engine::World& world) {
+    StreetCounts counts;
+    Floor(world, {-5, 0, -3}, {5, 0, 3}, 0xD2C2AA);
+    const auto idle = people::PeopleClip("Idle");
+    const auto walk = people::PeopleClip("Walk");
+    const int count = people::npc::CivilianLookCount;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 6, column = i % 6;
+        const float x = -3.4f + 1.3f * static_cast<float>(column) + 0.65f * static_cast<float>(row);
+        const float z = row == 0 ? -1.4f : 1.0f;
+        auto& body =
+            Person(world, people::npc::CivilianLook(i), {x, 0, z}, static_cast<float>((i * 29) % 50) - 25, counts);
+        if (i % 2 == 0)
+            Pose(body, *idle, 0.35f * static_cast<float>(i));
+        else
+            Pose(body, *walk, walk->Length * 0.13f * static_cast<float>(i));
+    }
+    Camera(world, {0.3f, 3.2f, 9.5f}, {0.3f, 0.8f, -0.2f}, 36);
+    return counts;
+}
+
 constexpr int RowsPerStrip = 4;
 constexpr int FramesPerRow = 8;
 
@@ -161,7 +184,8 @@ StreetCounts Strip(engine::World& world, int sheet) {
 }  // namespace
 
 std::vector<PeopleSheet> PeopleSheets() {
-    std::vector<PeopleSheet> sheets = {{"people-figures", Figures}, {"people-hero", Hero}, {"people-faces", Faces}};
+    std::vector<PeopleSheet> sheets = {
+        {"people-figures", Figures}, {"people-hero", Hero}, {"people-faces", Faces}, {"people-civilians", Civilians}};
     const int strips = static_cast<int>((people::PeopleClips().size() + RowsPerStrip - 1) / RowsPerStrip);
     for (int i = 0; i < strips; ++i)
         sheets.push_back(
