@@ -181,6 +181,8 @@ void BuildPlayerBody(engine::SceneObject& root) {
     // Used once the shop's explosive landing is bought.
     player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
+    // The hero is the player's side: its hits and kills are the player's crimes and combos.
+    player.Faction = game::character::damage::Faction::Player;
     // The player's owner sets the body up through it when it takes the body over.
     root.Add<game::character::owner::PlayerInitializer>();
     root.GetInChildren<game::character::sensors::PlayerSurfaceSensor>(true)->player =
