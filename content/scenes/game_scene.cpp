@@ -6,6 +6,7 @@
 #include "content/city/build_city.h"
 #include "content/city/factions_service.h"
 #include "content/controls/build_controls.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
@@ -165,6 +166,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene] {
         BuildServices(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
+        effects::BuildCombatEffects(scene);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Item identifiers of the weapons. The negative values mark what is not a weapon of the shop: a kill
-// by the super kick or by another ability, any weapon, none. The shop's weapons follow `Fists`.
+// by the super kick or by another ability, any weapon, none. The weapon models follow `Fists`.
 
 #include <cstdint>
 
@@ -12,6 +12,31 @@ enum class WeaponNameList : std::int32_t {
     Any = -2,
     None = -1,
     Fists = 0,
+    Baton = 1,
+    Bat = 2,
+    SmallKnife = 3,
+    Crowbar = 4,
+    GolfClub = 5,
+    Knife = 6,
+    Axe = 7,
+    Glock = 8,
+    Magnum = 9,
+    DesertEagle = 10,
+    Ak74 = 11,
+    M4A1 = 12,
+    PKM = 13,
+    Shotgun = 14,
+    ShortShotgun = 15,
+    SPAS = 16,
+    Uzi = 17,
+    Launcher = 18,
+    Blaster = 19,
+    Lasergun = 20,
+    Railgun = 21,
+    FLASH = 22,
+    RPG = 23,
+    Minigun = 24,
+    PlasmaBlades = 25,
 };
 
 }  // namespace game::character::damage

@@ -1,0 +1,49 @@
+#pragma once
+// GameItem: one entry of the item catalogue (a component on an object under ItemsManager). Its id
+// keys every stored table of the shop; its kind decides which subclass it is.
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game::progression::catalogue {
+
+enum class ItemsTypes {
+    None = -1,
+    Weapon = 0,
+    PatronContainer = 1,
+    Clothes = 2,
+    Accessory = 3,
+    Ability = 4,
+    Pack = 5,
+    Bonus = 6,
+    PowerUp = 7,
+    Vehicle = 8,
+    Money = 9,
+};
+
+/// The shop's values of an item, as far as the game reads them yet.
+struct ShopVariables {
+    bool HideInShop = false;
+    int price = 0;
+    bool gemPrice = false;  ///< Priced in gems and owned in the gem table; else coins.
+    std::string Name;
+    int MaxAmount = 0;       ///< 0 no cap, 1 a single possession, above 1 a cap on the count.
+    int PerStackAmount = 1;  ///< Added to the owned count per purchase or grant.
+    std::string Description;
+};
+
+class GameItem : public engine::Component {
+public:
+    int ID = 0;
+    ItemsTypes Type = ItemsTypes::None;
+    ShopVariables ShopVariables;
+    bool bVideoItem = false;
+
+    virtual bool CanBeBought() const { return true; }
+    virtual bool CanBeEquiped() const { return true; }
+    /// Run once when the catalogue is assembled.
+    virtual void Init() {}
+};
+
+}  // namespace game::progression::catalogue
