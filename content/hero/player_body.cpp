@@ -17,6 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/character/motor/animation_controller.h"
+#include "game/character/owner/player_initializer.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
 #include "game/character/sensors/climbing_sensors.h"
@@ -119,6 +120,9 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
+    // The player's owner sets the body up through it when it takes the body over.
+    root.Add<game::character::owner::PlayerInitializer>();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);

@@ -8,6 +8,7 @@
 #include "content/controls/build_controls.h"
 #include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
+#include "content/hero/player_owner.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -73,7 +74,7 @@ class CityQuality final : public engine::Component {
     void Apply() { city::ApplyCityQuality(TheWorld(), game::core::QualityManager::QualityLevel()); }
 };
 
-void BuildServices(engine::SceneBuilder& scene) {
+engine::SceneObject& BuildServices(engine::SceneBuilder& scene) {
     auto& services = scene.Root("GameServices");
     services.Add<game::core::GameManager>();
     services.Add<game::core::PoolManager>();
@@ -86,6 +87,7 @@ void BuildServices(engine::SceneBuilder& scene) {
     people::ragdoll::InstallRagdolls(services);
     auto* options = scene.TheWorld().Service<SessionOptions>();
     city::InstallFactions(services, options && options->Development);
+    return services;
 }
 
 engine::SceneObject& BuildCameraRoot(engine::SceneBuilder& scene) {
@@ -139,7 +141,7 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
         cameraRoot.Add<CameraEffectKeys>();
 }
 
-void BuildInterface(engine::SceneBuilder& scene) {
+engine::SceneObject& BuildInterface(engine::SceneBuilder& scene) {
     auto& canvas = scene.Root("UI").AddChild("Canvas");
     canvas.Add<engine::Canvas>().SortOrder = 10;
     screens::BuildGameInterface(canvas, [](engine::SceneObject& game) { BuildControls(game); });
@@ -149,6 +151,7 @@ void BuildInterface(engine::SceneBuilder& scene) {
     auto& waiting = scene.Root("WaitingCanvas");
     waiting.Add<engine::Canvas>().SortOrder = 50;
     screens::BuildWaitingPanel(waiting);
+    return canvas;
 }
 }  // namespace
 
@@ -162,9 +165,12 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildViewer(scene, cameraRoot, **city);
         BuildCameraVolumes(**city);
     });
-    scene.Later([&scene] { BuildInterface(scene); });
-    scene.Later([&scene] {
-        BuildServices(scene);
+    // The scene's roots are found by name only once it is loaded.
+    auto canvas = std::make_shared<engine::SceneObject*>(nullptr);
+    scene.Later([&scene, canvas] { *canvas = &BuildInterface(scene); });
+    scene.Later([&scene, city, canvas] {
+        auto& services = BuildServices(scene);
+        hero::InstallPlayerOwner(services, **city, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });

@@ -1,5 +1,6 @@
 #include "content/screens/game_interface.h"
 
+#include "content/screens/death_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/map_screen.h"
 #include "content/screens/marks.h"
@@ -32,6 +33,7 @@ void BuildGameInterface(engine::SceneObject& canvas,
     auto& map = BuildMiniMap(canvas, hud);
     const PauseScreen pause = BuildPauseScreen(canvas, map);
     const ResultPanels results = BuildResultPanels(canvas);
+    BuildDeathScreen(canvas);
     BuildYesNoOffer(canvas);
     BuildTooltip(canvas);
     BuildToast(canvas);

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's interface: the heads-up display over the on-screen controls (map, level and
 // bars, money and gems, pause, log, toast, danger banner, marks), the pause screen with its map,
-// quests, achievements and settings pages, the won and lost panels and the yes/no offer.
+// quests, achievements and settings pages, the won and lost panels, the death screen and the yes/no offer.
 
 #include <functional>
 

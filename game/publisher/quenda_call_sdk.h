@@ -128,6 +128,12 @@ public:
     /// closes, or at once when there is none to show. Returns at once.
     void Loading(Action loadingSuccess);
 
+    // ---- rewarded videos ------------------------------------------------------------------------
+    /// The death screen's video instead of the respawn fee: a video ticket when there is one (it is
+    /// spent), else the rewarded video "63" when the plugin has one. False, after the toast that
+    /// there is none, when neither.
+    bool PlayerDied();
+
     // ---- native picture adverts ----------------------------------------------------------------
     std::string GetAdsID();
     void PreLoadAd();

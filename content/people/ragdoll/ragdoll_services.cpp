@@ -24,13 +24,8 @@ class RagdollServices final : public engine::Component {
             for (int kind = 0; kind <= static_cast<int>(DamageType::Energy); ++kind)
                 pool->InitPoolingPrefab(DeathRagdoll(static_cast<DamageType>(kind)), 1);
         }
-        auto& kept = TheWorld().Instantiate(PlayerRagdoll(), &Owner());
-        kept.SetActive(false);
-        playerRagdoll = engine::Ref<engine::SceneObject>(kept);
-
+        // The player's owner makes the player's ragdoll and hands out the death ragdolls.
         auto& ports = game::character::body::Ports();
-        ports.PlayerRagdoll = [ragdoll = playerRagdoll] { return ragdoll.Get(); };
-        ports.GetSpecificRagdoll = [](DamageType kind) { return &DeathRagdoll(kind); };
         ports.PlayerSeesPoint = [world = &TheWorld()](engine::Vec3 point) {
             auto* camera = engine::Camera::Main();
             auto* physics = world->Service<engine::PhysicsWorld>();
@@ -40,14 +35,7 @@ class RagdollServices final : public engine::Component {
                                       engine::QueryTriggers::Ignore);
         };
     }
-    void OnDestroy() override {
-        auto& ports = game::character::body::Ports();
-        ports.PlayerRagdoll = nullptr;
-        ports.GetSpecificRagdoll = nullptr;
-        ports.PlayerSeesPoint = nullptr;
-    }
-
-    engine::Ref<engine::SceneObject> playerRagdoll;
+    void OnDestroy() override { game::character::body::Ports().PlayerSeesPoint = nullptr; }
 };
 
 }  // namespace

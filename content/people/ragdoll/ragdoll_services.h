@@ -1,8 +1,8 @@
 #pragma once
 // The ragdolls of a game scene: the pools of the wake-up part, the chest sensor, the NPC ragdoll
-// and the death ragdolls, the one ragdoll kept for the player's body, and the body ports that hand
-// them out (the player's ragdoll, the death ragdoll for the kind of the last hit, the player's line
-// of sight to a floating body). The player's owner may take the ports over when it starts.
+// and the death ragdolls, and the body port of the player's line of sight to a floating body. The
+// player's own ragdoll and the choice of a death ragdoll are the player's owner's
+// (content/hero/player_owner.h).
 
 namespace engine {
 class SceneObject;

@@ -131,6 +131,9 @@ void Human::CopyTransformRecurse(engine::SceneObject& model, engine::SceneObject
 void Human::ClearCurrentRagdoll() {
     engine::SceneObject* ragdoll = currentRagdoll.Get();
     if (!ragdoll) return;
+    // An episode still running on it ends here, or its wake-up part would stay on the ragdoll.
+    if (auto* wakeUper = ragdoll->GetInChildren<ragdoll::RagdollWakeUper>(true))
+        if (wakeUper->MainObject() == &Owner()) wakeUper->Abandon();
     if (auto* sinking = ragdollDrowning.Get()) sinking->Destroy();
     ragdollDrowning = nullptr;
     auto* pool = core::PoolManager::InstanceOrNull();

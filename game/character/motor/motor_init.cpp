@@ -71,6 +71,8 @@ void AnimationController::Initialization() {
     }
     UpdatePlayerStats();
     auto& events = engine::ClipEventReceiver::On(Owner());
+    // Bound afresh: a body set up again would hear each event twice.
+    events.Unbind(*this);
     events.Bind(*this, "ClimbStart", &AnimationController::ClimbStart);
     events.Bind(*this, "ClimbEnd", &AnimationController::ClimbEnd);
     events.Bind(*this, "Smash", &AnimationController::Smash);
@@ -80,10 +82,14 @@ void AnimationController::Initialization() {
     SimpleObjectsLH = engine::Layers::NameToLayer("SimpleStaticObject");
     ComplexObjectsLH = engine::Layers::NameToLayer("ComplexStaticObject");
     SmallDynamicLH = engine::Layers::NameToLayer("SmallDynamic");
-    OriginJumpPower = jumpPower;
-    OriginGravityMultiplier = gravityMultiplier;
-    originMoveSpeedMultiplier = moveSpeedMultiplier;
-    originAnimSpeedMultiplier = animSpeedMultiplier;
+    // Only the first set-up sees the authored values: a body set up again (back from a substitute
+    // body) already carries its upgrades, which would compound.
+    if (!initialized) {
+        OriginJumpPower = jumpPower;
+        OriginGravityMultiplier = gravityMultiplier;
+        originMoveSpeedMultiplier = moveSpeedMultiplier;
+        originAnimSpeedMultiplier = animSpeedMultiplier;
+    }
     lastAirTime = Now() - advancedSettings.jumpRepeatDelayTime;
     initialized = true;
 }

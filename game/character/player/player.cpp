@@ -74,7 +74,9 @@ void Player::Initialization(bool setUpHealth) {
     UpdateOnFallImpact();
     state = MoveState::Default;
     if (auto* motor = Motor()) {
-        motor->JumpEvent.Add(*this, [this] { ChangeStaminaForJump(); });
+        // Once: the owner sets a body up again when it comes back from a substitute.
+        if (!jumpCostSubscribed) motor->JumpEvent.Add(*this, [this] { ChangeStaminaForJump(); });
+        jumpCostSubscribed = true;
         motor->SetPlayerStats();
     }
     FillPorts();

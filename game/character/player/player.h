@@ -9,8 +9,9 @@
 // the looping sprint shake), Fly "SuperFly", FlySprint "SuperFlySprint", Aim and FlyAim "Aim" with
 // a ranged weapon, else "MeleeAim"; "SuperFlyNearWalls" while flying along a wall.
 //
-// Entering and leaving vehicles, the walk to a door's end, death and respawn belong to the
-// player's owner and the vehicle entry; this class reaches them through PlayerPorts.
+// Entering and leaving vehicles and the walk to a door's end belong to the vehicle entry, which
+// this class reaches through PlayerPorts; its death starts the death sequence of the player's owner
+// (game/character/owner), whose respawn calls Resurrect.
 
 #include <functional>
 #include <memory>
@@ -86,6 +87,8 @@ public:
     float TriggerSpeed = 5;
     engine::Vec3 TriggerSpeedMults{0, 1, 0};
     const engine::Template* DriverStatusPrefab = nullptr;
+    /// The ragdoll the player's owner makes once for this body and reuses for every knock-down.
+    const engine::Template* RagdollTemplate = nullptr;
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;
 
     PlayerEnableDisableDelegate PlayerEnableEvent;
@@ -150,6 +153,14 @@ public:
     /// Without a ragdoll the body falls as one that cannot get up (drowning while it swims); within
     /// an episode, the episode ends with the body dead. The respawn is the player owner's.
     void OnDieSpecific() override;
+    /// Dies once: the death flow (at the wheel through the vehicle entry, else the body's own and the
+    /// death sequence of the player's owner).
+    void OnDie() override;
+    void OnDieAction(bool notDie);
+    /// Back on its feet where it stands (the owner moves it to the respawn point afterwards).
+    void Resurrect() override;
+    /// A ragdoll episode in progress ends at once, the body back where the hips lie.
+    void ResetRagdoll();
     void OnContactSpecific(const engine::Contact& contact) override;
     void VelocityCheck() override;
 
@@ -196,6 +207,8 @@ private:
     engine::Ref<engine::Rigidbody> rigidbody;
     engine::Ref<engine::Collider> collider;
     bool fallCallbackInstalled = false;
+    /// The jump's stamina cost is subscribed once, at the first set-up of the body.
+    bool jumpCostSubscribed = false;
     static inline int smallDynamicLayerNumber = -1;
 };
 

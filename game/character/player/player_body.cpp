@@ -161,16 +161,6 @@ void Player::ReplaceOnRagdoll(bool canWakeUp, engine::SceneObject*& initRagdoll,
     Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
 }
 
-void Player::OnDieSpecific() {
-    auto* ragdoll = CurrentRagdoll();
-    if (!ragdoll) {
-        Human::ReplaceOnRagdoll(false, IsSwiming);
-        return;
-    }
-    if (auto* wakeUper = ragdoll->GetInChildren<ragdoll::RagdollWakeUper>(true))
-        wakeUper->DeInitRagdoll(true, false, false);
-}
-
 void Player::Footsteps() {
     auto* motor = Motor();
     if (defMoveState == MoveState::Fly && motor && AudioSource) {

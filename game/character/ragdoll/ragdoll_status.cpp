@@ -27,6 +27,9 @@ void RagdollStatus::Init(float maxHp, float currentHp, const damage::Defence& ne
     Health.Max = maxHp;
     Health.Current = currentHp;
     Defence = newDefence;
+    // Shared, not copied, when the table is the source body's own.
+    auto* source = wakeUper ? wakeUper->OriginHitEntity() : nullptr;
+    defenceSource = engine::Ref<damage::HitEntity>(source && &source->Defence == &newDefence ? source : nullptr);
     Dead = false;
     Faction = newFaction;
     canNotWakeUpSpeed = wakeUper && wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
@@ -68,7 +71,13 @@ void RagdollStatus::DeInit() {
     rigidbodies.clear();
     if (checkRoutine) StopRoutine(checkRoutine);
     checkRoutine = 0;
+    defenceSource = nullptr;
     city::entities::EntityManager::Instance().UnregisterRagdoll(*this);
+}
+
+const damage::Defence& RagdollStatus::DefenceTable() const {
+    const damage::HitEntity* source = defenceSource.Get();
+    return source ? source->DefenceTable() : Defence;
 }
 
 void RagdollStatus::CheckWakeUpAbility() {

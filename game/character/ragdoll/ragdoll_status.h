@@ -56,6 +56,9 @@ public:
     void OnHit(damage::DamageType damageType, damage::HitEntity* owner, float damage, engine::Vec3 hitPos,
                engine::Vec3 hitVector, float defenceReduction) override;
     void OnDie() override;
+    /// The source body's own table while the episode runs (a combo that changes it counts while
+    /// the body lies), else the copy taken at the start.
+    const damage::Defence& DefenceTable() const override;
 
     RagdollWakeUper* WakeUper() const { return wakeUper.Get(); }
     const std::vector<engine::Ref<RagdollDamageReciever>>& DamageRecievers() const { return damageRecievers; }
@@ -74,6 +77,7 @@ private:
     engine::Ref<engine::SceneObject> mainRootObject;
     std::vector<engine::Ref<engine::Rigidbody>> rigidbodies;
     engine::RoutineId checkRoutine = 0;
+    engine::Ref<damage::HitEntity> defenceSource;
 };
 
 }  // namespace game::character::ragdoll

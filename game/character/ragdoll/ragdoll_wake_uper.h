@@ -63,8 +63,9 @@ public:
     };
 
     float BlendTime = 0.5f;
-    /// Layers that the root placement's ground ray sees (reach unlimited).
-    engine::LayerMask RayLayerMask = engine::Layers::LineOfSight();
+    /// Layers that the root placement's ground ray sees (reach unlimited): the scenery, cars and
+    /// loose props, so a body that lay on a car or a crate stands on it. Its own bones are skipped.
+    engine::LayerMask RayLayerMask = engine::Layers::Ground();
     /// The get-up controller, with the bools "GetUpFromBack" and "GetUpFromChest".
     engine::ControllerHandle WakeUpAnimController;
     float WakeUpFromChestAnimLength = 0;
@@ -78,6 +79,10 @@ public:
     void OnHealthChange(float damage);
     void Drowning(float waterHeight);
     void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly);
+    /// Ends an episode that is cut short (its ragdoll cleared, its body gone) without handing
+    /// anything back: the ragdoll goes limp, its status leaves the registry and this part goes back
+    /// to its pool. Nothing when no episode runs.
+    void Abandon();
     /// The source body is a humanoid body (Human), not an NPC.
     bool IsPlayer() const;
     damage::HitEntity* OriginHitEntity() const;
@@ -98,6 +103,8 @@ private:
     void PlaceRootUnderRagdoll();
     void BlendBones(float amount);
     void SetBodiesKinematic(bool kinematic);
+    /// The ragdoll's side of an episode's end: animator off, bodies limp, status out.
+    void ReleaseRagdoll();
     bool SourceIsPlayer() const;
     engine::SceneObject* RagdollHips() const;
     engine::Vec3 AnimatedFeet() const;
@@ -118,6 +125,7 @@ private:
     float ragDollDestroyTime = 0;
     float knockdownTime = 0;
     float resistTime = 0;
+    bool handingBack = false;
 };
 
 }  // namespace game::character::ragdoll

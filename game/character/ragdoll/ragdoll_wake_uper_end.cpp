@@ -13,9 +13,35 @@
 
 namespace game::character::ragdoll {
 
+void RagdollWakeUper::ReleaseRagdoll() {
+    StopAllRoutines();
+    if (anim) {
+        anim->SetController(nullptr);
+        anim->SetEnabled(false);
+    }
+    SetBodiesKinematic(false);
+    if (rdStatus) rdStatus->DeInit();
+}
+
+void RagdollWakeUper::Abandon() {
+    // The hand-back clears the body's ragdoll itself; that is no cut.
+    if (handingBack || (!mainObject && !mainHitEntity && !rdStatus)) return;
+    ReleaseRagdoll();
+    mainObject = nullptr;
+    mainHitEntity = nullptr;
+    mainHuman = nullptr;
+    humanoidNPC = nullptr;
+    rdStatus = nullptr;
+    CurrentState = RagdollState::Ragdolled;
+    if (auto* pool = core::PoolManager::InstanceOrNull()) pool->ReturnToPool(&Owner());
+}
+
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
     engine::SceneObject* body = mainObject.Get();
-    if (!body) return;
+    if (!body) {
+        Abandon();
+        return;
+    }
     engine::SceneObject* root = rootTransform.Get();
     engine::SceneObject* hips = RagdollHips();
     if (root) {
@@ -23,12 +49,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         body->SetPosition(standing || !hips ? root->Position() : hips->Position());
         body->SetRotation(root->Rotation());
     }
-    if (anim) {
-        anim->SetController(nullptr);
-        anim->SetEnabled(false);
-    }
-    SetBodiesKinematic(false);
-    if (rdStatus) rdStatus->DeInit();
+    ReleaseRagdoll();
 
     auto* source = mainHitEntity.Get();
     auto* pool = core::PoolManager::InstanceOrNull();
@@ -41,6 +62,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
                 pool->ReturnToPoolWithDelay(root, ragDollDestroyTime);
         }
     } else {
+        handingBack = true;
         // An invincible body was spared while it lay; the ragdoll's health may have sunk meanwhile.
         if (source && rdStatus && !source->HpMax) source->Health.Current = rdStatus->Health.Current;
         if (auto* human = mainHuman.Get()) {
@@ -62,9 +84,14 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
             pool->ReturnToPool(root);
         }
         body->SetActive(true);
+        handingBack = false;
     }
 
     mainObject = nullptr;
+    mainHitEntity = nullptr;
+    mainHuman = nullptr;
+    humanoidNPC = nullptr;
+    rdStatus = nullptr;
     if (auto* parent = Owner().Parent()) SetupRagdollMark(*parent);
     if (pool) pool->ReturnToPool(&Owner());
 }

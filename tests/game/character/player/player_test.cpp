@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "game/character/ragdoll/ragdoll_status.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "tests/game/character/motor/hero_fixture.h"
 
@@ -130,6 +131,34 @@ TEST_F(PlayerTest, FlyingTooHighCostsHealthEverySecond) {
     const float before = player->Health.Current;
     Seconds(1);
     EXPECT_NEAR(before - player->Health.Current, motor->OverHighDamagePerTic, 1.0f);
+}
+
+TEST_F(PlayerTest, APlayerKilledWhileLyingNeverGetsUp) {
+    using game::character::ragdoll::RagdollState;
+    using game::character::ragdoll::RagdollStatus;
+    using game::character::ragdoll::RagdollWakeUper;
+    // Killed as it lies, as it blends into the get-up and as the get-up plays.
+    for (RagdollState when : {RagdollState::Ragdolled, RagdollState::BlendToAnim, RagdollState::Animated}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        player->Resurrect();
+        player->Initialization(true);
+        Frames(2);
+        player->ReplaceOnRagdoll(true, body->Forward() * -40.0f, false);
+        auto* ragdoll = player->CurrentRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        auto* wakeUper = ragdoll->GetInChildren<RagdollWakeUper>(true);
+        ASSERT_NE(wakeUper, nullptr);
+        for (int i = 0; i < 600 && wakeUper->CurrentState != when; ++i) Frames(1);
+        ASSERT_EQ(wakeUper->CurrentState, when);
+        wakeUper->Get<RagdollStatus>()->OnHit(game::character::damage::DamageType::Bullet, nullptr, 1000, Vec3(0),
+                                              Vec3(0), 0);
+        EXPECT_TRUE(player->IsDead());
+        EXPECT_EQ(wakeUper->MainObject(), nullptr) << "the episode goes on";
+        Seconds(6);
+        EXPECT_FALSE(body->ActiveSelf()) << "the dead body stood up";
+        EXPECT_TRUE(player->IsDead());
+        EXPECT_EQ(player->CurrentRagdoll(), ragdoll);
+    }
 }
 
 }  // namespace

@@ -240,5 +240,74 @@ TEST_F(RagdollEpisodeTest, APlayerRagdollThatNeverRestsIsHelpedAfterTenSeconds) 
     EXPECT_EQ(wakeUper.CurrentState, RagdollState::Ragdolled);
 }
 
+TEST_F(RagdollEpisodeTest, TheRagdollSharesItsBodysDefenceWhileItLies) {
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(400, 400);
+    RagdollWakeUper& wakeUper = KnockDown(human, -40);
+    auto& status = *wakeUper.Get<RagdollStatus>();
+    EXPECT_EQ(&status.DefenceTable(), &human.Defence);
+    // A defence gained while lying (a combo's) counts on the ragdoll at once.
+    human.Defence.SetValue(DamageType::Bullet, 0.5f);
+    status.OnHit(DamageType::Bullet, nullptr, 40, Vec3(0), Vec3(0), 0);
+    EXPECT_FLOAT_EQ(status.Health.Current, 380.0f);
+    human.Defence.SetValue(DamageType::Bullet, 0);
+    status.OnHit(DamageType::Bullet, nullptr, 40, Vec3(0), Vec3(0), 0);
+    EXPECT_FLOAT_EQ(status.Health.Current, 340.0f);
+}
+
+TEST_F(RagdollEpisodeTest, ABodyThatLayOnACarOrACrateStandsOnIt) {
+    struct Case {
+        const char* Name;
+        int Layer;
+    };
+    const Case cases[] = {{"car", 13}, {"crate", 12}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        x += 20;
+        auto& roof = world.CreateObject(c.Name);
+        roof.SetLayer(c.Layer);
+        roof.SetPosition(Vec3(x, 0.5f, 0));
+        roof.Add<engine::BoxCollider>(Vec3(5, 1, 5));
+        Human& human = MakeBody(Vec3(x, 1.0f, 0));
+        human.Health.Setup(100, 100);
+        KnockDown(human, -20);
+        UntilStanding(human, 8);
+        ASSERT_TRUE(human.Owner().ActiveSelf());
+        EXPECT_NEAR(human.Owner().Position().y, 1.0f, 0.05f) << "the body stood on the ground under it";
+    }
+}
+
+TEST_F(RagdollEpisodeTest, AnEpisodeCutShortGivesItsWakeUpPartBack) {
+    Human& human = MakeBody(Vec3(0, 0, 0));
+    human.Health.Setup(100, 100);
+    RagdollWakeUper& first = KnockDown(human, -40);
+    auto* ragdoll = human.CurrentRagdoll();
+    auto& status = *first.Get<RagdollStatus>();
+    Seconds(0.5f);
+    // The ragdoll is cleared under a running episode (a respawn, a pool return of the body).
+    human.ClearCurrentRagdoll();
+    EXPECT_EQ(ragdoll->GetInChildren<RagdollWakeUper>(true), nullptr) << "the part stayed on the ragdoll";
+    EXPECT_EQ(first.MainObject(), nullptr);
+    EXPECT_TRUE(status.DamageRecievers().empty()) << "the status still takes hits";
+    EXPECT_FALSE(first.Owner().ActiveSelf()) << "the part is not back in its pool";
+    human.Owner().SetActive(true);
+    Frames(2);
+
+    // The next knock-down gets a part of its own and gets up as ever.
+    RagdollWakeUper& second = KnockDown(human, -40);
+    EXPECT_EQ(second.MainObject(), &human.Owner());
+    UntilStanding(human, 8);
+    EXPECT_TRUE(human.Owner().ActiveSelf());
+
+    // A body destroyed while it lies: ending the episode still gives the part back.
+    Human& other = MakeBody(Vec3(10, 0, 0), false, "Other");
+    RagdollWakeUper& third = KnockDown(other, -40);
+    other.Owner().Destroy();
+    Frames(1);
+    third.DeInitRagdoll(false, true, false);
+    EXPECT_FALSE(third.Owner().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace body_test

@@ -1,0 +1,51 @@
+#include "content/hero/player_owner.h"
+
+#include "content/people/ragdoll/ragdoll_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/text/text.h"
+#include "game/character/owner/player_die_manager.h"
+#include "game/character/owner/player_manager.h"
+#include "game/core/flow/menu_panel_manager.h"
+
+namespace content::hero {
+
+using game::character::damage::DamageType;
+using game::character::owner::PlayerDieManager;
+
+namespace {
+
+engine::Ref<engine::SceneObject> Place(engine::SceneObject& city, const char* name) {
+    engine::SceneObject* place = city.Find(std::string("Places/") + name);
+    if (!place) engine::log::Error("The city has no respawn point {}", name);
+    return engine::Ref<engine::SceneObject>(place);
+}
+
+}  // namespace
+
+void InstallPlayerOwner(engine::SceneObject& services, engine::SceneObject& city, engine::SceneObject& canvas) {
+    auto& deaths = services.Add<PlayerDieManager>();
+    deaths.HospitalRessurectPoint = Place(city, "HospitalRespawn");
+    deaths.PoliceRessurectPoint = Place(city, "PoliceRespawn");
+    deaths.Ports.push_back(Place(city, "PortRespawn"));
+    for (int kind = 0; kind <= static_cast<int>(DamageType::Energy); ++kind)
+        deaths.RagdolChangers.push_back(
+            {static_cast<DamageType>(kind), &people::ragdoll::DeathRagdoll(static_cast<DamageType>(kind))});
+    deaths.DeadMessage = DeadMessage;
+    deaths.BlackScreenLevel = 1;
+    deaths.Links.MenuManager = engine::Ref<game::core::MenuPanelManager>(canvas.Get<game::core::MenuPanelManager>());
+    if (auto* panel = canvas.FindChild("DeadPanel")) {
+        deaths.Links.DeadPanel = engine::Ref<engine::Animator>(panel->Get<engine::Animator>());
+        if (auto* veil = panel->FindChild("BlackScreen"))
+            deaths.Links.BlackScreen = engine::Ref<engine::Image>(veil->Get<engine::Image>());
+        if (auto* message = panel->FindChild("Message"))
+            deaths.Links.DeadMessageText = engine::Ref<engine::Text>(message->Get<engine::Text>());
+    } else {
+        engine::log::Error("The game screen has no DeadPanel");
+    }
+    services.Add<game::character::owner::PlayerManager>();
+}
+
+}  // namespace content::hero
