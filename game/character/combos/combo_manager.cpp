@@ -32,6 +32,8 @@ std::string WeaponEnumName(WeaponNameList weapon) {
             return "None";
         case WeaponNameList::Fists:
             return "Fists";
+        default:
+            break;
     }
     return std::to_string(static_cast<int>(weapon));
 }
