@@ -19,6 +19,7 @@
 #include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
+#include "content/vehicles/vehicle_services.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -87,6 +88,7 @@ engine::SceneObject& BuildServices(engine::SceneBuilder& scene) {
     people::ragdoll::InstallRagdolls(services);
     auto* options = scene.TheWorld().Service<SessionOptions>();
     city::InstallFactions(services, options && options->Development);
+    vehicles::InstallVehicleServices(services);
     return services;
 }
 
@@ -173,6 +175,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         hero::InstallPlayerOwner(services, **city, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
+        vehicles::PlaceParkedCars(**city);
     });
 }
 

@@ -59,7 +59,10 @@ void DrivableVehicle::Init() {
     if (!VehicleControllerPrefab)
         throw engine::Error(fmt::format("{} DrivableVehicle is missing VehicleControllerPrefab", Owner().Name()));
     // Every loan, of any kind, starts with the wheels as the template has them.
-    if (Wheels) Wheels->SetActive(wheelsActiveInTemplate);
+    if (Wheels) {
+        Wheels->SetActive(wheelsActiveInTemplate);
+        SetFakeWheelsActive(!wheelsActiveInTemplate);
+    }
     if (VehicleStatus* status = GetVehicleStatus()) status->Initialization(true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
     ChangeBodyColor(BodyRenderers);
@@ -163,7 +166,10 @@ void DrivableVehicle::SetFakeWheelsActive(bool active) {
 }
 
 void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {
-    if (Wheels && VehicleSubstrateColider) Wheels->SetActive(!isSubstrate);
+    if (!Wheels || !VehicleSubstrateColider) return;
+    Wheels->SetActive(!isSubstrate);
+    // The fake wheels stand in exactly while the real ones are off.
+    SetFakeWheelsActive(isSubstrate);
 }
 
 void DrivableVehicle::ChangeBodyColor(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers) {
@@ -236,7 +242,7 @@ void DrivableVehicle::SetDummyDriver(vehicles::DummyDriver* driver) {
                                      }});
 }
 
-void DrivableVehicle::Drive(character::player::Player& driver) {
+void DrivableVehicle::Drive(character::damage::HitEntity& driver) {
     if (!VehicleControllerPrefab || controller) return;
     ChangeSubstrate(false);
     VehicleStatus* status = GetVehicleStatus();

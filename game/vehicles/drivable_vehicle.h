@@ -119,7 +119,8 @@ public:
     /// True when the point is nearer to the left side (position − right axis) than to the right.
     virtual bool PointOnTheLeft(engine::Vec3 point) const;
     virtual void ConstraintsSetup(bool isIn) {}
-    virtual void Drive(character::player::Player& driver);
+    /// The player (any damageable body) takes the wheel: its side becomes the vehicle's.
+    virtual void Drive(character::damage::HitEntity& driver);
     virtual void SteerStabilization(float steer) {}
     virtual void GetOut();
     virtual bool AddObstacle();

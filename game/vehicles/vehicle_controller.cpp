@@ -8,6 +8,7 @@
 #include "game/camera/modes/camera_mode.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/controls/panels/controls.h"
+#include "game/controls/panels/controls_panel_manager.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/sound/radio_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -28,7 +29,8 @@ void VehicleController::Init(vehicles::DrivableVehicle& vehicle) {
     MainRigidbody = vehicle.MainRigidbody();
     if (MainRigidbody) primordialCenterOfMass = MainRigidbody->CenterOfMass();
     DrivableVehicle = &vehicle;
-    controls::Controls::SetControlsByVehicle(GetVehicleType());
+    // A scene without control panels (a test, a tool) keeps what it has.
+    if (controls::ControlsPanelManager::InstanceOrNull()) controls::Controls::SetControlsByVehicle(GetVehicleType());
     SetCameraFollowTarget(vehicle);
     auto& playerPort = GameVehiclePorts().Player;
     player = playerPort ? playerPort() : nullptr;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <boost/describe/enum.hpp>
+
 #include "game/controls/panels/controls_type.h"
 
 namespace game::vehicles {
@@ -44,7 +46,12 @@ enum class VehicleList : std::int32_t {
     HoneyBadger = 29,
     PickUp = 30,
 };
+BOOST_DESCRIBE_ENUM(VehicleList, None, F80Guard, Pregunta, Alpine, SteelSnake, ZBird, Arancione, SkyRay, Cervo, Bike,
+                    MamasCar, Jeep, Van, Universal, Ambulance, Police, Helicopter, MotoCrosser, ShadowFighter,
+                    RateSpacer, Avalanche, Longcarr, Hammster, Taxi, Bigfoot, Spider, Steam, Skull, NimbusOver9K,
+                    HoneyBadger, PickUp)
 
 enum class VehicleDoor : std::int32_t { LeftDoor = 0, RightDoor = 1 };
+BOOST_DESCRIBE_ENUM(VehicleDoor, LeftDoor, RightDoor)
 
 }  // namespace game::vehicles

@@ -97,7 +97,7 @@ void DrivableCar::ReturnDoorPart() {
     vehicleSpecific = nullptr;
 }
 
-void DrivableCar::Drive(character::player::Player& driver) {
+void DrivableCar::Drive(character::damage::HitEntity& driver) {
     ReturnDoorPart();
     DrivableVehicle::Drive(driver);
 }

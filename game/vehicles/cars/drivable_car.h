@@ -29,7 +29,7 @@ public:
     void ApplyStabilization(float force) override;
     void CheckLocationOnGround() override;
     void OpenVehicleDoor(VehicleDoor door, bool isGettingIn) override;
-    void Drive(character::player::Player& driver) override;
+    void Drive(character::damage::HitEntity& driver) override;
     void DeInit() override;
 
 protected:
