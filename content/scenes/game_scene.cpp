@@ -9,6 +9,7 @@
 #include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
+#include "content/hero/vehicle_entry.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
@@ -173,6 +174,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city, canvas] {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
+        hero::InstallVehicleEntry(services, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
         vehicles::PlaceParkedCars(**city);

@@ -8,6 +8,7 @@
 #include "content/effects/effect_textures.h"
 #include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
+#include "content/people/rider_skeleton.h"
 #include "content/vehicles/car_body.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "content/vehicles/vehicle_table.h"
@@ -266,9 +267,10 @@ void BuildPart(SceneObject& root, const VehicleSpec& spec) {
     brake.SetActive(false);
     part.Taillights = {brake};
     // The rider's seat: the skeleton root and hips the entry blends the driver onto.
-    auto& skeleton = Point(root, "Skeleton", spec.Driver);
-    Point(Point(skeleton, "metarig", Vec3(0)), "hips", Vec3(0, 0.1f, 0));
-    part.Skeleton = skeleton;
+    // A whole seated body (and a slumped one for a driver shot at the wheel), so a seated figure
+    // shows its arms on the wheel and its feet at the pedals.
+    part.Skeleton = people::BuildRiderSkeleton(root, "Skeleton", "Car", spec.Driver + Vec3(0, 0.1f, 0));
+    part.SkeletonDead = people::BuildRiderSkeleton(root, "SkeletonDead", "Car", spec.TrafficDriver + Vec3(0, 0.1f, 0), true);
 }
 
 // --- The wreck: the burnt shell on its own body, its wheels loose beside it.

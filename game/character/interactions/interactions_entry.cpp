@@ -14,6 +14,7 @@
 #include "game/interface/log/in_game_log_manager.h"
 #include "game/interface/map/mini_map.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/driver/dummy_driver.h"
 #include "game/vehicles/simple_wheel_controller.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"

@@ -1,6 +1,7 @@
 #include "game/character/interactions/player_interactions_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@
 #include "game/core/ports.h"
 #include "game/interface/interface_hooks.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_parts.h"
 #include "game/vehicles/vehicle_ports.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -261,9 +263,8 @@ void PlayerInteractionsManager::FillPorts() {
     auto& sensors = sensors::GameSensorPorts();
     sensors.PlayerInVehicle = in;
     sensors.VehicleOf = [](engine::Collider& other) -> engine::Component* {
-        auto* source = other.Owner().Get<vehicles::VehicleSource>();
-        if (!source) source = other.Owner().GetInParent<vehicles::VehicleSource>();
-        return source ? source->RootVehicle() : nullptr;
+        auto* vehicle = other.Owner().Get<DrivableVehicle>();
+        return vehicle ? vehicle : other.Owner().GetInParent<DrivableVehicle>();
     };
     sensors.PlayerMovesToCar = [self] {
         auto* body = self ? self->Player() : nullptr;
