@@ -177,7 +177,6 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         hero::InstallVehicleEntry(services, **canvas);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
-        vehicles::PlaceParkedCars(**city);
     });
 }
 

@@ -150,14 +150,14 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
                 const float z = -half * 0.55f + static_cast<float>(k) * half * 0.08f;
                 const Section s = SectionAt(spec, z);
                 const float y = s.Belt - 0.11f - (k % 2) * 0.045f;
-                auto at = body.At(Translate({side * (s.Width + 0.004f), y, z}));
+                auto at = body.At(Translate({side * (s.Width + 0.014f), y, z}));
                 body.QuadFacing({0, 0, 0}, {0, 0.045f, 0}, {0, 0.045f, half * 0.08f}, {0, 0, half * 0.08f},
                                 Rgb(0xF4F2EC), Rgb(0xF4F2EC), {side, 0, 0});
             }
     if (police)
         for (float side : {-1.0f, 1.0f}) {
             const Section s = SectionAt(spec, -0.2f);
-            auto at = body.At(Translate({side * (s.Width + 0.004f), s.Belt - 0.3f, -0.2f}));
+            auto at = body.At(Translate({side * (s.Width + 0.014f), s.Belt - 0.3f, -0.2f}));
             body.QuadFacing({0, 0, -0.35f}, {0, 0.16f, -0.35f}, {0, 0.16f, 0.35f}, {0, 0, 0.35f}, Rgb(0xF4F2EC),
                             Rgb(0xF4F2EC), {side, 0, 0});
         }
@@ -175,11 +175,12 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
         Box(parts, {0, c.Floor + spec.WheelRadius * 0.6f, axle},
             {width * 0.9f, spec.WheelRadius * 1.4f, spec.WheelRadius * 2.6f}, Rgb(0x141518));
     }
-    const float mirrorZ = c.ScreenBase - 0.28f;
+    // Mirrors at the foot of the windscreen's pillars.
+    const float mirrorZ = c.ScreenBase - 0.1f;
     const Section atMirror = SectionAt(spec, mirrorZ);
     MirrorX(parts, [&] {
-        BevelledBox(parts, {atMirror.Width + 0.08f, atMirror.Belt + 0.1f, mirrorZ}, {0.12f, 0.09f, 0.16f}, 0.02f,
-                    police ? Rgb(0x2A2C30) : Rgb(spec.Paint));
+        BevelledBox(parts, {atMirror.Width + 0.05f, atMirror.Belt + 0.07f, mirrorZ}, {0.1f, 0.08f, 0.14f}, 0.02f,
+                    Rgb(0x2A2C30));
     });
 
     // Lamps: white heads, dim red tails, the taxi's roof sign and the police's light bar.
@@ -223,14 +224,21 @@ engine::MeshData BuildWheelMesh(float radius, bool rightSide) {
         Lathe(wheels, {0, -0.11f, 0},
               {{r * 0.72f, 0}, {r, 0.02f}, {r, 0.2f}, {r * 0.75f, 0.22f}, {r * 0.6f, 0.2f}, {r * 0.18f, 0.24f}}, 14,
               Rgb(0x26272C), 40);
-        Lathe(wheels, {0, 0.1f, 0}, {{r * 0.6f, 0.1f}, {r * 0.18f, 0.14f}}, 7, Rgb(0xC8CCD2), 0);
-        // Spokes, so a turning wheel shows its spin.
+        // A dark well, the rim's lip, a hub and five spokes, so a turning wheel shows its spin.
+        Lathe(wheels, {0, 0.09f, 0}, {{r * 0.62f, 0.11f}, {r * 0.56f, 0.12f}, {r * 0.16f, 0.13f}}, 12, Rgb(0x3A3C42),
+              0);
+        Lathe(wheels, {0, 0.1f, 0}, {{r * 0.66f, 0.115f}, {r * 0.58f, 0.125f}}, 14, Rgb(0xC8CCD2), 0);
+        Lathe(wheels, {0, 0.1f, 0}, {{r * 0.17f, 0.13f}, {r * 0.06f, 0.16f}}, 7, Rgb(0xD8DCE2), 0);
         for (int k = 0; k < 5; ++k) {
             auto spoke = wheels.At(RotateY(72.0f * static_cast<float>(k)));
-            Box(wheels, {r * 0.36f, 0.13f, 0}, {r * 0.42f, 0.03f, 0.05f}, Rgb(0x8E939B));
+            Box(wheels, {r * 0.38f, 0.14f, 0}, {r * 0.42f, 0.025f, r * 0.12f}, Rgb(0xB4B9C0));
         }
     }
     return wheels.Take();
+}
+
+std::uint32_t DoorColour(const VehicleSpec& spec) {
+    return spec.Livery != CarLivery::Plain && spec.Lower ? spec.Lower : spec.Paint;
 }
 
 engine::Vec3 DoorHinge(const VehicleSpec& spec, float side) {

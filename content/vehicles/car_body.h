@@ -22,6 +22,8 @@ engine::MeshData BuildWheelMesh(float radius, bool rightSide);
 /// The front door of one side (-1 left, +1 right), in the hinge's space: the hinge is the origin,
 /// the door runs toward −z. `paint` white (material colour) for the panel; trim stays dark.
 engine::MeshData BuildDoorPanel(const VehicleSpec& spec, float side);
+/// The colour a door panel is painted: the paint, or the livery's lower colour.
+std::uint32_t DoorColour(const VehicleSpec& spec);
 /// Where the door's hinge is (car space).
 engine::Vec3 DoorHinge(const VehicleSpec& spec, float side);
 /// The bright brake lamps at the tail.

@@ -126,7 +126,7 @@ engine::MeshRenderer& DoorRenderer(SceneObject& parent, const char* name, const 
                                    const std::shared_ptr<engine::Mesh>& mesh) {
     auto& hinge = parent.AddChild(name);
     hinge.SetLocalPosition(DoorHinge(spec, side));
-    return hinge.Add<engine::MeshRenderer>(mesh, PaintMaterial(spec.Paint));
+    return hinge.Add<engine::MeshRenderer>(mesh, PaintMaterial(DoorColour(spec)));
 }
 
 // --- The car.

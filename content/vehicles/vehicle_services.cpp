@@ -72,6 +72,13 @@ class VehiclePortsLink final : public engine::Component {
     }
 };
 
+/// Parks the cars once the whole scene stands (the pool registers as the scene starts).
+class ParkedCars final : public engine::Component {
+    void OnStart() override {
+        if (engine::SceneObject* city = TheWorld().Find("City")) PlaceParkedCars(*city);
+    }
+};
+
 float GroundAt(engine::PhysicsWorld& physics, Vec3 at, bool& found) {
     engine::RaycastHit hit;
     found = physics.Raycast(at + Vec3(0, 4, 0), Vec3(0, -1, 0), hit, 10.0f, engine::Layers::Scenery(),
@@ -81,7 +88,10 @@ float GroundAt(engine::PhysicsWorld& physics, Vec3 at, bool& found) {
 
 }  // namespace
 
-void InstallVehicleServices(engine::SceneObject& services) { services.Add<VehiclePortsLink>(); }
+void InstallVehicleServices(engine::SceneObject& services) {
+    services.Add<VehiclePortsLink>();
+    services.Add<ParkedCars>();
+}
 
 void PlaceParkedCars(engine::SceneObject& city) {
     engine::SceneObject* door = city.Find("Places/HeroFlatDoor");

@@ -20,6 +20,7 @@
 #include "screen_views.h"
 #include "street_scene.h"
 #include "tools/bake/png_file.h"
+#include "vehicle_views.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ const std::vector<Sheet>& Sheets() {
             {"models", gallery::BuildModelLineUp},
         };
         for (auto& people : gallery::PeopleSheets()) all.push_back({people.Name, people.Build});
+        for (auto& cars : gallery::VehicleSheets())
+            all.push_back(
+                {cars.Name, [cars](engine::World& world) { return gallery::BuildVehicleLineUp(world, cars); }});
         return all;
     }();
     return sheets;
