@@ -53,7 +53,8 @@ void InstallVehicleEntry(engine::SceneObject& services, engine::SceneObject& can
     engine::Ref<PlayerInteractionsManager> service(entry);
     if (auto* in = controls->Find("Character/OnGroundControls/GetInButton")) {
         entry.GetInVehicleButton = engine::Ref<engine::SceneObject>(in);
-        if (auto* button = in->Get<engine::Button>()) button->OnClick.Add(entry, [service] {
+        if (auto* button = in->Get<engine::Button>())
+            button->OnClick.Add(entry, [service] {
                 if (service) service->GetIntoVehicle();
             });
     }
@@ -61,7 +62,8 @@ void InstallVehicleEntry(engine::SceneObject& services, engine::SceneObject& can
         engine::SceneObject* out = panel->FindChild("GetOutButton");
         if (!out) continue;
         entry.GetOutVehicleButton.emplace_back(*out);
-        if (auto* button = out->Get<engine::Button>()) button->OnClick.Add(entry, [service] {
+        if (auto* button = out->Get<engine::Button>())
+            button->OnClick.Add(entry, [service] {
                 if (service) service->GetOutFromVehicle(false);
             });
     }

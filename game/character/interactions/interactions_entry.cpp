@@ -96,9 +96,10 @@ void PlayerInteractionsManager::EnterByType(DrivableVehicle& vehicle) {
             break;
         case VehicleType::Motorbike: {
             if (glm::dot(object.Up(), engine::VecUp) <= 0.2f) object.SetPosition(object.Position() + engine::VecUp);
-            for (auto* wheel : object.GetAllInChildren<vehicles::SimpleWheelController>(true)) wheel->ResetWheelCollider();
-            object.SetRotation(engine::LookRotation(glm::normalize(object.Forward() * Vec3(1, 0, 1) + Vec3(0, 1e-4f, 0)),
-                                                    engine::VecUp));
+            for (auto* wheel : object.GetAllInChildren<vehicles::SimpleWheelController>(true))
+                wheel->ResetWheelCollider();
+            object.SetRotation(engine::LookRotation(
+                glm::normalize(object.Forward() * Vec3(1, 0, 1) + Vec3(0, 1e-4f, 0)), engine::VecUp));
             FreezeRoll(vehicle);
             if (auto* body = vehicle.MainRigidbody()) body->SetVelocity(Vec3(0));
             walkTo(vehicle.PointOnTheLeft(player->Owner().Position()) ? 0 : 1);
@@ -163,12 +164,13 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     if (dummy && dummy->HaveDriver()) dummy->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
-    if (auto* log = interface::InGameLogManager::InstanceOrNull()) log->RegisterNewMessage(interface::MessageType::SitInCar, "");
+    if (auto* log = interface::InGameLogManager::InstanceOrNull())
+        log->RegisterNewMessage(interface::MessageType::SitInCar, "");
     if (auto* map = interface::MiniMap::Instance()) map->SetTarget(&vehicle->Owner());
     inVehicle = true;
-    const float height = vehicle->Owner().Name() == "MonsterCar(Clone)"      ? 1.2f
+    const float height = vehicle->Owner().Name() == "MonsterCar(Clone)"   ? 1.2f
                          : vehicle->GetVehicleType() == VehicleType::Tank ? 0.0f
-                                                                            : -0.3f;
+                                                                          : -0.3f;
     FollowMarker(&vehicle->Owner(), height);
 }
 
@@ -200,7 +202,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bo
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     if (auto* log = interface::InGameLogManager::InstanceOrNull())
-        log->RegisterNewMessage(interface::MessageType::SitInCar, part ? std::to_string(static_cast<int>(part->Name)) : "");
+        log->RegisterNewMessage(interface::MessageType::SitInCar,
+                                part ? std::to_string(static_cast<int>(part->Name)) : "");
     if (auto* map = interface::MiniMap::Instance()) map->SetTarget(&vehicle.Owner());
     inVehicle = true;
 }
@@ -264,7 +267,7 @@ void PlayerInteractionsManager::BlendSkeleton(float deltaTime) {
 }
 
 void PlayerInteractionsManager::MoveCharacterToSitPosition(engine::SceneObject& character, engine::SceneObject& sample,
-                                                            float tic) {
+                                                           float tic) {
     if (character.Parent() != sample.Parent()) character.SetParent(sample.Parent());
     if (tic >= 1) {
         character.SetPosition(sample.Position());
@@ -275,7 +278,8 @@ void PlayerInteractionsManager::MoveCharacterToSitPosition(engine::SceneObject& 
     character.SetRotation(glm::slerp(character.Rotation(), sample.Rotation(), tic));
 }
 
-void PlayerInteractionsManager::TweakingSkeleton(engine::SceneObject& character, engine::SceneObject& sample, float tic) {
+void PlayerInteractionsManager::TweakingSkeleton(engine::SceneObject& character, engine::SceneObject& sample,
+                                                 float tic) {
     character.SetRotation(tic >= 1 ? sample.Rotation() : glm::slerp(character.Rotation(), sample.Rotation(), tic));
     for (engine::SceneObject* child : character.Children())
         if (engine::SceneObject* twin = sample.FindChild(child->Name())) TweakingSkeleton(*child, *twin, tic);

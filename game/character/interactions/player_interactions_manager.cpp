@@ -59,7 +59,9 @@ bool PlayerInteractionsManager::InteractionsAllowed() const {
     return !(owner && owner->WeaponIsRecharging());
 }
 
-bool PlayerInteractionsManager::IsDrivingAVehicle() const { return LastDrivableVehicle && LastDrivableVehicle->controller; }
+bool PlayerInteractionsManager::IsDrivingAVehicle() const {
+    return LastDrivableVehicle && LastDrivableVehicle->controller;
+}
 
 engine::Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
     if (IsDrivingAVehicle()) return LastDrivableVehicle->Owner().Position();
@@ -170,14 +172,29 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
 void PlayerInteractionsManager::SwitchSpriteOnGetInButton(DrivableVehicle& vehicle) {
     std::shared_ptr<const engine::Sprite> sprite;
     switch (vehicle.GetVehicleType()) {
-        case VehicleType::Car: sprite = GetInSprites.Car; break;
-        case VehicleType::Motorbike: sprite = GetInSprites.Motorbike; break;
-        case VehicleType::Bicycle: sprite = GetInSprites.Bicycle; break;
-        case VehicleType::Tank: sprite = GetInSprites.Tank; break;
-        case VehicleType::Copter: sprite = GetInSprites.Copter; break;
-        case VehicleType::Boat: sprite = GetInSprites.Boat; break;
-        case VehicleType::Mech: sprite = GetInSprites.Mech; break;
-        default: return;
+        case VehicleType::Car:
+            sprite = GetInSprites.Car;
+            break;
+        case VehicleType::Motorbike:
+            sprite = GetInSprites.Motorbike;
+            break;
+        case VehicleType::Bicycle:
+            sprite = GetInSprites.Bicycle;
+            break;
+        case VehicleType::Tank:
+            sprite = GetInSprites.Tank;
+            break;
+        case VehicleType::Copter:
+            sprite = GetInSprites.Copter;
+            break;
+        case VehicleType::Boat:
+            sprite = GetInSprites.Boat;
+            break;
+        case VehicleType::Mech:
+            sprite = GetInSprites.Mech;
+            break;
+        default:
+            return;
     }
     if (!sprite || !GetInVehicleButton) return;
     if (auto* icon = GetInVehicleButton->FindChild("Icon"))
@@ -231,7 +248,9 @@ void PlayerInteractionsManager::FillPorts() {
     player.LastVehicle = [self]() -> engine::SceneObject* {
         return self && self->LastDrivableVehicle ? &self->LastDrivableVehicle->Owner() : nullptr;
     };
-    player.VehicleSpeed = [self] { return self && self->LastDrivableVehicle ? self->LastDrivableVehicle->Speed() : 0.0f; };
+    player.VehicleSpeed = [self] {
+        return self && self->LastDrivableVehicle ? self->LastDrivableVehicle->Speed() : 0.0f;
+    };
     player.IsAbleToInteractWithVehicle = [self] { return !self || self->IsAbleToInteractWithVehicle(); };
     player.IsDoorBlocked = [self](player::Player& body) {
         if (!self || !self->LastDrivableVehicle) return false;
@@ -279,7 +298,9 @@ void PlayerInteractionsManager::FillPorts() {
     };
 
     auto& cars = vehicles::GameVehiclePorts();
-    cars.LastDrivableVehicle = [self]() -> DrivableVehicle* { return self ? self->LastDrivableVehicle.Get() : nullptr; };
+    cars.LastDrivableVehicle = [self]() -> DrivableVehicle* {
+        return self ? self->LastDrivableVehicle.Get() : nullptr;
+    };
     cars.PlayerInVehicle = in;
     cars.PlayerSitInVehicle = [self] { return self && self->sitInVehicle; };
     cars.GetOutFromVehicle = [self](bool asRagdoll) {

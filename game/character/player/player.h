@@ -155,9 +155,8 @@ public:
     /// else by the exit clip on the side the body sits. Raises PlayerGetInOutVehicleEvent.
     void GetInOutVehicle(bool isInOut, bool force, vehicles::DrivableVehicle& vehicle, bool crash);
     /// The jump out of a moving vehicle (nothing for the robot); with a vehicle, it loses its driver.
-    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
-                            bool lookOnVehicleFirst, bool jumpInAir, bool revertYRotateOnFinish,
-                            vehicles::DrivableVehicle* vehicle);
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, vehicles::DrivableVehicle* vehicle);
     /// Getting in: the seat's hit-box from the pool, under the vehicle at the part's seat, its
     /// damage passed to the vehicle; shown after `delayedActivateTime` when above 0. Getting out:
     /// back to the pool.

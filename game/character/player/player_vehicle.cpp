@@ -20,9 +20,9 @@
 #include "game/character/setup/dont_go_through_things.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_controller.h"
-#include "game/vehicles/vehicle_specific.h"
 
 namespace game::character::player {
 
@@ -62,7 +62,8 @@ bool Overlaps(engine::PhysicsWorld& physics, const engine::CapsuleCollider* caps
     const int n = physics.OverlapCapsule(feet + Vec3(0, radius + 0.05f, 0), feet + Vec3(0, height - radius, 0), radius,
                                          found, engine::Layers::Ground(), engine::QueryTriggers::Ignore);
     for (int i = 0; i < n; ++i)
-        if (found[static_cast<std::size_t>(i)] && !found[static_cast<std::size_t>(i)]->Owner().IsDescendantOf(ignored) &&
+        if (found[static_cast<std::size_t>(i)] &&
+            !found[static_cast<std::size_t>(i)]->Owner().IsDescendantOf(ignored) &&
             &found[static_cast<std::size_t>(i)]->Owner() != &ignored)
             return true;
     return false;
@@ -166,9 +167,9 @@ void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool 
                                 bool /*lookOnVehicleFirst*/, bool jumpInAir, bool revertYRotateOnFinish,
                                 vehicles::DrivableVehicle* vehicle) {
     if (IsTransformer) return;
-    StartRoutine(JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish,
-                         vehicle ? engine::Ref<vehicles::DrivableVehicle>(*vehicle)
-                                 : engine::Ref<vehicles::DrivableVehicle>()));
+    StartRoutine(
+        JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish,
+                vehicle ? engine::Ref<vehicles::DrivableVehicle>(*vehicle) : engine::Ref<vehicles::DrivableVehicle>()));
     if (vehicle) vehicle->ResetDriver();
 }
 
@@ -178,14 +179,14 @@ engine::Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool 
     auto* motor = Motor();
     auto* service = PlayerInteractionsManager::Instance();
     vehicles::DrivableVehicle* last = service ? service->LastDrivableVehicle.Get() : vehicle.Get();
-    const Vec3 vehicleVelocity =
-        vehicle && vehicle->MainRigidbody() ? vehicle->MainRigidbody()->Velocity() : Vec3(0);
+    const Vec3 vehicleVelocity = vehicle && vehicle->MainRigidbody() ? vehicle->MainRigidbody()->Velocity() : Vec3(0);
     if (motor) {
         motor->tweakStart = false;
         motor->SetEnabled(true);
         motor->ExitAnimStart();
         SetEnabledOf(body.Get<engine::Animator>(), true);
-        motor->GetInOutVehicle(last ? static_cast<int>(last->GetVehicleType()) : 0, false, false, true, true, jumpInAir);
+        motor->GetInOutVehicle(last ? static_cast<int>(last->GetVehicleType()) : 0, false, false, true, true,
+                               jumpInAir);
     }
     co_await engine::NextStep{};
     if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !IsDead())
@@ -233,15 +234,14 @@ void Player::ProceedDriverStatus(vehicles::DrivableVehicle& vehicle, bool isGett
     auto& seat = pool->GetFromPool(*DriverStatusPrefab);
     initiatedDriverStatusGO = engine::Ref<engine::SceneObject>(seat);
     engine::Ref<vehicles::DrivableVehicle> vehicleRef(vehicle);
-    pool->AddBeforeReturnEvent(&seat, core::PoolManager::PoolEvent{
-                                          engine::Ref<engine::Object>(*this), this,
-                                          [this, vehicleRef](engine::SceneObject& returning) {
-                                              if (auto* status = returning.Get<driver::DriverStatus>())
-                                                  if (auto* v = vehicleRef.Get())
-                                                      status->DamageEvent.Remove(
-                                                          *v, &vehicles::DrivableVehicle::OnDriverStatusDamageEvent);
-                                              initiatedDriverStatusGO = nullptr;
-                                          }});
+    pool->AddBeforeReturnEvent(
+        &seat, core::PoolManager::PoolEvent{
+                   engine::Ref<engine::Object>(*this), this, [this, vehicleRef](engine::SceneObject& returning) {
+                       if (auto* status = returning.Get<driver::DriverStatus>())
+                           if (auto* v = vehicleRef.Get())
+                               status->DamageEvent.Remove(*v, &vehicles::DrivableVehicle::OnDriverStatusDamageEvent);
+                       initiatedDriverStatusGO = nullptr;
+                   }});
     seat.SetParent(&vehicle.Owner(), false);
     if (const auto* part = vehicle.SpecificPrototype())
         seat.SetLocalPose(part->PlayerDriverStatusPosition, engine::Euler(part->PlayerDriverStatusRotation));

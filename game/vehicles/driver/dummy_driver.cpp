@@ -40,8 +40,7 @@ void DummyDriver::CopyTransformRecurse(const engine::SceneObject* ideal, engine:
     if (!ideal || !model) return;
     model->SetLocalPose(ideal->LocalPosition(), ideal->LocalRotation());
     model->SetLocalScale(ideal->LocalScale());
-    for (engine::SceneObject* child : model->Children())
-        CopyTransformRecurse(ideal->FindChild(child->Name()), child);
+    for (engine::SceneObject* child : model->Children()) CopyTransformRecurse(ideal->FindChild(child->Name()), child);
 }
 
 // --- Seating and clearing.
@@ -62,19 +61,18 @@ void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
         seat.SetParent(hips ? hips : &model, false);
         if (part) seat.SetLocalPose(part->DriverStatusPosition, engine::Euler(part->DriverStatusRotation));
         driverStatusGO = engine::Ref<engine::SceneObject>(seat);
-        pool->AddBeforeReturnEvent(&seat, core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), this,
-                                                                        [this](engine::SceneObject&) {
-                                                                            driverStatusGO = nullptr;
-                                                                        }});
+        pool->AddBeforeReturnEvent(
+            &seat, core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), this,
+                                                [this](engine::SceneObject&) { driverStatusGO = nullptr; }});
     }
     DriverStatus = driverStatusGO ? driverStatusGO->Get<character::driver::DriverStatus>() : nullptr;
     if (auto* status = DriverStatus.Get()) status->Init(Owner(), vehicle.DriverIsVulnerable());
     vehicle.SetDummyDriver(this);
     pool->AddBeforeReturnEvent(&Owner(), core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), &driverIdeal,
-                                                                       [this](engine::SceneObject&) {
-                                                                           if (auto* p = Pool(); p && driverStatusGO)
-                                                                               p->ReturnToPool(driverStatusGO.Get());
-                                                                       }});
+                                                                      [this](engine::SceneObject&) {
+                                                                          if (auto* p = Pool(); p && driverStatusGO)
+                                                                              p->ReturnToPool(driverStatusGO.Get());
+                                                                      }});
     DriverDead = false;
     driverIdeal = part ? part->Skeleton : nullptr;
     CopyTransformRecurse(driverIdeal.Get(), initedDriverModel.Get());
@@ -129,13 +127,14 @@ engine::SceneObject* DummyDriver::LendNpc(bool& slotTaken) {
     if (ports.ResetWaterSensor) ports.ResetWaterSensor(npc);
     if (!DriverDead && ports.TakePedestrianSlot) slotTaken = ports.TakePedestrianSlot();
     pool->AddBeforeReturnEvent(&npc, core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), &initedStatusNpc,
-                                                                   [slotTaken](engine::SceneObject& returning) {
-                                                                       const auto& p = GameDriverFigurePorts();
-                                                                       if (p.ResetWaterSensor) p.ResetWaterSensor(returning);
-                                                                       // Only a slot that was taken goes back.
-                                                                       if (slotTaken && p.ReleasePedestrianSlot)
-                                                                           p.ReleasePedestrianSlot();
-                                                                   }});
+                                                                  [slotTaken](engine::SceneObject& returning) {
+                                                                      const auto& p = GameDriverFigurePorts();
+                                                                      if (p.ResetWaterSensor)
+                                                                          p.ResetWaterSensor(returning);
+                                                                      // Only a slot that was taken goes back.
+                                                                      if (slotTaken && p.ReleasePedestrianSlot)
+                                                                          p.ReleasePedestrianSlot();
+                                                                  }});
     return &npc;
 }
 

@@ -5,17 +5,22 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 #include "engine/input/input_injector.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/camera_mode.h"
+#include "game/character/driver/driver_status.h"
 #include "game/character/interactions/player_interactions_manager.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
-#include "game/character/driver/driver_status.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "play/playtest.h"
@@ -77,6 +82,18 @@ protected:
                 return true;
         return false;
     }
+    /// A picture of the car from its left, the vehicle camera held still meanwhile.
+    void PictureFromTheSide(const std::string& name, DrivableVehicle& car) {
+        auto* director = game::camera::CameraManager::Instance();
+        auto* eye = engine::Camera::Main();
+        if (!director || !eye) return;
+        director->SetEnabled(false);
+        const Vec3 target = car.Owner().Position() + Vec3(0, 1.0f, 0);
+        const Vec3 at = target - car.Owner().Right() * 4.5f + car.Owner().Forward() * 1.5f + Vec3(0, 0.6f, 0);
+        eye->Owner().SetPose(at, engine::LookRotation(glm::normalize(target - at)));
+        SavePicture(name);
+        director->SetEnabled(true);
+    }
     bool GetInShown() const { return entry->GetInVehicleButton && entry->GetInVehicleButton->ActiveInHierarchy(); }
 
     engine::SceneObject* hero = nullptr;
@@ -84,7 +101,7 @@ protected:
     PlayerInteractionsManager* entry = nullptr;
 };
 
-TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItAndGetsOutAgain) {
+TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsideAWall) {
     BootGame();
     DrivableVehicle* car = NearestCar();
     ASSERT_NE(car, nullptr) << "no parked car by the hero's flat";
@@ -105,15 +122,20 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItAndGetsOutAgain) {
     EXPECT_EQ(hero->Parent(), &car->Owner()) << "the body rides with the car";
     EXPECT_NE(car->controller.Get(), nullptr);
     EXPECT_NE(player->InitiatedDriverStatus.Get(), nullptr) << "the seat's hit-box";
+    EXPECT_GT(hero->Position().y, car->Owner().Position().y - 0.5f);
+    PictureFromTheSide("entry-seated-side", *car);
     SavePicture("entry-seated");
 
-    // Drive.
+    // Drive out of the row of parked cars onto the street, then stop.
     const Vec3 from = car->Owner().Position();
-    Hold("W", 3);
-    EXPECT_GT(glm::distance(car->Owner().Position(), from), 8.0f) << "the car did not drive";
+    Game().Injector().PressKey("A");
+    Hold("W", 1.2);
+    Game().Injector().ReleaseKey("A");
+    Hold("W", 1.5);
+    EXPECT_GT(glm::distance(car->Owner().Position(), from), 6.0f) << "the car did not drive";
     SavePicture("entry-driving");
-    Hold("S", 2);
-    Seconds(2);
+    Hold("S", 1.5);
+    Seconds(2.5);
 
     // Out: the hero stands beside the car and walks on.
     Tap("F");
@@ -121,12 +143,54 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItAndGetsOutAgain) {
     EXPECT_FALSE(entry->inVehicle);
     EXPECT_EQ(hero->Parent(), nullptr);
     EXPECT_EQ(car->controller.Get(), nullptr);
+    EXPECT_EQ(player->InitiatedDriverStatus.Get(), nullptr);
     EXPECT_FALSE(HeroInsideSomething());
     SavePicture("entry-got-out");
     const Vec3 standing = hero->Position();
     Hold("W", 1.5);
     EXPECT_GT(glm::distance(hero->Position(), standing), 2.0f) << "the hero walks on";
     SavePicture("entry-walk-on");
+
+    // In again (the button comes back 5 s after leaving), up to speed, and out: a jump at speed
+    // throws the hero into a ragdoll that gets up again.
+    Seconds(4);
+    StandBeside(*car, 3);
+    Tap("F");
+    Seconds(4.5);
+    ASSERT_TRUE(entry->sitInVehicle);
+    Hold("W", 4.5);
+    const float speed = glm::length(car->MainRigidbody()->Velocity());
+    Game().Injector().PressKey("W");
+    Tap("F");
+    Game().Injector().ReleaseKey("W");
+    Seconds(1.3);
+    EXPECT_FALSE(entry->inVehicle);
+    if (speed >= PlayerInteractionsManager::DropFromSpeedCar)
+        EXPECT_NE(player->CurrentRagdoll(), nullptr) << "at " << speed << " m/s the hero tumbles";
+    SavePicture("entry-jumped-out");
+    Seconds(8);
+    EXPECT_EQ(player->CurrentRagdoll(), nullptr) << "the hero got up";
+    EXPECT_FALSE(HeroInsideSomething());
+    SavePicture("entry-up-again");
+
+    // A wall against the left door: the hero gets out on the other side, clear of wall and car.
+    Seconds(3);
+    car = NearestCar();
+    StandBeside(*car, 3);
+    Tap("F");
+    Seconds(4.5);
+    ASSERT_TRUE(entry->sitInVehicle);
+    auto& wall = World().CreateObject("TestWall");
+    wall.SetLayer(engine::Layers::NameToLayer("SimpleStaticObject"));
+    wall.SetPose(car->Owner().Position() - car->Owner().Right() * 1.6f + Vec3(0, 1.5f, 0), car->Owner().Rotation());
+    wall.Add<engine::BoxCollider>(Vec3(0.6f, 3, 6));
+    Seconds(0.5);
+    Tap("F");
+    Seconds(3);
+    EXPECT_FALSE(entry->inVehicle);
+    EXPECT_FALSE(HeroInsideSomething()) << "the body stands clear of the wall and the car";
+    EXPECT_GT(glm::dot(hero->Position() - car->Owner().Position(), car->Owner().Right()), 0.5f) << "out on the right";
+    SavePicture("entry-blocked-door");
 }
 
 }  // namespace
