@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
+#include "game/character/combos/combo_ports.h"
 #include "game/character/driver/driver_ports.h"
 #include "game/character/driver/driver_status.h"
 #include "game/character/interactions/interactions_ports.h"
@@ -18,6 +19,7 @@
 #include "game/core/objects/registered_instance.h"
 #include "game/core/ports.h"
 #include "game/interface/interface_hooks.h"
+#include "game/vehicles/damage/vehicle_status.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_parts.h"
@@ -310,6 +312,11 @@ void PlayerInteractionsManager::FillPorts() {
         if (self) self->ResetGetInOutButtons();
     };
 
+    // Kills of vehicles never count for the combos.
+    combos::Ports().IsVehicle = [](damage::HitEntity& victim) {
+        return dynamic_cast<vehicles::VehicleStatus*>(&victim) != nullptr;
+    };
+
     auto& hooks = interface::Hooks();
     hooks.PlayerInVehicle = in;
     hooks.PlayerSitInVehicle = [self] { return self && self->sitInVehicle; };
@@ -348,6 +355,7 @@ void PlayerInteractionsManager::EmptyPorts() {
     cars.PlayerSitInVehicle = nullptr;
     cars.GetOutFromVehicle = nullptr;
     cars.ResetGetInOutButtons = nullptr;
+    combos::Ports().IsVehicle = nullptr;
     auto& hooks = interface::Hooks();
     hooks.PlayerInVehicle = nullptr;
     hooks.PlayerSitInVehicle = nullptr;

@@ -4,6 +4,7 @@
 // folder's kestrel-play) as entry-*.png.
 
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -160,6 +161,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     ASSERT_TRUE(entry->sitInVehicle);
     Hold("W", 4.5);
     const float speed = glm::length(car->MainRigidbody()->Velocity());
+    std::printf("jumping out at %.1f m/s\n", speed);
     Game().Injector().PressKey("W");
     Tap("F");
     Game().Injector().ReleaseKey("W");
@@ -184,7 +186,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     wall.SetLayer(engine::Layers::NameToLayer("SimpleStaticObject"));
     wall.SetPose(car->Owner().Position() - car->Owner().Right() * 1.6f + Vec3(0, 1.5f, 0), car->Owner().Rotation());
     wall.Add<engine::BoxCollider>(Vec3(0.6f, 3, 6));
-    Seconds(0.5);
+    Seconds(1.5);  // the get-out button shows 5 s after getting in
     Tap("F");
     Seconds(3);
     EXPECT_FALSE(entry->inVehicle);

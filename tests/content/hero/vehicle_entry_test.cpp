@@ -10,6 +10,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/scene/template.h"
+#include "game/character/combos/combo_ports.h"
 #include "game/character/driver/driver_status.h"
 #include "game/character/interactions/player_interactions_manager.h"
 #include "game/character/motor/animation_controller.h"
@@ -17,6 +18,7 @@
 #include "game/character/player/player.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/vehicles/cars/drivable_car.h"
+#include "game/vehicles/damage/vehicle_status.h"
 #include "game/vehicles/driver/driver_figure_ports.h"
 #include "game/vehicles/driver/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -114,6 +116,14 @@ TEST_F(VehicleEntry, ADeathBeforeTheBodyIsSeatedStillTakesItOutOfTheCar) {
         hero->SetPosition(Vec3(0, 0.02f, 0));
         scene.Run(0.5f);
     }
+}
+
+TEST_F(VehicleEntry, TheCombosTellACarFromAPerson) {
+    DrivableCar& car = Car(Vec3(4, 0.05f, 0));
+    const auto& isVehicle = game::character::combos::Ports().IsVehicle;
+    ASSERT_TRUE(isVehicle);
+    EXPECT_TRUE(isVehicle(*car.GetVehicleStatus()));
+    EXPECT_FALSE(isVehicle(*player));
 }
 
 // The traffic driver's figure with its templates: a model with a hips bone, the NPC and the seat.
