@@ -20,6 +20,7 @@
 #include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
+#include "content/vehicles/garage.h"
 #include "content/vehicles/vehicle_services.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -175,6 +176,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
         hero::InstallVehicleEntry(services, **canvas);
+        vehicles::InstallGarage(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });

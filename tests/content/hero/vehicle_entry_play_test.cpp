@@ -95,6 +95,16 @@ protected:
         SavePicture(name);
         director->SetEnabled(true);
     }
+    /// The get-out button shows 5 s after the body took the seat.
+    void WaitForGetOut() {
+        for (int i = 0; i < 40 && !GetOutShown(); ++i) Seconds(0.25);
+        ASSERT_TRUE(GetOutShown());
+    }
+    bool GetOutShown() const {
+        for (const auto& button : entry->GetOutVehicleButton)
+            if (button && button->ActiveInHierarchy()) return true;
+        return false;
+    }
     bool GetInShown() const { return entry->GetInVehicleButton && entry->GetInVehicleButton->ActiveInHierarchy(); }
 
     engine::SceneObject* hero = nullptr;
@@ -139,6 +149,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     Seconds(2.5);
 
     // Out: the hero stands beside the car and walks on.
+    WaitForGetOut();
     Tap("F");
     Seconds(3);
     EXPECT_FALSE(entry->inVehicle);
@@ -161,7 +172,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     ASSERT_TRUE(entry->sitInVehicle);
     Hold("W", 4.5);
     const float speed = glm::length(car->MainRigidbody()->Velocity());
-    std::printf("jumping out at %.1f m/s\n", speed);
+    std::fprintf(stderr, "jumping out at %.1f m/s\n", speed);
     Game().Injector().PressKey("W");
     Tap("F");
     Game().Injector().ReleaseKey("W");
@@ -186,7 +197,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     wall.SetLayer(engine::Layers::NameToLayer("SimpleStaticObject"));
     wall.SetPose(car->Owner().Position() - car->Owner().Right() * 1.6f + Vec3(0, 1.5f, 0), car->Owner().Rotation());
     wall.Add<engine::BoxCollider>(Vec3(0.6f, 3, 6));
-    Seconds(1.5);  // the get-out button shows 5 s after getting in
+    WaitForGetOut();
     Tap("F");
     Seconds(3);
     EXPECT_FALSE(entry->inVehicle);
