@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/character/animation/animation_ports.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/weapons/effects/area_vfx.h"
 #include "game/weapons/effects/explosion_sfx.h"
@@ -99,45 +100,45 @@ void FlashLight(engine::SceneObject& parent, Vec3 colour, float intensity, float
 // The blast: a white flash, an orange ball that swells and cools, dark smoke that rolls up and
 // hangs, sparks and chunks thrown out and falling, a shock ring, a hot light and the camera's push.
 void BuildBlast(engine::SceneObject& root, float scale, bool playOnEnable) {
-    const Vec4 hot{1.9f, 1.5f, 0.9f, 1};
     Particles(root,
               {.Name = "Flash",
                .Shape = EffectShape::Glow,
                .Burst = 2,
                .Lifetime = 0.16f,
-               .StartSize = 4.5f,
-               .EndSize = 7,
-               .StartColor = hot,
-               .EndColor = {1.4f, 0.7f, 0.25f, 0},
+               .StartSize = 3.2f,
+               .EndSize = 5.5f,
+               .StartColor = {1.0f, 0.92f, 0.62f, 1},
+               .EndColor = {0.95f, 0.55f, 0.12f, 0},
                .Offset = {0, 0.35f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Fireball",
-               .Shape = EffectShape::Glow,
+               .Shape = EffectShape::Puff,
                .Burst = 16,
                .Lifetime = 0.6f,
-               .Speed = 5,
-               .StartSize = 1.7f,
-               .EndSize = 3.4f,
-               .StartColor = Colour(0xF6B444, 0.95f, 1.6f),
-               .EndColor = Colour(0xC2473A, 0, 1.1f),
-               .Gravity = {0, 3, 0},
+               .Speed = 6,
+               .Spread = 100,
+               .StartSize = 2.0f,
+               .EndSize = 3.8f,
+               .StartColor = Colour(0xFFC850, 1),
+               .EndColor = Colour(0xC2473A, 0.2f),
+               .Gravity = {0, 5, 0},
                .Drag = 2.5f,
-               .Offset = {0, 0.25f, 0}},
+               .Offset = {0, 0.6f, 0}},
               scale, playOnEnable);
     Particles(root,
               {.Name = "Smoke",
                .Shape = EffectShape::Puff,
-               .Burst = 14,
-               .Lifetime = 2.8f,
+               .Burst = 18,
+               .Lifetime = 3.2f,
                .Speed = 3.4f,
-               .Spread = 70,
+               .Spread = 45,
                .StartSize = 1.8f,
-               .EndSize = 5.5f,
-               .StartColor = Colour(0x4A423C, 0.9f),
-               .EndColor = Colour(0x8E8884, 0),
-               .Gravity = {0, 1.3f, 0},
-               .Drag = 1.3f,
+               .EndSize = 4.6f,
+               .StartColor = Colour(0x3A3430, 0.95f),
+               .EndColor = Colour(0x6E6862, 0),
+               .Gravity = {0, 1.6f, 0},
+               .Drag = 1.6f,
                .Offset = {0, -0.7f, 0}},
               scale, playOnEnable);
     Particles(root,
@@ -186,12 +187,12 @@ void BuildMuzzle(engine::SceneObject& root, Vec4 core, Vec4 tail) {
     emitter.SetLocalEulerAngles({90, 0, 0});
     Particles(emitter,
               {.Name = "Flash",
-               .Shape = EffectShape::Glow,
+               .Shape = EffectShape::Star,
                .Burst = 2,
                .Lifetime = 0.06f,
                .Speed = 1,
                .Spread = 10,
-               .StartSize = 0.45f,
+               .StartSize = 0.5f,
                .EndSize = 0.7f,
                .StartColor = core,
                .EndColor = tail},
@@ -231,7 +232,7 @@ void BuildTrace(engine::SceneObject& root, Vec4 head, float width, float speed, 
     line.UseWorldSpace = true;
     line.StartWidth = width * 0.5f;
     line.EndWidth = width;
-    line.StartColor = {head.x, head.y, head.z, 0};
+    line.StartColor = {head.x, head.y, head.z, 0.25f};
     line.EndColor = head;
     auto& streak = root.Add<TracerStreak>();
     streak.Speed = speed;
@@ -243,14 +244,14 @@ void BuildSparks(engine::SceneObject& root, bool playOnEnable) {
     Particles(root,
               {.Name = "Sparks",
                .Shape = EffectShape::Spark,
-               .Burst = 16,
+               .Burst = 18,
                .Lifetime = 0.35f,
-               .Speed = 6.5f,
+               .Speed = 7.5f,
                .Spread = 75,
-               .StartSize = 0.14f,
-               .EndSize = 0.04f,
-               .StartColor = {1.8f, 1.35f, 0.7f, 1},
-               .EndColor = {1.2f, 0.5f, 0.12f, 0},
+               .StartSize = 0.3f,
+               .EndSize = 0.08f,
+               .StartColor = {1.0f, 0.8f, 0.3f, 1},
+               .EndColor = {0.95f, 0.4f, 0.08f, 0},
                .Gravity = {0, -10, 0}},
               1, playOnEnable);
     Particles(root,
@@ -285,12 +286,12 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
     Particles(root,
               {.Name = "Drops",
                .Shape = EffectShape::Droplet,
-               .Burst = 10,
+               .Burst = 8,
                .Lifetime = 0.6f,
-               .Speed = 4.2f,
+               .Speed = 3.6f,
                .Spread = 60,
-               .StartSize = 0.11f,
-               .EndSize = 0.06f,
+               .StartSize = 0.22f,
+               .EndSize = 0.12f,
                .StartColor = BloodRed,
                .EndColor = Colour(0x8E1A24, 0.3f),
                .Gravity = {0, -12, 0}},
@@ -311,6 +312,7 @@ void BuildBlood(engine::SceneObject& root, bool playOnEnable) {
 }
 
 void BuildSplash(engine::SceneObject& root, int drops, float size) {
+    root.Add<ClearParticlesOnReturn>();
     Particles(root,
               {.Name = "Drip",
                .Shape = EffectShape::Droplet,
@@ -361,13 +363,13 @@ engine::SceneObject& BuildMuzzleFlash(engine::SceneObject& parent, MuzzleFlashKi
     root.Add<fx::GunSFX>();
     switch (kind) {
         case MuzzleFlashKind::Gun:
-            BuildMuzzle(root, {2.0f, 1.55f, 0.8f, 1}, {1.5f, 0.6f, 0.15f, 0});
+            BuildMuzzle(root, {1.0f, 0.82f, 0.38f, 1}, {0.95f, 0.45f, 0.08f, 0});
             break;
         case MuzzleFlashKind::Laser:
-            BuildMuzzle(root, {0.7f, 1.9f, 1.9f, 1}, {0.2f, 0.9f, 1.2f, 0});
+            BuildMuzzle(root, {0.4f, 1.0f, 1.0f, 1}, {0.1f, 0.6f, 0.9f, 0});
             break;
         case MuzzleFlashKind::AlternativeLaser:
-            BuildMuzzle(root, {1.9f, 0.6f, 1.6f, 1}, {1.2f, 0.2f, 0.9f, 0});
+            BuildMuzzle(root, {1.0f, 0.4f, 0.9f, 1}, {0.7f, 0.1f, 0.6f, 0});
             break;
     }
     return root;
@@ -377,6 +379,7 @@ const engine::Template& BlastVisualTemplate() {
     static const engine::Template blast{"BlastVisual", [](engine::SceneObject& root) {
                                             BuildBlast(root, 1, true);
                                             root.Add<BlastCameraPush>();
+                                            root.Add<ClearParticlesOnReturn>();
                                         }};
     return blast;
 }
@@ -385,6 +388,7 @@ const engine::Template& SmallBlastVisualTemplate() {
     static const engine::Template blast{"SmallBlastVisual", [](engine::SceneObject& root) {
                                             BuildBlast(root, 0.45f, true);
                                             root.Add<BlastCameraPush>().Reach = 15;
+                                            root.Add<ClearParticlesOnReturn>();
                                         }};
     return blast;
 }
@@ -409,6 +413,7 @@ const engine::Template& FireAreaTemplate() {
                                            auto& sphere = root.Add<engine::SphereCollider>(tuning.Radius);
                                            sphere.SetTrigger(true);
                                            auto& look = root.AddChild("Look");
+                                           root.Add<ClearParticlesOnReturn>();
                                            auto& vfx = look.Add<fx::AreaVFX>();
                                            vfx.EffectDuration = tuning.Duration;
                                            vfx.SampleCollider = sphere;
@@ -420,14 +425,14 @@ const engine::Template& FireAreaTemplate() {
                                            for (const Vec3& spot : spots) {
                                                auto& flame = Particles(look,
                                                                        {.Name = "Flame",
-                                                                        .Shape = EffectShape::Glow,
+                                                                        .Shape = EffectShape::Puff,
                                                                         .Lifetime = 0.7f,
                                                                         .Speed = 2.2f,
                                                                         .Spread = 20,
                                                                         .StartSize = 1.1f,
                                                                         .EndSize = 0.3f,
-                                                                        .StartColor = Colour(0xF6B444, 0.85f, 1.5f),
-                                                                        .EndColor = Colour(0xC2473A, 0, 1.2f),
+                                                                        .StartColor = Colour(0xFFB040, 0.95f),
+                                                                        .EndColor = Colour(0xC2473A, 0.35f),
                                                                         .Rate = 14},
                                                                        1, true);
                                                flame.Owner().SetLocalPosition(spot * (tuning.Radius / 2.5f));
@@ -467,26 +472,52 @@ const engine::Template& LaserLineTemplate() {
                                             line.UseWorldSpace = true;
                                             line.StartWidth = 0.09f;
                                             line.EndWidth = 0.06f;
-                                            line.StartColor = {0.8f, 1.9f, 1.9f, 0.95f};
-                                            line.EndColor = {0.5f, 1.5f, 1.7f, 0.8f};
+                                            line.StartColor = {0.55f, 1.0f, 1.0f, 0.95f};
+                                            line.EndColor = {0.35f, 0.9f, 1.0f, 0.85f};
                                         }};
     return laser;
 }
 
+const engine::Template& LandingExplosionTemplate() {
+    static const engine::Template explosion{"LandingExplosion", [](engine::SceneObject& root) {
+                                                BlastTuning tuning = LoadEffectsTuning().RagdollExplosion;
+                                                tuning.MaxDamage *= 0.5f;
+                                                tuning.ExplosionRange *= 0.5f;
+                                                ArmExplosion(root, tuning, true);
+                                                root.Get<blasts::Explosion>()->ExplosionFxPrefab =
+                                                    &SmallBlastVisualTemplate();
+                                            }};
+    return explosion;
+}
+
 engine::SceneObject& BuildCombatEffects(engine::SceneBuilder& scene) {
+    // The hero's ground smash and hard landing set off their explosion here, sparing the hero.
+    game::character::animation::Ports().InitExplosion = [](engine::SceneObject& explosion,
+                                                           game::character::damage::HitEntity* initiator,
+                                                           engine::SceneObject& ignored) {
+        engine::SceneObject* spared[] = {&ignored};
+        if (auto* blast = explosion.Get<blasts::Explosion>()) blast->Init(initiator, spared);
+    };
     auto& root = scene.Root("CombatEffects");
     auto& trace = root.AddChild("Trace");
     trace.Add<fx::TraceSFX>();
-    BuildTrace(trace, {1.9f, 1.5f, 0.8f, 0.9f}, 0.06f, 260, 5, 0.12f);
+    BuildTrace(trace, {1.0f, 0.85f, 0.4f, 1}, 0.22f, 160, 6, 0.16f);
     auto& laser = root.AddChild("LaserTrace");
     laser.Add<fx::LaserTraceSFX>();
-    BuildTrace(laser, {0.7f, 1.9f, 1.9f, 0.95f}, 0.08f, 420, 12, 0.08f);
+    BuildTrace(laser, {0.45f, 1.0f, 1.0f, 1}, 0.14f, 300, 12, 0.1f);
     auto& sparks = root.AddChild("Sparks");
     sparks.Add<fx::SparksHitEffect>();
     BuildSparks(sparks, false);
     auto& blood = root.AddChild("Blood");
     blood.Add<fx::BloodHitEffect>().BloodSFXPrefabs = {&BloodSplashA(), &BloodSplashB()};
     BuildBlood(blood, false);
+    // The weapon manager's muzzle flashes, with the two traces.
+    auto& wiring = root.Add<ShotEffectsWiring>();
+    wiring.GunShot = BuildMuzzleFlash(root, MuzzleFlashKind::Gun).Get<fx::GunSFX>();
+    wiring.LaserShot = BuildMuzzleFlash(root, MuzzleFlashKind::Laser).Get<fx::GunSFX>();
+    wiring.AlternativeLaserShot = BuildMuzzleFlash(root, MuzzleFlashKind::AlternativeLaser).Get<fx::GunSFX>();
+    wiring.Trace = trace.Get<fx::TraceSFX>();
+    wiring.LaserTrace = laser.Get<fx::LaserTraceSFX>();
     auto& blast = root.AddChild("Blast");
     blast.Add<fx::ExplosionSFX>().PrefabDestructTime = LoadEffectsTuning().BlastSeconds;
     BuildBlast(blast, 1, false);

@@ -27,6 +27,8 @@ const engine::Template& ExplosionTemplate();
 const engine::Template& RagdollExplosionTemplate();
 /// The blast's look: flash, fireball, smoke, sparks, debris, light and the camera's push.
 const engine::Template& BlastVisualTemplate();
+/// The hero's explosive landing and ground smash: half the blast, knocking people down.
+const engine::Template& LandingExplosionTemplate();
 /// A small blast's look (the hero's hard landing).
 const engine::Template& SmallBlastVisualTemplate();
 /// A burning patch that hurts whoever stands in it (the area launcher's shell).

@@ -5,12 +5,31 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/camera/effects/effect_manager.h"
 #include "game/camera/effects/spring_effects.h"
+#include "game/weapons/core/weapon_manager.h"
 
 namespace content::effects {
+
+void ShotEffectsWiring::OnStart() {
+    auto* manager = game::weapons::WeaponManager::Instance();
+    if (!manager) return;
+    auto give = [](engine::Ref<engine::Component>& slot, const engine::Ref<engine::Component>& effect) {
+        if (!slot) slot = effect;
+    };
+    give(manager->GunShotSfx, GunShot);
+    give(manager->LaserShotSfx, LaserShot);
+    give(manager->AlternativeLaserShotSfx, AlternativeLaserShot);
+    give(manager->TraceSfx, Trace);
+    give(manager->LaserTraceSfx, LaserTrace);
+}
+
+void ClearParticlesOnReturn::OnDisable() {
+    for (engine::ParticleSystem* particles : Owner().GetAllInChildren<engine::ParticleSystem>(true)) particles->Clear();
+}
 
 void BlastCameraPush::OnEnable() { pending = true; }
 

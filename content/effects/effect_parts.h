@@ -13,6 +13,23 @@ class LineRenderer;
 
 namespace content::effects {
 
+/// Hands the scene's weapon manager the muzzle flashes and traces it has not been given, once the
+/// scene has started (whichever of the two was built first).
+class ShotEffectsWiring final : public engine::Component {
+public:
+    engine::Ref<engine::Component> GunShot, LaserShot, AlternativeLaserShot, Trace, LaserTrace;
+
+private:
+    void OnStart() override;
+};
+
+/// Forgets the particles of a lent look when it goes back to its pool, so nothing of its last
+/// showing (or of its making, inside the pool) is drawn when it is lent again.
+class ClearParticlesOnReturn final : public engine::Component {
+private:
+    void OnDisable() override;
+};
+
 /// Pushes and shakes the game camera once when its blast appears within Reach metres of it.
 class BlastCameraPush final : public engine::Component {
 public:

@@ -14,7 +14,7 @@ namespace content::effects {
 namespace {
 
 constexpr int Size = 64;
-constexpr int ShapeCount = 6;
+constexpr int ShapeCount = 7;
 
 float Smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -40,7 +40,8 @@ float Alpha(EffectShape shape, float x, float y) {
     const float r = std::sqrt(x * x + y * y);
     switch (shape) {
         case EffectShape::Glow:
-            return std::pow(std::max(0.0f, 1 - r), 1.6f);
+            // A firm hot middle and a soft edge.
+            return std::max(1 - Smooth(0.15f, 0.7f, r), 0.5f * std::pow(std::max(0.0f, 1 - r), 1.5f));
         case EffectShape::Puff: {
             const float angle = std::atan2(y, x);
             const float edge =
@@ -59,6 +60,12 @@ float Alpha(EffectShape shape, float x, float y) {
             return std::max(1 - Smooth(0.15f, 0.3f, r), 0.35f * std::pow(std::max(0.0f, 1 - r), 2.0f));
         case EffectShape::Beam:
             return std::pow(std::max(0.0f, 1 - std::abs(y)), 2.2f);
+        case EffectShape::Star: {
+            const float angle = std::atan2(y, x);
+            const float points = std::pow(std::abs(std::cos(angle * 2.5f)), 6.0f);
+            const float reach = 0.35f + 0.6f * points;
+            return std::max(1 - Smooth(0.2f, 0.32f, r), 1 - Smooth(reach * 0.7f, reach, r));
+        }
     }
     return 0;
 }

@@ -18,6 +18,7 @@ enum class EffectShape {
     Droplet,  ///< a round drop with a crisp edge (blood)
     Spark,    ///< a small hard point with a halo (sparks, debris)
     Beam,     ///< a line across, bright in the middle (tracers, the laser)
+    Star,     ///< a bright core with five flat points (muzzle flashes)
 };
 
 std::shared_ptr<engine::Texture> EffectTexture(EffectShape shape);

@@ -1,6 +1,7 @@
 #include "content/hero/player_body.h"
 
 #include "content/camera/camera_volumes.h"
+#include "content/effects/combat_effects.h"
 #include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
 #include "content/hero/hero_combos.h"
@@ -8,6 +9,7 @@
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
+#include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -109,7 +111,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     root.SetLayer(engine::Layers::NameToLayer("Character"));
     AddCapsuleAndBody(root);
     auto& animator = root.Add<engine::Animator>();
-    animator.SetController(BuildHeroAnimator());
+    animator.SetController(BuildHeroAnimator(weapons::HeroAttackHooks()));
     animator.SetSkeleton(people::PeopleSkeleton());
     people::BuildSkeleton(root);
     people::BuildFigure(root, people::HeroLook(), {.SlotRenderers = true});
@@ -124,6 +126,8 @@ void BuildPlayerBody(engine::SceneObject& root) {
     player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
     // The player's owner sets the body up through it when it takes the body over.
     root.Add<game::character::owner::PlayerInitializer>();
+    // Used once the shop's explosive landing is bought.
+    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
@@ -133,6 +137,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     // the kill combos.
     AddBodySetUp(root);
     AddHeroCombos(root);
+    weapons::AddHeroWeapons(root);
 }
 
 const engine::Template& PlayerBody() {

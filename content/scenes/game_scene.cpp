@@ -13,6 +13,7 @@
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/combat.h"
 
 #include <cmath>
 #include <memory>
@@ -180,6 +181,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });
+    scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/screens/interface_config.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/wanted_stars.h"
+#include "content/weapons/weapon_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
@@ -245,6 +246,8 @@ Hud BuildHud(engine::SceneObject& game) {
 
     // The kill combos' meter and the running buffs.
     BuildComboHud(hud);
+    // The crosshair, the weapon in hand and its ammunition.
+    weapons::BuildWeaponHud(hud);
     return built;
 }
 

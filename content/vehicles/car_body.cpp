@@ -118,6 +118,7 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
     const Vec4 lower = spec.Lower ? Rgb(spec.Lower) : PaintMark;
     const Vec4 glassLow = Rgb(0x22384C), glassHigh = Rgb(0x5C8AA6), trim = Rgb(0x2E3036), bumper = Rgb(0x3A3C44);
     const bool police = spec.Livery == CarLivery::Police, taxi = spec.Livery == CarLivery::Taxi;
+    const bool ambulance = spec.Livery == CarLivery::Ambulance;
     MeshBuilder body, parts, lights;
 
     LoftOptions options;
@@ -139,9 +140,10 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
             const bool screen = window && (z > c.ScreenTop + 0.05f || z < c.RearTop - 0.05f);
             return screen ? SeeThrough(Mix(glassLow, glassHigh, 0.6f), 0.6f) : PaintMark;
         }
-        if (segment == 0 || segment == 8) return spec.Lower ? lower : PaintMark;
+        if (segment == 0 || segment == 8) return spec.Lower && !ambulance ? lower : PaintMark;
         if (segment == 1 || segment == 7) {
             if (taxi) return lower;
+            if (ambulance) return PaintMark;
             if (police) return band > 4 && band < 13 ? lower : PaintMark;
             return PaintMark;
         }
@@ -159,6 +161,19 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
                 auto at = body.At(Translate({side * (s.Width + 0.014f), y, z}));
                 body.QuadFacing({0, 0, 0}, {0, 0.045f, 0}, {0, 0.045f, half * 0.08f}, {0, 0, half * 0.08f},
                                 Rgb(0xF4F2EC), Rgb(0xF4F2EC), {side, 0, 0});
+            }
+    if (ambulance)
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < Sections - 1; ++k) {
+                const float z0 = SectionZ(spec, static_cast<float>(k) / (Sections - 1));
+                const float z1 = SectionZ(spec, static_cast<float>(k + 1) / (Sections - 1));
+                const Section a = SectionAt(spec, z0), b = SectionAt(spec, z1);
+                const float end0 = 1 - c.Squeeze * std::pow(std::abs(z0 / half), c.Boxy);
+                const float end1 = 1 - c.Squeeze * std::pow(std::abs(z1 / half), c.Boxy);
+                const float xa = side * (a.Width * end0 + 0.014f), xb = side * (b.Width * end1 + 0.014f);
+                const float ya = a.Belt - 0.2f, yb = b.Belt - 0.2f;
+                body.QuadFacing({xa, ya, z0}, {xa, ya + 0.16f, z0}, {xb, yb + 0.16f, z1}, {xb, yb, z1}, lower, lower,
+                                {side, 0, 0});
             }
     if (police)
         for (float side : {-1.0f, 1.0f}) {
@@ -202,6 +217,11 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
     if (taxi) {
         BevelledBox(lights, {0, roof + 0.1f, roofZ}, {0.5f, 0.2f, 0.2f}, 0.03f, Rgb(0xFFF1C8));
         Box(parts, {0, roof + 0.02f, roofZ}, {0.56f, 0.04f, 0.24f}, Rgb(0xC02A22));
+    } else if (ambulance) {
+        const float front = RoofHeightAt(spec, c.ScreenTop - 0.15f);
+        Box(lights, {-0.3f, front + 0.07f, c.ScreenTop - 0.15f}, {0.5f, 0.11f, 0.22f}, Rgb(0xE83A3A));
+        Box(lights, {0.3f, front + 0.07f, c.ScreenTop - 0.15f}, {0.5f, 0.11f, 0.22f}, Rgb(0xF4F2EC));
+        Box(parts, {0, front + 0.015f, c.ScreenTop - 0.15f}, {1.2f, 0.03f, 0.26f}, Rgb(0x2A2C30));
     } else if (police) {
         Box(lights, {-0.2f, roof + 0.06f, roofZ}, {0.38f, 0.09f, 0.2f}, Rgb(0xE83A3A));
         Box(lights, {0.2f, roof + 0.06f, roofZ}, {0.38f, 0.09f, 0.2f}, Rgb(0x3A6AF0));
@@ -244,7 +264,8 @@ engine::MeshData BuildWheelMesh(float radius, bool rightSide) {
 }
 
 std::uint32_t DoorColour(const VehicleSpec& spec) {
-    return spec.Livery != CarLivery::Plain && spec.Lower ? spec.Lower : spec.Paint;
+    const bool lowerDoors = spec.Livery == CarLivery::Taxi || spec.Livery == CarLivery::Police;
+    return lowerDoors && spec.Lower ? spec.Lower : spec.Paint;
 }
 
 engine::Vec3 DoorHinge(const VehicleSpec& spec, float side) {

@@ -119,8 +119,9 @@ void PlaceParkedCars(engine::SceneObject& city) {
         const char* Name;
         float Along;
     };
-    const Parked parked[] = {{"Saloon", 5.5f},      {"Taxi", -6.0f},      {"Hatchback", 11.5f},
-                             {"PoliceCar", -12.5f}, {"SportsCar", 17.5f}, {"Van", -19.5f}};
+    // Nose to tail with room between, the saloon at the head of the line with the road free ahead.
+    const Parked parked[] = {{"Hatchback", 4.0f},   {"Taxi", -5.0f},   {"SportsCar", 13.0f},
+                             {"PoliceCar", -14.0f}, {"Saloon", 22.0f}, {"Van", -23.5f}};
     const float yaw = glm::degrees(std::atan2(along.x, along.z));
     for (const Parked& car : parked) {
         Vec3 at = door->Position() + out * (kerb + 1.25f) + along * car.Along;

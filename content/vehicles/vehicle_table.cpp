@@ -145,6 +145,8 @@ VehicleSpec ReadEntry(const Reader& r, const std::string& name, const Value& ent
             spec.Livery = CarLivery::Taxi;
         else if (l == "Police")
             spec.Livery = CarLivery::Police;
+        else if (l == "Ambulance")
+            spec.Livery = CarLivery::Ambulance;
         else
             r.Fail("unknown livery \"" + l + "\"");
     }

@@ -30,7 +30,10 @@ struct CarShape {
     float Boxy = 6;                             ///< higher is squarer ends
 };
 
-enum class CarLivery { Plain, Taxi, Police };
+/// Taxi: lower body in the second colour, a check band and a roof sign. Police: a band of the second
+/// colour along the doors, a door mark and a light bar. Ambulance: a stripe of the second colour
+/// all round and a light bar.
+enum class CarLivery { Plain, Taxi, Police, Ambulance };
 
 struct BoxPart {
     engine::Vec3 Center{0};

@@ -245,6 +245,7 @@ void DrivableVehicle::SetDummyDriver(vehicles::DummyDriver* driver) {
 void DrivableVehicle::Drive(character::damage::HitEntity& driver) {
     if (!VehicleControllerPrefab || controller) return;
     ChangeSubstrate(false);
+    if (!vehStatus && GetVehicleStatus()) vehStatus->Initialization(true);
     VehicleStatus* status = GetVehicleStatus();
     if (status) {
         status->SetCameraIgnoreCollision();

@@ -21,6 +21,7 @@
 #include "street_scene.h"
 #include "tools/bake/png_file.h"
 #include "vehicle_views.h"
+#include "weapon_views.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ const std::vector<Sheet>& Sheets() {
         for (auto& cars : gallery::VehicleSheets())
             all.push_back(
                 {cars.Name, [cars](engine::World& world) { return gallery::BuildVehicleLineUp(world, cars); }});
+        for (auto& weapons : gallery::WeaponSheets()) all.push_back({weapons.Name, weapons.Build});
         return all;
     }();
     return sheets;

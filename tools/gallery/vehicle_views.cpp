@@ -53,7 +53,7 @@ void Car(engine::World& world, StreetCounts& counts, const content::vehicles::Ve
     Place(root, counts, "Body", std::move(body), {paint, gloss, matte, lamp}, parts, Vec3(0));
     for (float side : {-1.0f, 1.0f})
         Place(root, counts, "Door", BuildDoorPanel(spec, side),
-              {spec.Livery == CarLivery::Plain ? paint : MaterialOf(0.55f, 0, Vec3(Rgb(DoorColour(spec))))}, {},
+              {DoorColour(spec) == spec.Paint ? paint : MaterialOf(0.55f, 0, Vec3(Rgb(DoorColour(spec))))}, {},
               DoorHinge(spec, side));
     // Wheels as they stand on the road: the hub a radius up.
     for (const Vec3& wheel : spec.Wheels)

@@ -19,11 +19,11 @@ namespace {
 constexpr std::uint32_t Iron = 0x35504F;
 }
 
-void CoarseTree(Site& site, Vec3 at, float size, Vec4 leaves) {
-    // A faceted spindle: from afar a crown is its outline and its light and dark sides.
-    // The trunk runs down to the ground, or from afar the crown would float.
-    kit::Lathe(site.Coarse[Plain], at,
-               {{0.15f, 0}, {0.15f, 1.6f * size}, {1.7f * size, 3.4f * size}, {0.0f, 5.2f * size}}, 4, leaves, 0);
+void CoarseTree(Site& site, Vec3 at, float size, std::uint32_t seed, Vec4 low, Vec4 high) {
+    // One clump of leaves on a four-sided trunk: it still reads as a tree when it stands beside
+    // the camera (Low draws only the nearest chunks in full), and costs what a faceted spindle did.
+    kit::Tube(site.Coarse[Plain], {at, at + Vec3(0, 2.6f, 0) * size}, 0.13f * size, 4, Rgb(0x7D5C46));
+    Lump(site.Coarse[Plain], at + Vec3(0, 3.75f, 0) * size, Vec3(1.75f, 1.45f, 1.75f) * size, seed, low, high);
 }
 
 void Lump(kit::MeshBuilder& b, Vec3 centre, Vec3 radii, std::uint32_t seed, Vec4 low, Vec4 high) {
@@ -60,10 +60,12 @@ void Tree(Site& site, Vec3 at, float size, std::uint32_t seed, bool autumn, bool
         const float r = (1.15f + u(random) * 0.25f) * size;
         Lump(site[Plain], c, {r, r * 0.85f, r}, seed * 13 + static_cast<std::uint32_t>(i), low, high);
     }
-    if (farCrown) CoarseTree(site, at, size, kit::Mix(low, high, 0.55f));
+    if (farCrown) CoarseTree(site, at, size, seed * 13 + 7, low, high);
 }
 
 void Palm(Site& site, Vec3 at, float size, std::uint32_t seed) {
+    // The coarse palm keeps its trunk, or beside the camera at Low its crown would float.
+    kit::Tube(site.Coarse[Plain], {at, at + Vec3(0, 5.7f, 0) * size}, 0.16f * size, 3, Rgb(0x9A7A58));
     kit::Lathe(site.Coarse[Plain], at + Vec3(0, 5.5f, 0) * size, {{0.2f, 0}, {2.6f, 0.8f}, {0.0f, 1.4f}}, 5,
                Rgb(0x5E8A48), 0);
     std::mt19937 random(seed);

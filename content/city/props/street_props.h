@@ -16,8 +16,8 @@ void Tree(Site& site, engine::Vec3 at, float size, std::uint32_t seed, bool autu
 /// A twenty-facet clump of leaves, dark below and light on top.
 void Lump(kit::MeshBuilder& b, engine::Vec3 centre, engine::Vec3 radii, std::uint32_t seed, engine::Vec4 low,
           engine::Vec4 high);
-/// The stand-in crown of a tree seen from afar (coarse level only).
-void CoarseTree(Site& site, engine::Vec3 at, float size, engine::Vec4 leaves);
+/// The stand-in of a tree in the coarse level: a trunk and one clump, leaves from `low` to `high`.
+void CoarseTree(Site& site, engine::Vec3 at, float size, std::uint32_t seed, engine::Vec4 low, engine::Vec4 high);
 void Palm(Site& site, engine::Vec3 at, float size, std::uint32_t seed);
 /// A lamp whose arm reaches along `arm` (unit, x z).
 void LampPost(Site& site, engine::Vec3 at, engine::Vec2 arm);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "game/character/combos/combo_ports.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/owner/player_die_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
 #include "game/city/entities/entity_manager.h"
@@ -21,21 +23,8 @@ namespace game::character::combos {
 using damage::WeaponNameList;
 
 std::string WeaponEnumName(WeaponNameList weapon) {
-    switch (weapon) {
-        case WeaponNameList::SuperKick:
-            return "SuperKick";
-        case WeaponNameList::Ability:
-            return "Ability";
-        case WeaponNameList::Any:
-            return "Any";
-        case WeaponNameList::None:
-            return "None";
-        case WeaponNameList::Fists:
-            return "Fists";
-        default:
-            break;
-    }
-    return std::to_string(static_cast<int>(weapon));
+    const std::string_view name = engine::EnumName(weapon);
+    return name.empty() ? std::to_string(static_cast<int>(weapon)) : std::string(name);
 }
 
 ComboManager* ComboManager::Instance() {
@@ -50,11 +39,16 @@ float ComboManager::Now() { return static_cast<float>(engine::Time::GameTime());
 
 void ComboManager::OnCreate() { core::RegisteredInstance<ComboManager>() = engine::Ref<ComboManager>(*this); }
 
-void ComboManager::OnDestroy() { city::entities::EntityManager::Instance().PlayerKillEvent.RemoveAll(*this); }
+void ComboManager::OnDestroy() {
+    city::entities::EntityManager::Instance().PlayerKillEvent.RemoveAll(*this);
+    if (auto* deaths = owner::PlayerDieManager::Instance()) deaths->PlayerDiedEvent.RemoveAll(*this);
+}
 
 void ComboManager::OnStart() {
     if (DebugLog) engine::log::Info("Combo manager started");
     city::entities::EntityManager::Instance().PlayerKillEvent.Add(*this, &ComboManager::ComboCount);
+    if (auto* deaths = owner::PlayerDieManager::Instance())
+        deaths->PlayerDiedEvent.Add(*this, &ComboManager::OnPlayerDie);
     FindPlayer();
     if (AutoCalculateMaxTime) {
         const int k = WindowForPedestrians(core::QualityManager::CountPedestrians());
@@ -113,19 +107,8 @@ void ComboManager::ComboCount(damage::HitEntity* enemy) {
 }
 
 void ComboManager::OnFrame() {
-    WatchPlayerDeath();
     if (Now() - previousKillTime > maxTimeBetweenKills) ResetAllCombos();
     ManageComboMeter();
-}
-
-void ComboManager::WatchPlayerDeath() {
-    if (!player) FindPlayer();
-    const bool dead = player && player->IsDead();
-    if (dead && !playerWasDead) {
-        OnPlayerDie(Now());
-        PlayerDiedEvent.Raise(Now());
-    }
-    playerWasDead = dead;
 }
 
 void ComboManager::ManageComboMeter() {

@@ -11,8 +11,7 @@
 // times AutoCalculateMult. The field's name is spelled with a Cyrillic capital Es, as it always
 // has been; its Latin spelling is the one used here.
 //
-// The player's death resets both combos. Until the player's owner announces deaths, the manager
-// watches the body and raises PlayerDiedEvent itself when it sees it die.
+// The player's death (the death manager's PlayerDiedEvent) resets both combos.
 
 #include <functional>
 
@@ -52,7 +51,6 @@ public:
     ComboDelegate OverallComboEvent;
     ComboDelegate WeaponComboEvent;
     /// (game time of the death)
-    engine::Signal<float> PlayerDiedEvent;
 
     /// The registered manager, else the first one in the current world, else nullptr.
     static ComboManager* Instance();
@@ -82,7 +80,6 @@ private:
     void OnDestroy() override;
     void OnFrame() override;
     void FindPlayer();
-    void WatchPlayerDeath();
     bool MeterComplete() const;
     void ShowMeter(bool on);
     static float Now();
@@ -95,7 +92,6 @@ private:
     int overallComboMultiplier = 0;
     ComboInfo weaponComboInfo;
     ComboInfo overallComboInfo;
-    bool playerWasDead = false;
 };
 
 }  // namespace game::character::combos

@@ -9,6 +9,7 @@
 #include "game/character/combos/combo_ports.h"
 #include "game/character/combos/combo_weapon.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/owner/player_die_manager.h"
 #include "game/character/player/player.h"
 
 namespace game::character::combos {
@@ -26,8 +27,9 @@ void SpecialWeaponComboController::OnStart() {
             manager->WeaponComboEvent.Add(*this, &SpecialWeaponComboController::OnCombo);
         else
             manager->OverallComboEvent.Add(*this, &SpecialWeaponComboController::OnCombo);
-        manager->PlayerDiedEvent.Add(*this, &SpecialWeaponComboController::OnPlayerDie);
     }
+    if (auto* deaths = owner::PlayerDieManager::Instance())
+        deaths->PlayerDiedEvent.Add(*this, &SpecialWeaponComboController::OnPlayerDie);
     if (WeaponDependent && !Weapon()) {
         comboAllowed = false;
         if (DebugLog) engine::log::Error("Не выставленно комбо-оружие! Комбо заблокированно!");
@@ -42,8 +44,8 @@ void SpecialWeaponComboController::OnDestroy() {
     if (auto* manager = ComboManager::Instance()) {
         manager->WeaponComboEvent.RemoveAll(*this);
         manager->OverallComboEvent.RemoveAll(*this);
-        manager->PlayerDiedEvent.RemoveAll(*this);
     }
+    if (auto* deaths = owner::PlayerDieManager::Instance()) deaths->PlayerDiedEvent.RemoveAll(*this);
 }
 
 void SpecialWeaponComboController::AutoAllowCombo() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <boost/describe/enum.hpp>
+
 namespace game::character::damage {
 
 enum class WeaponNameList : std::int32_t {
@@ -38,5 +40,8 @@ enum class WeaponNameList : std::int32_t {
     Minigun = 24,
     PlasmaBlades = 25,
 };
+BOOST_DESCRIBE_ENUM(WeaponNameList, SuperKick, Ability, Any, None, Fists, Baton, Bat, SmallKnife, Crowbar, GolfClub,
+                    Knife, Axe, Glock, Magnum, DesertEagle, Ak74, M4A1, PKM, Shotgun, ShortShotgun, SPAS, Uzi, Launcher,
+                    Blaster, Lasergun, Railgun, FLASH, RPG, Minigun, PlasmaBlades)
 
 }  // namespace game::character::damage

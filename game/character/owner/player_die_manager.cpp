@@ -15,6 +15,7 @@
 #include "game/character/player/player.h"
 #include "game/character/sensors/player_surface_sensor.h"
 #include "game/character/sensors/sensor_ports.h"
+#include "game/character/setup/dont_go_through_things.h"
 #include "game/core/objects/registered_instance.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/interface/panels/universal_yes_no_panel.h"
@@ -132,6 +133,8 @@ void PlayerDieManager::RessurectPlayer() {
     if (point) {
         player->Owner().SetPose(point->Position(), point->Rotation());
         if (auto* body = player->MainRigidbody()) body->WakeUp();
+        // The tunnelling guard must not sweep from the place of death to the respawn.
+        if (auto* guard = player->Owner().GetInChildren<setup::DontGoThroughThings>(true)) guard->SetPrevPostion();
     }
 
     lastFee = player->IsTransformer ? 0 : fee;

@@ -170,18 +170,23 @@ void CarController::ProceedEnginePitchSound(float throttle) {
         target = averageSpeed / (std::max(1.0f, speedToNextGear) * static_cast<float>(currGear)) + offset;
     }
     float& pitch = EngineAudioSource->Pitch;
-    const bool open = std::abs(throttle) >= 0.1f;
-    if (!open) reducePitch = true;
-    if (isBraking) {
+    auto direct = [&] {
+        if (AllWheelsGrounded())
+            pitch = std::clamp(target, low, high);
+        else
+            pitch = Lerp(pitch, 0.5f * high, high * dt);
+    };
+    if (std::abs(throttle) < 0.1f) {
+        reducePitch = true;
+        direct();
+    } else if (isBraking) {
         reducePitch = true;
         pitch = Lerp(pitch, low, 5 * dt);
-    } else if (reducePitch && open) {
+    } else if (reducePitch) {
         pitch = std::clamp(Lerp(pitch, target, 5 * dt), low, high);
         if (std::abs(pitch - target) < 0.01f) reducePitch = false;
-    } else if (AllWheelsGrounded()) {
-        pitch = std::clamp(target, low, high);
     } else {
-        pitch = Lerp(pitch, 0.5f * high, high * dt);
+        direct();
     }
 }
 

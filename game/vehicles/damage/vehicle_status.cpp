@@ -266,6 +266,10 @@ void VehicleStatus::DeInitOnExplosion() {
         body.SetParent(nullptr, true);
         body.SetPosition(body.Position() - root.Right());
         player->Die();
+        auto& transformer = GameVehiclePorts().PlayerIsTransformer;
+        if (player->Ragdoll && !(transformer && transformer()))
+            for (auto* bone : player->Ragdoll->GetAllInChildren<engine::Rigidbody>())
+                bone->AddForce(-root.Right() * 10.0f);
         if (auto& reset = GameVehiclePorts().ResetGetInOutButtons) reset();
     }
     if (pool) pool->ReturnToPool(&root);

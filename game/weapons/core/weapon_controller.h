@@ -19,6 +19,7 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "game/character/body/weapon_holder.h"
+#include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_slot.h"
 
 namespace engine {
@@ -33,7 +34,6 @@ class Player;
 
 namespace game::weapons {
 
-class Weapon;
 class RangedWeapon;
 
 class WeaponController : public engine::Component, public character::body::WeaponHolder {

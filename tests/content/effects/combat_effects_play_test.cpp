@@ -3,6 +3,8 @@
 // sparks, blood, a muzzle flash with its trace, and a burning patch (combat-*.png in
 // $KESTREL_PICTURE_DIR); and five minutes of steady effects grow no pool and no particle list.
 
+#include <cstdio>
+
 #include <glm/geometric.hpp>
 
 #include "content/effects/combat_effects.h"
@@ -21,6 +23,7 @@
 #include "game/camera/effects/spring_effects.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/effects/explosion_sfx.h"
 #include "game/weapons/effects/scene_effects.h"
 #include "game/weapons/explosions/effect_area.h"
@@ -123,7 +126,7 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
 
     // Pictures: a blast in the street ahead, as it flashes, burns and smokes.
     const Vec3 street = -engine::Camera::Main()->Owner().Right();
-    const Vec3 ahead = hero->Position() + Ahead() * 10.0f + street * 3.0f + Vec3(0, 0.3f, 0);
+    const Vec3 ahead = hero->Position() + Ahead() * 12.0f + street * 6.0f + Vec3(0, 0.3f, 0);
     Blast(ahead, 0, 1, looks::RagdollExplosionTemplate());
     Frames(4);
     SavePicture("combat-blast-flash");
@@ -134,12 +137,19 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     Seconds(3);
 
     // Blood off a body ahead and sparks off the kerb beside it.
-    const Vec3 victim = hero->Position() + Ahead() * 3.0f + street * 1.2f + Vec3(0, 1.3f, 0);
+    const Vec3 victim = hero->Position() + Ahead() * 5.0f + street * 2.5f + Vec3(0, 1.3f, 0);
     fx::BloodHitEffect::Instance()->Emit(victim);
     fx::SparksHitEffect::Instance()->Emit(victim + street * 1.5f - Vec3(0, 1.2f, 0));
     Frames(5);
     SavePicture("combat-blood-sparks");
     Seconds(1);
+
+    // The weapon manager shows the combat effects' flashes and traces.
+    auto* weapons = game::weapons::WeaponManager::Instance();
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_NE(weapons->GunShotSfx.Get(), nullptr);
+    EXPECT_NE(weapons->LaserShotSfx.Get(), nullptr);
+    EXPECT_EQ(weapons->TraceSfx.Get(), static_cast<engine::Component*>(fx::TraceSFX::Instance()));
 
     // A muzzle flash and its trace from the hero's hand along the view.
     auto& gun = looks::BuildMuzzleFlash(World().CreateObject("TestWeaponManager"), looks::MuzzleFlashKind::Gun);
@@ -147,13 +157,13 @@ TEST_F(CombatEffectsPlay, ABlastHurtsByDistanceStopsAtACrateAndLooksTheWayItShou
     const Vec3 shot = glm::normalize(Ahead() + street * 0.35f);
     gun.Get<fx::GunSFX>()->Emit(muzzle, shot);
     fx::TraceSFX::Instance()->Emit(muzzle, shot);
-    Frames(2);
+    Frames(1);
     SavePicture("combat-muzzle-flash");
     Seconds(1);
 
     // A burning patch in the street.
-    auto& fire =
-        pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 6.0f, engine::IdentityQuat());
+    auto& fire = pool->GetFromPool(looks::FireAreaTemplate(), hero->Position() + Ahead() * 11.0f + street * 6.0f,
+                                   engine::IdentityQuat());
     fire.Get<game::weapons::explosions::EffectArea>()->Activate(nullptr);
     Seconds(1);
     SavePicture("combat-fire-area");
@@ -164,6 +174,13 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
     const Vec3 ahead = hero->Position() + Ahead() * 12.0f + Vec3(0, 0.5f, 0);
     auto& gun = looks::BuildMuzzleFlash(World().CreateObject("TestWeaponManager"), looks::MuzzleFlashKind::Gun);
     std::vector<int> lent, made;
+    const char* const lookPools[] = {"Explosion",    "RagdollExplosion", "BlastVisual",
+                                     "BloodSplashA", "BloodSplashB",     "FireArea"};
+    auto copiesOf = [this](const char* name) {
+        const auto* config = pool->GetConfig(name);
+        return config ? config->ItemsInUse + pool->VacantCount(name) : 0;
+    };
+    std::vector<int> afterOneMinute;
     for (int second = 0; second < 300; ++second) {
         for (int shot = 0; shot < 4; ++shot) {
             const Vec3 muzzle = hero->Position() + Vec3(0, 1.35f, 0) + Ahead() * 0.6f;
@@ -186,13 +203,24 @@ TEST_F(CombatEffectsPlay, FiveMinutesOfEffectsGrowNoPool) {
             lent.push_back(pool->ItemInUseCount);
             made.push_back(pool->TotalItemsCount);
         }
+        if (second == 59)
+            for (const char* name : lookPools) afterOneMinute.push_back(copiesOf(name));
     }
     // Lent copies go back: blasts after 3 s, splashes after 5 s, the fire after its pool delay.
     for (std::size_t minute = 1; minute < made.size(); ++minute) {
         EXPECT_LE(made[minute], made[0]) << "minute " << minute << ": the pools grew";
         EXPECT_LE(lent[minute], lent[0] + 2) << "minute " << minute;
     }
-    EXPECT_LT(made.back(), 60);
+    // Each effect pool has made its copies within the first minute (as many as are out at once, the
+    // blood of every body the blasts hit, and the spares the pool tops up) and made none since.
+    for (std::size_t i = 0; i < std::size(lookPools); ++i) {
+        const int copies = copiesOf(lookPools[i]);
+        EXPECT_GT(copies, 0) << lookPools[i];
+        EXPECT_LE(copies, afterOneMinute[i]) << lookPools[i] << " grew after the first minute";
+        std::printf("pool %s: %d copies\n", lookPools[i], copies);
+    }
+    for (std::size_t minute = 0; minute < made.size(); ++minute)
+        std::printf("minute %zu: %d objects made by the pools, %d lent\n", minute + 1, made[minute], lent[minute]);
     for (auto* particles : World().Find("CombatEffects")->GetAllInChildren<engine::ParticleSystem>())
         EXPECT_LE(particles->AliveCount(), particles->MaxParticles);
     EXPECT_TRUE(Errors().empty());

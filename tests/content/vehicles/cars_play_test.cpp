@@ -76,7 +76,7 @@ TEST_F(CarsPlay, ParkedByTheFlatDrivenWithTheKeysAndBurningWhenShot) {
     DrivableCar* hatch = Named("Hatchback");
     ASSERT_NE(hatch, nullptr);
     const Vec3 mid = hatch->Owner().Position();
-    Look(mid + hatch->Owner().Right() * 8.0f + hatch->Owner().Forward() * 9.0f + Vec3(0, 2.2f, 0),
+    Look(mid - hatch->Owner().Right() * 8.0f + hatch->Owner().Forward() * 9.0f + Vec3(0, 2.2f, 0),
          mid + Vec3(0, 0.6f, 0));
     SavePicture("cars-parked");
     if (auto* director = game::camera::CameraManager::Instance()) director->SetEnabled(true);
@@ -94,7 +94,8 @@ TEST_F(CarsPlay, ParkedByTheFlatDrivenWithTheKeysAndBurningWhenShot) {
     Game().Injector().ReleaseKey("W");
     const float driven = glm::distance(saloon->Owner().Position(), start);
     RecordProperty("driven_m_in_3s", std::to_string(driven));
-    EXPECT_GT(driven, 15) << "W drives it on";
+    EXPECT_GT(driven, 12) << "W drives it on: about 40 km/h after 3 s";
+    EXPECT_GT(saloon->Speed(), 30);
     Game().Injector().PressKey("S");
     Seconds(2);
     Game().Injector().ReleaseKey("S");
@@ -113,7 +114,7 @@ TEST_F(CarsPlay, ParkedByTheFlatDrivenWithTheKeysAndBurningWhenShot) {
                  taxi->Owner().Position(), Vec3(0, 0, 1), 0);
     Seconds(0.6);
     const Vec3 t = taxi->Owner().Position();
-    Look(t + taxi->Owner().Right() * 6.0f + taxi->Owner().Forward() * 3.0f + Vec3(0, 2, 0), t + Vec3(0, 1, 0));
+    Look(t - taxi->Owner().Right() * 6.0f + taxi->Owner().Forward() * 3.0f + Vec3(0, 2, 0), t + Vec3(0, 1, 0));
     SavePicture("cars-burning");
     Seconds(2);
     EXPECT_FALSE(taxi->Owner().ActiveInHierarchy()) << "it blew up";

@@ -15,6 +15,7 @@
 #include "game/character/combos/combos_placeholder.h"
 #include "game/character/combos/special_weapon_combo_controller.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/owner/player_die_manager.h"
 #include "game/character/player/player_ports.h"
 #include "game/character/stats/stats_manager.h"
 #include "game/city/entities/entity_manager.h"
@@ -53,6 +54,8 @@ class ComboTest : public HeroWorld {
 protected:
     ComboTest() {
         combos::Ports().CurrentWeapon = [this](auto&) { return held; };
+        // Deaths reach the combos through the death manager's announcement, as in the game.
+        world.CreateObject("Deaths").Add<game::character::owner::PlayerDieManager>();
         auto& meter = world.CreateObject("Combos");
         auto& panel = meter.AddChild("Panel");
         auto& text = meter.AddChild("Text");

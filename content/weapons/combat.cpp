@@ -1,0 +1,135 @@
+#include "content/weapons/combat.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "content/weapons/hero_weapons.h"
+#include "content/weapons/training_dummy.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "game/camera/modes/auto_aim.h"
+#include "game/character/animation/animation_ports.h"
+#include "game/character/damage/hit_entity.h"
+#include "game/character/player/player_ports.h"
+#include "game/weapons/aim/target_manager.h"
+#include "game/weapons/core/weapon.h"
+#include "game/weapons/core/weapon_controller.h"
+#include "game/weapons/core/weapon_manager.h"
+#include "game/weapons/core/weapons_ports.h"
+
+namespace content::weapons {
+namespace {
+
+using engine::Vec3;
+using game::character::damage::HitEntity;
+using game::weapons::TargetManager;
+using game::weapons::WeaponController;
+
+// The interface's component on the node of that name (the scene being built is not among the
+// loaded scenes' roots yet, so the look-up goes by component).
+template <class T>
+engine::Ref<T> Named(engine::World& world, std::string_view name) {
+    for (T* component : world.FindComponents<T>(true))
+        if (component->Owner().Name() == name) return engine::Ref<T>(*component);
+    return {};
+}
+
+// The weapons' calls upward, for the life of the scene.
+class CombatPorts final : public engine::Component {
+public:
+    void Install(engine::Ref<HitEntity> player) {
+        auto& ports = game::weapons::Ports();
+        ports.Player = [player] { return player.Get(); };
+        ports.DefaultPlayer = ports.Player;
+        auto& animation = game::character::animation::Ports();
+        animation.HideCrosshair = [](bool hidden) {
+            if (auto* aim = TargetManager::Instance()) aim->HideCrosshair = hidden;
+        };
+        animation.PlayerAimOffset = [player] {
+            auto* holder = player ? player->Get<WeaponController>() : nullptr;
+            auto* weapon = holder ? holder->CurrentWeapon() : nullptr;
+            return weapon ? weapon->AimOffset : engine::Vec2(0);
+        };
+        // The crosshair glides to the target while the player fires and is red on it at all times.
+        game::character::player::Ports().UpdateCrosshair = [](bool attack) {
+            if (auto* aim = TargetManager::Instance()) {
+                aim->MoveCrosshair = attack;
+                aim->ColorCrosshair = true;
+            }
+        };
+        auto& pull = game::camera::CameraAutoAim();
+        pull.UseAutoAim = [] { return TargetManager::Instance() && TargetManager::Instance()->UseAutoAim; };
+        pull.AutoAimTarget = [] {
+            return TargetManager::Instance() ? TargetManager::Instance()->AutoAimTarget.Get() : nullptr;
+        };
+        pull.TargetLocalOffset = [] {
+            return TargetManager::Instance() ? TargetManager::Instance()->TargetLocalOffset() : Vec3(0);
+        };
+    }
+
+private:
+    void OnDestroy() override {
+        game::weapons::Ports() = {};
+        game::camera::CameraAutoAim() = {};
+        game::character::animation::Ports().HideCrosshair = nullptr;
+        game::character::animation::Ports().PlayerAimOffset = nullptr;
+        game::character::player::Ports().UpdateCrosshair = nullptr;
+    }
+};
+
+void PlaceDummies(engine::SceneObject& parent, engine::SceneObject* hero) {
+    // Along the sidewalk ahead of the hero's start, a few steps apart, facing the hero.
+    const Vec3 origin = hero ? hero->Position() : Vec3(0);
+    const Vec3 along = hero ? hero->Forward() : Vec3(0, 0, 1);
+    const Vec3 side = hero ? hero->Right() : Vec3(1, 0, 0);
+    const float facing = glm::degrees(std::atan2(-along.x, -along.z));
+    const Vec3 spots[] = {origin + along * 7.0f, origin + along * 9.0f - side * 1.6f,
+                          origin + along * 11.0f + side * 0.8f};
+    int seed = 71;
+    for (const Vec3& spot : spots) BuildTrainingDummy(parent, spot, facing, seed++);
+}
+
+// The wiring that needs the whole scene: it runs at the scene's first frame, before the aim starts.
+class CombatWiring final : public engine::Component {
+private:
+    void OnStart() override {
+        engine::World& world = TheWorld();
+        engine::SceneObject* hero = world.FindWithTag("Player");
+        engine::Ref<HitEntity> player;
+        if (auto* entity = hero ? hero->Get<HitEntity>() : nullptr) player = engine::Ref<HitEntity>(*entity);
+        if (auto* ports = Get<CombatPorts>()) ports->Install(player);
+        if (auto* aim = Get<TargetManager>()) {
+            aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
+            aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
+        }
+        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) {
+            holder->AmmoText = Named<engine::Text>(world, "AmmoText");
+            holder->WeaponImage = Named<engine::Image>(world, "WeaponImage");
+            holder->Initialization();
+            EquipStartingWeapons(*holder);
+        }
+        PlaceDummies(Owner(), hero);
+    }
+};
+
+}  // namespace
+
+void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject&) {
+    auto& root = scene.Root("Combat");
+    root.Add<CombatPorts>();
+    root.Add<CombatWiring>();
+    auto& manager = root.Add<game::weapons::WeaponManager>();
+    auto& flash = root.AddChild("MuzzleFlash").Add<engine::Light>();
+    flash.Kind = engine::LightKind::Point;
+    flash.Color = engine::Vec3(1.0f, 0.78f, 0.45f);
+    flash.Range = 6;
+    flash.Intensity = 0;
+    manager.FlashLight = engine::Ref<engine::Light>(flash);
+    root.Add<TargetManager>();
+}
+
+}  // namespace content::weapons

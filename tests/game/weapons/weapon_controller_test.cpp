@@ -1,0 +1,153 @@
+// The weapon holder: requests are only recorded and every animation callback repeats the last one;
+// the slots (the bare hands, equipping into the slot in hand, temporary weapons, unequipping); the
+// HUD ammunition label of a magazine that reloads from its reserve.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/ui/text/text.h"
+#include "game/weapons/core/weapons_ports.h"
+#include "game/weapons/ranged/ranged_weapon.h"
+#include "tests/game/weapons/weapons_fixture.h"
+
+namespace weapons_test {
+namespace {
+
+using game::weapons::AttackMethod;
+using game::weapons::RangedWeapon;
+using game::weapons::WeaponController;
+using game::weapons::WeaponSlot;
+using game::weapons::WeaponSlotTypes;
+
+class HolderTest : public WeaponsWorld {
+protected:
+    HolderTest() {
+        owner = &MakeBody(Vec3(0), Faction::Gang, "Holder");
+        holder = &owner->Owner().Add<WeaponController>();
+        for (WeaponSlotTypes kind : {WeaponSlotTypes::None, WeaponSlotTypes::Melee, WeaponSlotTypes::Additional}) {
+            WeaponSlot slot;
+            slot.WeaponSlotType = kind;
+            slot.Placeholder = engine::Ref<engine::SceneObject>(owner->Owner());
+            holder->WeaponSet.Slots.push_back(slot);
+        }
+        auto& hands = owner->Owner().AddChild("Fists");
+        fists = &hands.Add<CountingWeapon>();
+        holder->WeaponSet.Slots[0].WeaponInstance = engine::Ref<game::weapons::Weapon>(*fists);
+        auto& ports = game::weapons::Ports();
+        ports.LoadoutValue = [this](const std::string& key) { return loadout.contains(key) ? loadout[key] : 0; };
+        ports.SetLoadoutValue = [this](const std::string& key, int id) { loadout[key] = id; };
+        ports.SaveLoadout = [this] { ++saves; };
+        holder->Initialization();
+    }
+
+    std::map<std::string, int> loadout;
+    int saves = 0;
+    HitEntity* owner = nullptr;
+    WeaponController* holder = nullptr;
+    CountingWeapon* fists = nullptr;
+};
+
+const engine::Template& Pistol() {
+    static const engine::Template made{"TestPistol", [](engine::SceneObject& root) {
+                                           root.AddChild("Muzzle").SetLocalPosition(Vec3(0, 0, 0.2f));
+                                           auto& gun = root.Add<RangedWeapon>();
+                                           gun.AmmoCartridgeCapacity = 30;
+                                           gun.AmmoOutOfCartridgeCount = 5;
+                                           gun.AttackDelay = 0.1f;
+                                           gun.RechargeDelay = 1;
+                                       }};
+    return made;
+}
+
+TEST_F(HolderTest, ARequestIsOnlyRecordedAndEveryCallbackRepeatsTheLastOne) {
+    ASSERT_EQ(holder->CurrentWeapon(), fists) << "the bare hands in hand after initialization";
+    EXPECT_EQ(holder->PendingAttack().Method, AttackMethod::None);
+    std::vector<std::string> errors;
+    const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    holder->AttackWithWeapon();
+    EXPECT_EQ(fists->Plain + fists->Along + fists->AtVictim, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Unsupported attack method!");
+
+    holder->Attack(Vec3(1, 0, 0));
+    EXPECT_EQ(fists->Along, 0) << "asking fires nothing";
+    holder->AttackWithWeapon();
+    holder->AttackWithWeapon();
+    EXPECT_EQ(fists->Along, 2) << "the request is repeated until another replaces it";
+    EXPECT_EQ(fists->LastDirection, Vec3(1, 0, 0));
+    HitEntity& victim = MakeBody(Vec3(3, 0, 0), Faction::Police, "Victim");
+    holder->Attack(victim);
+    holder->AttackWithWeapon();
+    EXPECT_EQ(fists->AtVictim, 1);
+    holder->Attack();
+    holder->AttackWithWeapon();
+    EXPECT_EQ(fists->Plain, 1);
+    engine::log::RemoveListener(listener);
+}
+
+TEST_F(HolderTest, EquippingTheSlotInHandLeavesTheBareHandsAndTemporaryWeaponsNeverRunOut) {
+    holder->ChooseSlot(2);
+    EXPECT_EQ(holder->m_CurrentSoltIndex(), 2);
+    EXPECT_EQ(holder->EquipWeapon(17, Pistol(), 2, false), 0) << "nothing was equipped before";
+    EXPECT_EQ(holder->CurrentWeapon(), fists) << "the slot in hand gave way to the bare hands";
+    EXPECT_EQ(loadout["WeaponSlot2"], 17);
+    EXPECT_EQ(saves, 1);
+    auto* pistol = dynamic_cast<RangedWeapon*>(holder->WeaponSet.Slots[2].WeaponInstance.Get());
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_FALSE(pistol->Owner().ActiveSelf()) << "an equipped slot holds an inactive instance";
+    EXPECT_TRUE(pistol->IsFiniteAmmo);
+
+    holder->ChooseSlot(2);
+    EXPECT_EQ(holder->CurrentWeapon(), pistol);
+    EXPECT_TRUE(pistol->Owner().ActiveSelf());
+    holder->ActivateFists();
+    EXPECT_EQ(holder->CurrentWeapon(), fists);
+    EXPECT_EQ(holder->m_CurrentSoltIndex(), 2) << "the bare hands keep the slot chosen last";
+
+    EXPECT_EQ(holder->EquipWeapon(18, Pistol(), 1, true), 0);
+    EXPECT_EQ(loadout["WeaponSlot1"], 18) << "a temporary weapon is in the loadout in memory";
+    EXPECT_EQ(saves, 1) << "but the loadout is not saved";
+    auto* handedOut = dynamic_cast<RangedWeapon*>(holder->WeaponSet.Slots[1].WeaponInstance.Get());
+    ASSERT_NE(handedOut, nullptr);
+    EXPECT_FALSE(handedOut->IsFiniteAmmo);
+
+    holder->UnEquipWeapon(2);
+    EXPECT_TRUE(loadout.contains("WeaponSlot2"));
+    EXPECT_EQ(loadout["WeaponSlot2"], 0) << "unequipping stores 0 and keeps the key";
+    EXPECT_TRUE(holder->WeaponSlotIsEmpty(2));
+
+    holder->LockWeponSet();
+    EXPECT_EQ(holder->EquipWeapon(19, Pistol(), 2, false), -1) << "a locked set refuses";
+    EXPECT_EQ(holder->EquipWeapon(19, Pistol(), 7, false), -1) << "so does a slot beyond the set";
+}
+
+TEST_F(HolderTest, AThirtyRoundMagazineWithFiveInReserveReadsFiveOfNoneAfterItsReload) {
+    auto& label = world.CreateObject("AmmoText").Add<engine::Text>();
+    holder->AmmoText = engine::Ref<engine::Text>(label);
+    holder->EquipWeapon(17, Pistol(), 2, false);
+    holder->ChooseSlot(2);
+    auto* pistol = dynamic_cast<RangedWeapon*>(holder->CurrentWeapon());
+    ASSERT_NE(pistol, nullptr);
+    Frames(1);
+    // Taking it in hand filled the empty magazine from the reserve at once.
+    EXPECT_EQ(pistol->AmmoInCartridgeCount(), 5);
+    EXPECT_EQ(pistol->AmmoCountText(), "5 / 0");
+    // Put away and drawn again with an empty magazine and a reserve: a timed reload.
+    holder->ActivateFists();
+    pistol->AmmoOutOfCartridgeCount = 5;
+    holder->ChooseSlot(2);
+    pistol->Discharge();
+    pistol->AmmoOutOfCartridgeCount = 5;
+    EXPECT_EQ(pistol->GetRangedAttackState(), game::weapons::RangedAttackState::Recharge);
+    Seconds(1.1f);
+    EXPECT_FALSE(pistol->IsRecharging);
+    EXPECT_EQ(pistol->AmmoCountText(), "5 / 0");
+    EXPECT_EQ(pistol->GetRangedAttackState(), game::weapons::RangedAttackState::Shoot);
+}
+
+}  // namespace
+}  // namespace weapons_test

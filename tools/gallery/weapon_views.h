@@ -1,0 +1,14 @@
+#pragma once
+// Sheets of the weapons: "weapons-held", the hero holding each of the 26 weapons in its aim (ranged)
+// or guard (melee) pose, in the table's order, left to right and top to bottom; "weapons-models",
+// the models alone from the side, larger.
+
+#include <vector>
+
+#include "people_views.h"
+
+namespace gallery {
+
+std::vector<PeopleSheet> WeaponSheets();
+
+}  // namespace gallery
