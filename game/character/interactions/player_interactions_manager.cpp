@@ -311,6 +311,23 @@ void PlayerInteractionsManager::FillPorts() {
     cars.ResetGetInOutButtons = [self] {
         if (self) self->ResetGetInOutButtons();
     };
+    cars.PlayerIsTransformer = [self] {
+        auto* body = self ? self->Player() : nullptr;
+        return body && body->IsTransformer;
+    };
+    // The seated body's own step is off: its stamina and health go on through the vehicle's.
+    cars.RegenerateWhileDriving = [](player::Player& body) {
+        body.ProceedStamina();
+        body.Health.DoFixedUpdate();
+    };
+    cars.DangerBanner = [](const std::string& text) {
+        const auto& banner = player::Ports();
+        if (text.empty()) {
+            if (banner.HideDanger) banner.HideDanger();
+        } else if (banner.ShowDanger) {
+            banner.ShowDanger(text.c_str());
+        }
+    };
 
     // Kills of vehicles never count for the combos.
     combos::Ports().IsVehicle = [](damage::HitEntity& victim) {
@@ -355,6 +372,9 @@ void PlayerInteractionsManager::EmptyPorts() {
     cars.PlayerSitInVehicle = nullptr;
     cars.GetOutFromVehicle = nullptr;
     cars.ResetGetInOutButtons = nullptr;
+    cars.PlayerIsTransformer = nullptr;
+    cars.RegenerateWhileDriving = nullptr;
+    cars.DangerBanner = nullptr;
     combos::Ports().IsVehicle = nullptr;
     auto& hooks = interface::Hooks();
     hooks.PlayerInVehicle = nullptr;

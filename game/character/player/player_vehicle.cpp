@@ -132,6 +132,13 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, vehicles::DrivableVehicle& vehic
     if (auto* physics = TheWorld().Service<engine::PhysicsWorld>()) {
         physics->SyncTransforms();
         const auto* capsule = body.Get<engine::CapsuleCollider>();
+        Vec3 away(offset.x, 0, offset.z);
+        if (glm::length(away) > 0.1f) {
+            away = glm::normalize(away) * 0.25f;
+            // Out along the side first (up to 2 m further from the vehicle), then up.
+            for (int i = 0; i < 8 && Overlaps(*physics, capsule, at, body); ++i) at += away;
+            if (Overlaps(*physics, capsule, at, body)) at -= away * 8.0f;
+        }
         for (int i = 0; i < 12 && Overlaps(*physics, capsule, at, body); ++i) at.y += 0.5f;
     }
     if (auto* guard = body.Get<setup::DontGoThroughThings>()) guard->SetPrevPostion(at);

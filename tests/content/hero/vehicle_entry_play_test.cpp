@@ -195,8 +195,9 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     ASSERT_TRUE(entry->sitInVehicle);
     auto& wall = World().CreateObject("TestWall");
     wall.SetLayer(engine::Layers::NameToLayer("SimpleStaticObject"));
-    wall.SetPose(car->Owner().Position() - car->Owner().Right() * 1.6f + Vec3(0, 1.5f, 0), car->Owner().Rotation());
-    wall.Add<engine::BoxCollider>(Vec3(0.6f, 3, 6));
+    // Right against the door: the door's check reaches 1 m out from the middle of the car.
+    wall.SetPose(car->Owner().Position() - car->Owner().Right() * 1.12f + Vec3(0, 1.5f, 0), car->Owner().Rotation());
+    wall.Add<engine::BoxCollider>(Vec3(0.4f, 3, 6));
     WaitForGetOut();
     Tap("F");
     Seconds(3);
