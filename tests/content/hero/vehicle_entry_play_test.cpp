@@ -53,6 +53,29 @@ protected:
         }
         return best;
     }
+    /// Stands the car still in the street before the hero's flat, along the street, 8 m out from
+    /// the door (clear of the parked row).
+    void PutOnTheStreet(DrivableVehicle& car) {
+        engine::SceneObject* door = World().Find("City/Places/HeroFlatDoor");
+        ASSERT_NE(door, nullptr);
+        Vec3 out = door->Forward();
+        out.y = 0;
+        out = glm::normalize(out);
+        const Vec3 along = glm::cross(Vec3(0, 1, 0), out);
+        Vec3 at = door->Position() + out * 8.0f;
+        if (auto* physics = World().Service<engine::PhysicsWorld>()) {
+            engine::RaycastHit hit;
+            if (physics->Raycast(at + Vec3(0, 3, 0), Vec3(0, -1, 0), hit, 10, engine::Layers::Scenery(),
+                                 engine::QueryTriggers::Ignore))
+                at.y = hit.Point.y + 0.05f;
+        }
+        car.Owner().SetPose(at, engine::LookRotation(along));
+        if (auto* body = car.MainRigidbody()) {
+            body->SetVelocity(Vec3(0));
+            body->SetAngularVelocity(Vec3(0));
+        }
+        Seconds(0.5);
+    }
     /// Puts the hero on the ground a few metres off the car's left side, facing it.
     void StandBeside(DrivableVehicle& car, float metres) {
         const Vec3 at = car.Owner().Position() - car.Owner().Right() * metres;
@@ -118,6 +141,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     ASSERT_NE(car, nullptr) << "no parked car by the hero's flat";
 
     // Walk up: the get-in button appears with the car's icon.
+    PutOnTheStreet(*car);
     StandBeside(*car, 3);
     EXPECT_EQ(entry->LastDrivableVehicle.Get(), car);
     EXPECT_TRUE(GetInShown());
@@ -137,12 +161,9 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     PictureFromTheSide("entry-seated-side", *car);
     SavePicture("entry-seated");
 
-    // Drive out of the row of parked cars onto the street, then stop.
+    // Drive along the street, then stop.
     const Vec3 from = car->Owner().Position();
-    Game().Injector().PressKey("A");
-    Hold("W", 1.2);
-    Game().Injector().ReleaseKey("A");
-    Hold("W", 1.5);
+    Hold("W", 2.7);
     EXPECT_GT(glm::distance(car->Owner().Position(), from), 6.0f) << "the car did not drive";
     SavePicture("entry-driving");
     Hold("S", 1.5);
@@ -166,6 +187,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     // In again (the button comes back 5 s after leaving), up to speed, and out: a jump at speed
     // throws the hero into a ragdoll that gets up again.
     Seconds(4);
+    PutOnTheStreet(*car);
     StandBeside(*car, 3);
     Tap("F");
     Seconds(4.5);
@@ -178,8 +200,8 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
     Game().Injector().ReleaseKey("W");
     Seconds(1.3);
     EXPECT_FALSE(entry->inVehicle);
-    if (speed >= PlayerInteractionsManager::DropFromSpeedCar)
-        EXPECT_NE(player->CurrentRagdoll(), nullptr) << "at " << speed << " m/s the hero tumbles";
+    EXPECT_GE(speed, PlayerInteractionsManager::DropFromSpeedCar) << "the car was not up to speed";
+    EXPECT_NE(player->CurrentRagdoll(), nullptr) << "at " << speed << " m/s the hero tumbles";
     SavePicture("entry-jumped-out");
     Seconds(8);
     EXPECT_EQ(player->CurrentRagdoll(), nullptr) << "the hero got up";
@@ -188,7 +210,7 @@ TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsid
 
     // A wall against the left door: the hero gets out on the other side, clear of wall and car.
     Seconds(3);
-    car = NearestCar();
+    PutOnTheStreet(*car);
     StandBeside(*car, 3);
     Tap("F");
     Seconds(4.5);
