@@ -1,5 +1,11 @@
 #include "content/hero/player_body.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "content/camera/camera_volumes.h"
 #include "content/effects/combat_effects.h"
 #include "content/hero/body_setup.h"
@@ -16,6 +22,8 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -48,8 +56,15 @@ void AddCapsuleAndBody(engine::SceneObject& root) {
 }
 
 void AddSensors(engine::SceneObject& root) {
-    // The ray from 1 m up, 1.2 m long: ground counts only within 0.2 m below the feet.
-    auto& surface = root.Add<game::character::sensors::PlayerSurfaceSensor>();
+    // On its own trigger on the "WaterSensor" layer, the only one that meets the water volumes (the
+    // body's capsule never does): a ball at the hips. The ray from 1 m up, 1.2 m long: ground
+    // counts only within 0.2 m below the feet.
+    auto& sensor = root.AddChild("PlayerSurfaceSensor");
+    sensor.SetLayer(engine::Layers::NameToLayer("WaterSensor"));
+    auto& ball = sensor.Add<engine::SphereCollider>(0.25f);
+    ball.SetCenter(Vec3(0, 0.9f, 0));
+    ball.SetTrigger(true);
+    auto& surface = sensor.Add<game::character::sensors::PlayerSurfaceSensor>();
     surface.TransformPositionOffset = Vec3(0, 1, 0);
     surface.CheckingRayLenght = 1.2f;
 
@@ -91,18 +106,56 @@ engine::SceneObject* FindDescendant(engine::SceneObject& from, std::string_view 
     return nullptr;
 }
 
-// The rope's line, from the right hand's hook point: a thin tan cord.
+// The rope's look across its width: a dark slate rim round a bright core, so the line reads against
+// the sky, the pale walls and the blue shade alike. The line shader squares the texels.
+std::shared_ptr<engine::Texture> RopeSection() {
+    constexpr int Width = 16;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < Width; ++y) {
+        const bool rim = y < 4 || y >= Width - 4;
+        // Slate 44546A against a core that the vertex colour tints.
+        const engine::Vec4 texel = rim ? engine::Vec4(0x44, 0x54, 0x6A, 255) * 0.8f : engine::Vec4(255);
+        for (int c = 0; c < 4; ++c) pixels.push_back(static_cast<std::uint8_t>(c == 3 ? 255 : texel[c]));
+    }
+    return std::make_shared<engine::Texture>(1, Width, std::move(pixels), engine::TextureFilter::Bilinear,
+                                             engine::TextureWrap::Clamp);
+}
+
+// The rope's line, from the right hand's hook point: a brass cord with a dark edge, wider at its far
+// end so that it keeps a few pixels where it meets a wall 30 m or more ahead.
 void AddRope(AnimationController& motor, engine::SceneObject& root) {
     auto& object = root.AddChild("Rope");
     auto& line = object.Add<engine::LineRenderer>();
-    line.StartWidth = 0.035f;
-    line.EndWidth = 0.025f;
-    line.StartColor = engine::Vec4(0.78f, 0.70f, 0.52f, 1);
-    line.EndColor = engine::Vec4(0.66f, 0.58f, 0.42f, 1);
+    line.StartWidth = 0.06f;
+    line.EndWidth = 0.16f;
+    // Above 1, so the core stays bright cream-brass (F6E3A8) after the screen's highlight curve.
+    line.StartColor = engine::Vec4(1.25f, 1.05f, 0.6f, 1);
+    line.EndColor = engine::Vec4(1.2f, 0.9f, 0.45f, 1);
+    line.FacingMaterial = engine::Material::Create("Line");
+    line.FacingMaterial->SetMainTexture(RopeSection());
     auto& rope = object.Add<game::character::rope::Rope>();
     rope.HookPlaceholder = engine::Ref<engine::SceneObject>(FindDescendant(root, "HookPlaceholder"));
     motor.rope = engine::Ref<game::character::rope::Rope>(rope);
 }
+
+/// Hands the motor the on-foot page's rope, sprint and flight buttons once the game's controls are
+/// there: the motor hides the rope's while it cannot be shot and the sprint's while roping or
+/// climbing, and a hidden button's key does nothing. A body without those controls keeps none.
+class HeroButtons final : public engine::Component {
+    void OnStart() override {
+        auto* motor = Get<AnimationController>();
+        if (!motor) return;
+        auto find = [this](std::string_view path) {
+            return engine::Ref<engine::SceneObject>(TheWorld().Find(std::string(ControlsPath) + std::string(path)));
+        };
+        if (auto rope = find("OnGroundControls/Rope")) motor->ShootRopeButtons = {rope};
+        motor->SprintButton = find("OnGroundControls/Sprint");
+        auto fly = find("OnGroundControls/Fly");
+        auto land = find("OnFlyControls/Land");
+        if (fly && land) motor->FlyInputs = {fly, land};
+    }
+    static constexpr std::string_view ControlsPath = "UI/Canvas/Game/Controls/Character/";
+};
 
 }  // namespace
 
@@ -122,22 +175,26 @@ void BuildPlayerBody(engine::SceneObject& root) {
     // Steers the walk to a vehicle's door; off otherwise.
     root.Add<engine::NavMeshAgent>().SetEnabled(false);
     player.SetRootModel(&root);
+    // A sprint empties the first bar (100) in about 12 s and a swim in 50; a jump takes 5.
+    player.StaminaPerSprint = 8;
+    player.StaminaPerSwim = 2;
     player.RagdollWakeUper = &people::ragdoll::WakeUpObject();
+    // Used once the shop's explosive landing is bought.
+    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
     player.RagdollTemplate = &people::ragdoll::PlayerRagdoll();
     // The player's owner sets the body up through it when it takes the body over.
     root.Add<game::character::owner::PlayerInitializer>();
-    // Used once the shop's explosive landing is bought.
-    player.LandingExplosionPrefab = &effects::LandingExplosionTemplate();
-    root.Get<game::character::sensors::PlayerSurfaceSensor>()->player =
+    root.GetInChildren<game::character::sensors::PlayerSurfaceSensor>(true)->player =
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
     AddVehicleEntryParts(root, player);
+    weapons::AddHeroWeapons(root);
+    root.Add<HeroButtons>();
     // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and
     // the kill combos.
     AddBodySetUp(root);
     AddHeroCombos(root);
-    weapons::AddHeroWeapons(root);
 }
 
 const engine::Template& PlayerBody() {

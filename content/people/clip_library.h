@@ -7,7 +7,8 @@
 //
 // Ground (loops, root speed):  Idle, Walk 2 m/s, Run 5, Sprint 8, CrouchIdle, CrouchWalk 1.5,
 //   StrafeForward/StrafeBack 1.8, StrafeLeft/StrafeRight 1.6, AimIdle, SwimIdle, Swim 2.2,
-//   ClimbIdle, ClimbUp/ClimbDown 1.2 (vertical root), ClimbLeft/ClimbRight 1 (sideways root).
+//   ClimbIdle, ClimbUp/ClimbDown 2.5 (vertical root), ClimbLeft/ClimbRight 1.5 (sideways root),
+//   all 1 s loops.
 // Air (loops): JumpRiseLeft, JumpRiseRight (the knee that drives up), JumpFallLeft,
 //   JumpFallRight, FallFast, Glide, RopeFly, FlyHover, FlyMove, FlySprint, FlyAim.
 // Once: Land 0.5 s, SuperheroLand 1.2, VaultLow 1.0 and VaultMedium 1.3 (events ClimbStart,

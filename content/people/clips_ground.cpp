@@ -187,21 +187,28 @@ KeyPose ClimbPose(Vec2 direction, float speed, float cycle, float phase) {
     return p;
 }
 
+// Every climb loop, the idle's too, lasts ClimbLoop: clips of one blend must share a length, or the
+// blend plays the moving clip slower (a 2.4 s idle once held the climb under 0.7 m/s).
+constexpr float ClimbLoop = 1.0f;
+
+/// A climb loop of two strides of half the loop each.
 engine::AnimationClip Climb(const char* name, Vec2 direction, float speed) {
-    const float cycle = 0.8f;
-    engine::AnimationClip clip =
-        Bake(name, cycle, true, [=](float t) { return ClimbPose(direction, speed, cycle, t / cycle); });
+    const float stride = ClimbLoop / 2;
+    engine::AnimationClip clip = Bake(name, ClimbLoop, true, [=](float t) {
+        const float phase = t / stride;
+        return ClimbPose(direction, speed, stride, phase - std::floor(phase));
+    });
     RootLine(clip, Vec3(direction.x, direction.y, 0) * speed);
     return clip;
 }
 
 engine::AnimationClip ClimbIdle() {
-    const float cycle = 2.4f;
-    engine::AnimationClip clip = Bake("ClimbIdle", cycle, true, [=](float t) {
-        KeyPose p = ClimbPose({0, 1}, 0, cycle, 0.3f);
-        p.Hips.y += 0.015f * std::sin(Tau * t / cycle);
-        p.Chest.x += 1.5f * std::sin(Tau * t / cycle);
-        p.Head.y = 12 * std::sin(Tau * t / cycle);
+    engine::AnimationClip clip = Bake("ClimbIdle", ClimbLoop, true, [=](float t) {
+        const float breath = std::sin(Tau * t / ClimbLoop);
+        KeyPose p = ClimbPose({0, 1}, 0, ClimbLoop, 0.3f);
+        p.Hips.y += 0.01f * breath;
+        p.Chest.x += 1.2f * breath;
+        p.Head.y = 4 * breath;
         return p;
     });
     RootLine(clip, Vec3(0));
@@ -233,10 +240,11 @@ void AddGroundClips(std::vector<engine::AnimationClip>& out) {
         out.push_back(std::move(swim));
     }
     out.push_back(ClimbIdle());
-    out.push_back(Climb("ClimbUp", {0, 1}, 1.2f));
-    out.push_back(Climb("ClimbDown", {0, -1}, 1.2f));
-    out.push_back(Climb("ClimbLeft", {-1, 0}, 1.0f));
-    out.push_back(Climb("ClimbRight", {1, 0}, 1.0f));
+    // With the stick pressed (80 % of the demand) the hero climbs 2 m/s, sprinting 2.5.
+    out.push_back(Climb("ClimbUp", {0, 1}, 2.5f));
+    out.push_back(Climb("ClimbDown", {0, -1}, 2.5f));
+    out.push_back(Climb("ClimbLeft", {-1, 0}, 1.5f));
+    out.push_back(Climb("ClimbRight", {1, 0}, 1.5f));
 }
 
 }  // namespace content::people

@@ -13,6 +13,7 @@
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
+#include "content/weapons/ammo/ammo_store.h"
 #include "content/weapons/combat.h"
 
 #include <cmath>
@@ -178,6 +179,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         hero::InstallPlayerOwner(services, **city, **canvas);
         hero::InstallVehicleEntry(services, **canvas);
         vehicles::InstallGarage(services, **city);
+        weapons::BuildAmmoStore(scene);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
     });

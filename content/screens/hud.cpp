@@ -2,6 +2,7 @@
 
 #include "content/screens/combo_hud.h"
 #include "content/screens/interface_config.h"
+#include "content/screens/rope_crosshair.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/wanted_stars.h"
 #include "content/weapons/weapon_hud.h"
@@ -218,6 +219,9 @@ Hud BuildHud(engine::SceneObject& game) {
     upgrade.Owner().Get<engine::RectTransform>()->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-32 - 100, -32 - 112 - 16 - 48},
                                                         {200, 96});
     upgrade.Owner().Add<gi::LevelUpedButton>();
+
+    // The middle of the view: the rope's crosshair.
+    BuildRopeCrosshair(hud);
 
     // Top centre: the wanted stars, and under them the danger banner.
     BuildWantedStars(hud);

@@ -14,12 +14,15 @@
 #include "game/camera/modes/auto_aim.h"
 #include "game/character/animation/animation_ports.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/owner/owner_ports.h"
+#include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
+#include "game/weapons/ranged/ranged_weapon.h"
 
 namespace content::weapons {
 namespace {
@@ -36,6 +39,16 @@ engine::Ref<T> Named(engine::World& world, std::string_view name) {
     for (T* component : world.FindComponents<T>(true))
         if (component->Owner().Name() == name) return engine::Ref<T>(*component);
     return {};
+}
+
+// A body's holder on the HUD, set up, with the starting weapons the first time.
+void WireHolder(WeaponController& holder) {
+    engine::World& world = holder.TheWorld();
+    if (!holder.AmmoText) holder.AmmoText = Named<engine::Text>(world, "AmmoText");
+    if (!holder.WeaponImage) holder.WeaponImage = Named<engine::Image>(world, "WeaponImage");
+    const bool first = holder.OwnerEntity() == nullptr;
+    holder.Initialization();
+    if (first) EquipStartingWeapons(holder);
 }
 
 // The weapons' calls upward, for the life of the scene.
@@ -61,6 +74,22 @@ public:
                 aim->ColorCrosshair = true;
             }
         };
+        game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
+            if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
+        };
+        // The player's owner sets up each body it makes the active one, and resets the flash.
+        auto& owner = game::character::owner::Ports();
+        owner.InitializeWeapons = [](engine::SceneObject& body) {
+            if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
+        };
+        owner.ResetShootSFX = [] {
+            if (auto* manager = game::weapons::WeaponManager::Instance()) manager->ResetShootSFX();
+        };
+        owner.WeaponIsRecharging = [](game::character::player::Player& body) {
+            auto* holder = body.Get<WeaponController>();
+            auto* ranged = holder ? dynamic_cast<game::weapons::RangedWeapon*>(holder->CurrentWeapon()) : nullptr;
+            return ranged && ranged->IsRecharging;
+        };
         auto& pull = game::camera::CameraAutoAim();
         pull.UseAutoAim = [] { return TargetManager::Instance() && TargetManager::Instance()->UseAutoAim; };
         pull.AutoAimTarget = [] {
@@ -78,17 +107,22 @@ private:
         game::character::animation::Ports().HideCrosshair = nullptr;
         game::character::animation::Ports().PlayerAimOffset = nullptr;
         game::character::player::Ports().UpdateCrosshair = nullptr;
+        game::character::player::Ports().UpdateEnergyAmmoText = nullptr;
+        game::character::owner::Ports().InitializeWeapons = nullptr;
+        game::character::owner::Ports().ResetShootSFX = nullptr;
+        game::character::owner::Ports().WeaponIsRecharging = nullptr;
     }
 };
 
 void PlaceDummies(engine::SceneObject& parent, engine::SceneObject* hero) {
-    // Along the sidewalk ahead of the hero's start, a few steps apart, facing the hero.
+    // On the sidewalk behind the hero's start (its way ahead stays clear), a few steps apart,
+    // facing the hero's back: turn round to train.
     const Vec3 origin = hero ? hero->Position() : Vec3(0);
     const Vec3 along = hero ? hero->Forward() : Vec3(0, 0, 1);
     const Vec3 side = hero ? hero->Right() : Vec3(1, 0, 0);
-    const float facing = glm::degrees(std::atan2(-along.x, -along.z));
-    const Vec3 spots[] = {origin + along * 7.0f, origin + along * 9.0f - side * 1.6f,
-                          origin + along * 11.0f + side * 0.8f};
+    const float facing = glm::degrees(std::atan2(along.x, along.z));
+    const Vec3 spots[] = {origin - along * 7.0f, origin - along * 9.0f - side * 1.6f,
+                          origin - along * 11.0f + side * 0.8f};
     int seed = 71;
     for (const Vec3& spot : spots) BuildTrainingDummy(parent, spot, facing, seed++);
 }
@@ -102,16 +136,15 @@ private:
         engine::Ref<HitEntity> player;
         if (auto* entity = hero ? hero->Get<HitEntity>() : nullptr) player = engine::Ref<HitEntity>(*entity);
         if (auto* ports = Get<CombatPorts>()) ports->Install(player);
+        if (auto* manager = Get<game::weapons::WeaponManager>())
+            if (auto panel = Named<engine::RectTransform>(world, "WeaponPanel"))
+                manager->chooseWeaponPanel = engine::Ref<engine::SceneObject>(panel->Owner());
         if (auto* aim = Get<TargetManager>()) {
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
         }
-        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) {
-            holder->AmmoText = Named<engine::Text>(world, "AmmoText");
-            holder->WeaponImage = Named<engine::Image>(world, "WeaponImage");
-            holder->Initialization();
-            EquipStartingWeapons(*holder);
-        }
+        // A body the owner set up before this is wired here; later ones through the owner's port.
+        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) WireHolder(*holder);
         PlaceDummies(Owner(), hero);
     }
 };

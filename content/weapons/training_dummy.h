@@ -1,5 +1,6 @@
 #pragma once
-// Training dummies: people of the Gang standing still to be shot and punched, by the hero's flat.
+// Training dummies: people of the Gang standing still to be shot and punched, on the sidewalk by
+// the hero's flat, behind the hero's start.
 // A dummy takes every hit (blood shows), falls to nothing and is back on its feet, healed, three
 // seconds after each death. Its aim point is at the chest.
 

@@ -10,11 +10,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
+#include "engine/ui/draw/ui_color.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/controls/widgets/input_button.h"
-#include "game/weapons/core/weapon_controller.h"
+#include "game/interface/panels/ui_game.h"
+#include "game/weapons/core/ui_weapon_helper.h"
+#include "game/weapons/core/weapon_manager.h"
 
 namespace content::weapons {
 namespace {
@@ -47,23 +50,40 @@ std::shared_ptr<const engine::Sprite> CrosshairSprite() {
     return sprite;
 }
 
-engine::SceneObject* FindTagged(engine::World& world) { return world.FindWithTag("Player"); }
-
-// The next slot that holds a weapon, after the one in hand (the bare hands close the round).
-void TakeNextWeapon(engine::World& world) {
-    auto* hero = FindTagged(world);
-    auto* holder = hero ? hero->Get<game::weapons::WeaponController>() : nullptr;
-    if (!holder || holder->WeaponSet.Slots.empty()) return;
-    const int count = static_cast<int>(holder->WeaponSet.Slots.size());
-    const int current = holder->m_CurrentSoltIndex();
-    for (int step = 1; step <= count; ++step) {
-        const int slot = (current + step) % count;
-        const auto& s = holder->WeaponSet.Slots[static_cast<std::size_t>(slot)];
-        if (s.WeaponInstance && s.Available()) {
-            holder->ChooseSlot(slot);
-            return;
-        }
+// The weapon-choice panel: one button a slot, the bare hands first; choosing closes it.
+engine::SceneObject& BuildWeaponPanel(engine::SceneObject& hud) {
+    auto& panel = screens::Centred(hud, "WeaponPanel", {0, 0}, {6 * 232 + 48, 330});
+    screens::PanelBox(panel, 0.94f);
+    screens::Words(panel, "Title", "选择武器", "title", 48, colour::Cream(), {0, 115}, {600, 64});
+    engine::World& world = hud.TheWorld();
+    for (int i = 0; i < 6; ++i) {
+        auto& slot = screens::Centred(panel, "Slot" + std::to_string(i), {(static_cast<float>(i) - 2.5f) * 232, -30},
+                                      {216, 180});
+        auto& face = screens::CardBox(slot, colour::Track(), 16);
+        auto& icon = screens::Centred(slot, "Icon", {0, 10}, {190, 96}).Add<engine::Image>();
+        icon.SetPreserveAspect(true);
+        icon.RaycastTarget = false;
+        auto& mark = screens::IconImage(slot, "WaterMark", "plus-lg", {0, 10}, 64, colour::Muted());
+        screens::Words(slot, "Number", std::to_string(i), "title", 28, colour::Muted(), {-84, -66}, {40, 36});
+        auto& button = slot.Add<engine::Button>();
+        auto& helper = slot.Add<game::weapons::UIWeaponHelper>();
+        helper.RelatedSlotIndex = i;
+        helper.Button = engine::Ref<engine::Button>(button);
+        helper.ButtonIcon = engine::Ref<engine::Image>(face);
+        helper.WeaponIcon = engine::Ref<engine::Image>(icon);
+        helper.WaterMark = engine::Ref<engine::SceneObject>(mark.Owner());
+        helper.LockedSlotSprite = screens::IconSprite(world, "lock-fill");
+        helper.m_CurrentSprite =
+            engine::Sprite::RoundedBox("weapon-slot-current", colour::Track(), engine::HexColor("#D9581F", 1), 16, 4);
+        helper.m_NormalSprite = engine::Sprite::RoundedBox("weapon-slot", colour::Track(), Vec4(1, 1, 1, 0.16f), 16, 2);
+        button.OnClick.Add(helper, [&helper] { helper.OnClick(); });
     }
+    auto& close = screens::MakeRoundButton(panel, "Close", "x-lg", {6 * 116 - 8, 135}, 96);
+    close.OnClick.Add(panel, [] {
+        if (auto* manager = game::weapons::WeaponManager::Instance()) manager->CloseWeaponPanel();
+    });
+    panel.SetActive(false);
+    return panel;
 }
 
 }  // namespace
@@ -86,8 +106,13 @@ void BuildWeaponHud(engine::SceneObject& hud) {
     auto& ammo = screens::Words(box, "AmmoText", "", "title", 32, colour::Cream(), {0, -50}, {260, 44});
     ammo.SetEnabled(false);
     auto& button = box.Add<engine::Button>();
-    engine::World& world = hud.TheWorld();
-    button.OnClick.Add(box, [&world] { TakeNextWeapon(world); });
+    auto& panel = BuildWeaponPanel(hud);
+    // Opening the panel pauses the game; a slot's button or the close button resumes it.
+    button.OnClick.Add(box, [&panel] {
+        if (panel.ActiveSelf()) return;
+        if (auto* ui = game::interface::UIGame::Instance()) ui->Pause();
+        panel.SetActive(true);
+    });
     auto& key = box.Add<game::controls::WidgetKey>();
     key.Widget = "WeaponPanel";
     key.button = engine::Ref<engine::Button>(button);

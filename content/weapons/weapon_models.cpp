@@ -312,7 +312,25 @@ void PlasmaBlades(MeshBuilder& b) {
     kit::Box(b, {0, 0.03f, 0.0f}, {0.05f, 0.01f, 0.02f}, Brass());
 }
 
+// The bare hands' icon: a fist from the side, knuckles forward, a taped wrist.
+void FistIcon(MeshBuilder& b) {
+    const Vec4 skin = Rgb(0xECB993);
+    kit::BevelledBox(b, {0, 0, 0}, {0.08f, 0.1f, 0.1f}, 0.02f, skin, 2);
+    for (int i = 0; i < 4; ++i)
+        kit::BevelledBox(b, {0, 0.036f - 0.024f * static_cast<float>(i), 0.058f}, {0.07f, 0.022f, 0.04f}, 0.009f,
+                         kit::Shade(skin, i % 2 ? 0.92f : 1.0f), 2);
+    kit::BevelledBox(b, {0, -0.048f, 0.03f}, {0.06f, 0.024f, 0.07f}, 0.01f, kit::Shade(skin, 0.85f), 2);  // thumb
+    kit::BevelledBox(b, {0, -0.005f, -0.08f}, {0.07f, 0.08f, 0.07f}, 0.015f, Cream());                    // wrap
+}
+
 }  // namespace
+
+engine::MeshData WeaponIconMesh(WeaponNameList model) {
+    if (model != WeaponNameList::Fists) return WeaponModelMesh(model);
+    MeshBuilder b;
+    FistIcon(b);
+    return b.Take();
+}
 
 engine::MeshData WeaponModelMesh(WeaponNameList model) {
     MeshBuilder b;

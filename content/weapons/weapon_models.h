@@ -9,5 +9,7 @@
 namespace content::weapons {
 
 engine::MeshData WeaponModelMesh(game::weapons::WeaponNameList model);
+/// What the model's icon is drawn from: the model itself, a fist for the bare hands.
+engine::MeshData WeaponIconMesh(game::weapons::WeaponNameList model);
 
 }  // namespace content::weapons

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/weapons/gun_alignment.h"
+#include "content/weapons/projectiles/ranged_kinds.h"
 #include "content/weapons/weapon_models.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -29,7 +30,6 @@ using engine::Vec3;
 using game::weapons::MeleeWeapon;
 using game::weapons::RangedWeapon;
 using game::weapons::WeaponEntry;
-using game::weapons::WeaponKind;
 using game::weapons::WeaponNameList;
 
 /// Reach of a melee move's trigger around the weapon's striking end, metres.
@@ -70,11 +70,13 @@ void AddMelee(engine::SceneObject& root, engine::SceneObject& hold, const Weapon
 }
 
 void AddRanged(engine::SceneObject& root, engine::SceneObject& hold, const WeaponEntry& entry) {
-    auto& weapon = root.Add<RangedWeapon>();
+    auto& muzzle = Point(hold, RangedWeapon::MuzzleName, entry.Muzzle);
     hold.Add<GunAlignment>();
-    weapon.RangedWeaponType = static_cast<game::character::animation::RangedWeaponType>(entry.Family);
-    weapon.Muzzle = engine::Ref<engine::SceneObject>(Point(hold, RangedWeapon::MuzzleName, entry.Muzzle));
     if (entry.SecondMuzzle) Point(hold, "SecondMuzzle", *entry.SecondMuzzle);
+    // The class of the entry's kind, with the figures only that kind has.
+    auto& weapon = projectiles::AddRangedKind(root, hold, entry);
+    weapon.RangedWeaponType = static_cast<game::character::animation::RangedWeaponType>(entry.Family);
+    weapon.Muzzle = engine::Ref<engine::SceneObject>(muzzle);
     weapon.BigGun = entry.BigGun;
     weapon.ShotSfx = entry.Shot;
     weapon.Tracer = entry.Tracer;
@@ -86,7 +88,7 @@ void AddRanged(engine::SceneObject& root, engine::SceneObject& hold, const Weapo
     weapon.IgnoreMuzzleDirection = entry.IgnoreMuzzleDirection;
     weapon.AmmoCartridgeCapacity = entry.Magazine;
     weapon.AmmoOutOfCartridgeCount = entry.Reserve;
-    weapon.EnergyCost = entry.Kind == WeaponKind::EnergyRanged ? entry.EnergyPerShot : entry.EnergyCost;
+    weapon.EnergyCost = entry.EnergyCost;
 }
 
 }  // namespace
@@ -145,7 +147,7 @@ std::shared_ptr<const engine::Sprite> WeaponIcon(WeaponNameList model) {
     if (icon) return icon;
     // The side view: z to the right, y up, fitted into 128 × 64 pixels with a margin.
     constexpr int W = 128, H = 64, Margin = 4;
-    const engine::MeshData mesh = WeaponModelMesh(model);
+    const engine::MeshData mesh = WeaponIconMesh(model);
     engine::Vec2 lo(1e9f), hi(-1e9f);
     for (const Vec3& p : mesh.Positions) {
         lo = glm::min(lo, engine::Vec2(p.z, p.y));

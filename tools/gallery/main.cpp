@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
             failed += Draw(sheet, out);
             ++drawn;
         }
+        if (filter.empty() || std::string("weapons-icons").find(filter) != std::string::npos) {
+            failed += gallery::DrawWeaponIcons((std::filesystem::path(out) / "weapons-icons.png").string());
+            ++drawn;
+        }
         failed += DrawCity(out, filter, drawn);
         if (!drawn) std::fprintf(stderr, "no sheet matches \"%s\"\n", filter.c_str());
         return failed || !drawn ? 1 : 0;

@@ -20,7 +20,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/draw/sprite.h"
 #include "game/weapons/core/weapon_table.h"
+#include "tools/bake/png_file.h"
 
 namespace gallery {
 
@@ -130,6 +132,36 @@ StreetCounts Models(engine::World& world) {
 }
 
 }  // namespace
+
+int DrawWeaponIcons(const std::string& path) {
+    const auto& table = game::weapons::WeaponTable::Game();
+    constexpr int Columns = 7, TileW = 144, TileH = 80;
+    const int rows = static_cast<int>((table.Entries.size() + Columns - 1) / Columns);
+    const int width = Columns * TileW, height = rows * TileH;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
+    for (std::size_t p = 0; p < rgba.size(); p += 4) {  // the HUD's panel, #18232F
+        rgba[p] = 0x18;
+        rgba[p + 1] = 0x23;
+        rgba[p + 2] = 0x2F;
+        rgba[p + 3] = 255;
+    }
+    for (std::size_t i = 0; i < table.Entries.size(); ++i) {
+        const auto icon = content::weapons::WeaponIcon(table.Entries[i].Model);
+        const int x0 = static_cast<int>(i % Columns) * TileW + (TileW - icon->Width) / 2;
+        const int y0 = static_cast<int>(i / Columns) * TileH + (TileH - icon->Height) / 2;
+        for (int y = 0; y < icon->Height; ++y)
+            for (int x = 0; x < icon->Width; ++x) {
+                const std::size_t from = (static_cast<std::size_t>(y) * icon->Width + x) * 4;
+                const std::size_t to = (static_cast<std::size_t>(y0 + y) * width + (x0 + x)) * 4;
+                const float a = icon->Rgba[from + 3] / 255.0f;
+                for (int k = 0; k < 3; ++k)
+                    rgba[to + k] = static_cast<std::uint8_t>(rgba[to + k] * (1 - a) + icon->Rgba[from + k] * a);
+            }
+    }
+    if (!bake::WritePng(path, width, height, rgba)) return 1;
+    std::printf("%s: %zu icons\n", path.c_str(), table.Entries.size());
+    return 0;
+}
 
 std::vector<PeopleSheet> WeaponSheets() { return {{"weapons-held", Held}, {"weapons-models", Models}}; }
 

@@ -51,7 +51,7 @@ void Human::CheckReloadOnWakeUp() {
 }
 
 const AttackState& Human::UpdateAttackState(bool attack) {
-    attackState = AttackState{};
+    attackState = AttackState::Cleared();
     auto* weapons = Weapons();
     if (!weapons || !weapons->HasCurrentWeapon()) return attackState;
     const bool ranged = weapons->CurrentArchetype() == WeaponArchetype::Ranged;

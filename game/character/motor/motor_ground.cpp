@@ -40,6 +40,7 @@ void AnimationController::AnimOnGroundCheck() {
         animState = AnimState::Move;
     }
     const bool wasOnGround = AnimOnGround;
+    const bool wasGliding = gliding;
     bool readSensor = true;
     if (velocity.y < jumpPower * half) {
         AnimOnGround = false;
@@ -59,7 +60,11 @@ void AnimationController::AnimOnGroundCheck() {
     }
     if (!AnimOnGround) lastAirTime = Now();
     if (AnimOnGround && !wasOnGround && !IsSuperFlying && OnFallImpactCallback) {
-        OnFallImpactCallback(prevFallVelocity);
+        // A glide is a steered descent: it lands at no more than the speed at which it began, so
+        // it never lands hard.
+        Vec3 impact = prevFallVelocity;
+        if (wasGliding) impact.y = std::max(impact.y, -fallToGlideSpeed);
+        OnFallImpactCallback(impact);
         velocity.x = 0;
         velocity.z = 0;
     }

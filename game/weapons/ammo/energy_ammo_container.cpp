@@ -7,15 +7,20 @@
 namespace game::weapons::ammo {
 
 void EnergyAmmoContainer::OnCreate() {
-    if (!IsPlayer) return;
-    if (auto* body = TheWorld().FindWithTag(character::damage::HitEntity::PlayerTag))
-        if (auto* found = body->Get<character::player::Player>())
-            player = engine::Ref<character::player::Player>(*found);
+    if (IsPlayer) ThePlayer();
+}
+
+character::player::Player* EnergyAmmoContainer::ThePlayer() const {
+    if (!player)
+        if (auto* body = TheWorld().FindWithTag(character::damage::HitEntity::PlayerTag))
+            if (auto* found = body->Get<character::player::Player>())
+                player = engine::Ref<character::player::Player>(*found);
+    return player.Get();
 }
 
 int EnergyAmmoContainer::GetAmmoCount() const {
     if (!IsPlayer) return ammoCount;
-    const auto* body = player.Get();
+    const auto* body = ThePlayer();
     return body ? static_cast<int>(body->stats.stamina.Current) : 0;
 }
 

@@ -47,8 +47,11 @@ public:
 
 private:
     void OnCreate() override;
+    /// The player's body, looked up again while there is none (a container set up after its
+    /// creation, a body made later).
+    character::player::Player* ThePlayer() const;
 
-    engine::Ref<character::player::Player> player;
+    mutable engine::Ref<character::player::Player> player;
 };
 
 }  // namespace game::weapons::ammo

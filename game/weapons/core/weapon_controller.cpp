@@ -31,7 +31,9 @@ void WeaponController::Initialization() {
         engine::log::Error("Can't find owner!");
     if (OwnerIsPlayer() && !AmmoText) engine::log::Error("AmmoText is not set");
     attackTargetParameters = AttackTargetParameters{};
-    if (auto* ui = interface::UIGame::Instance()) ui->OnExitInMenu.Add(*this, &WeaponController::OnExitToMenu);
+    if (auto* ui = interface::UIGame::Instance();
+        ui && !ui->OnExitInMenu.Contains(*this, &WeaponController::OnExitToMenu))
+        ui->OnExitInMenu.Add(*this, &WeaponController::OnExitToMenu);
 }
 
 void WeaponController::Deinitialization() {

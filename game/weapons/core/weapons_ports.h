@@ -45,6 +45,8 @@ struct WeaponsPorts {
     std::function<int(const std::string& key)> LoadoutValue;
     std::function<void(const std::string& key, int itemId)> SetLoadoutValue;
     std::function<void()> SaveLoadout;
+    /// The shop's offer of a locked slot's item; `done` runs after a purchase. Empty: no offer.
+    std::function<void(int itemId, std::function<void()> done)> BuyWeaponSlot;
 };
 
 WeaponsPorts& Ports();

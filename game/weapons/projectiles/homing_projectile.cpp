@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/weapons/core/weapons_ports.h"
 
 namespace game::weapons::projectiles {
 
@@ -69,7 +70,9 @@ void HomingProjectile::Init(HitEntity& target, HitEntity* projectileOwner, float
                             float projectileDamage, DamageType damageType, float damageReduction) {
     Arm(projectileOwner, projectileDamage, damageType, damageReduction);
     if (explosionMaxDamage != KeepTemplateValue) ExplosionDamage = explosionMaxDamage;
-    currentTarget = engine::Ref<HitEntity>(target);
+    // A body part stands for the body it belongs to.
+    HitEntity* body = Ports().RerouteEntity ? Ports().RerouteEntity(target) : &target;
+    currentTarget = engine::Ref<HitEntity>(body ? *body : target);
     haveTarget = true;
     AimFirstLeg();
 }

@@ -2,8 +2,10 @@
 // roof, and off it in a glide. Pictures go to
 // $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as hero-climb-*.png.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "content/session/game_session.h"
 #include "engine/input/input_injector.h"
@@ -18,6 +20,7 @@
 #include "game/character/motor/motor_ports.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
+#include "game/controls/panels/ability_button.h"
 #include "play/playtest.h"
 
 namespace {
@@ -118,55 +121,89 @@ TEST_F(HeroClimbPlay, TheHeroClimbsABuildingByItsFlatAndGlidesOff) {
     Seconds(1);
     SavePicture("hero-climb-roof");
 
-    // Back over the parapet and off the edge: a fall that glides down.
+    // Turned round to the street, the camera settles behind; then a run over the parapet and off
+    // the edge: a fall that glides down.
     keys.PressKey("S");
+    Seconds(0.3);
+    keys.ReleaseKey("S");
+    Seconds(2.5);
+    SavePicture("hero-climb-turned");
+    keys.PressKey("W");
     Seconds(0.6);
     Tap("Space");
     bool glided = false;
     for (int i = 0; i < 60 * 12 && !(glided && motor->AnimOnGround); ++i) {
         Frames(1);
         if (motor->IsGliding() && !glided) {
-            Seconds(0.4);
-            SavePicture("hero-climb-glide");
+            glided = true;
+            // The fly camera keeps the gliding hero in the frame.
+            for (int shot = 0; shot < 3 && motor->IsGliding(); ++shot) {
+                Seconds(0.2);
+                SavePicture("hero-climb-glide-" + std::to_string(shot));
+                const Vec3 seen = engine::Camera::Main()->WorldToViewportPoint(hero->Position() + Vec3(0, 1, 0));
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+                    << "the hero at " << seen.x << ", " << seen.y << " of the view";
+            }
         }
         glided = glided || motor->IsGliding();
     }
-    keys.ReleaseKey("S");
+    keys.ReleaseKey("W");
     EXPECT_TRUE(glided) << "the leap off the roof never glided";
     EXPECT_TRUE(motor->AnimOnGround);
     EXPECT_FALSE(motor->IsGliding());
+    // A glide lands on its feet, unhurt, however high the roof.
+    auto* player = hero->Get<game::character::player::Player>();
+    EXPECT_EQ(player->CurrentRagdoll(), nullptr) << "knocked down by a glide's landing";
+    EXPECT_GE(player->Health.Current, player->Health.Max);
+    Seconds(0.5);
+    SavePicture("hero-climb-landed");
 }
 
-// Off for now: in the assembled game scene the rope key starts no shot here, although the motor's own
-// rope tests pass; to be found and mended with the rope's on-screen button.
-TEST_F(HeroClimbPlay, DISABLED_TheHeroRopesToAWallAcrossTheStreet) {
+// The rope in the assembled game: E shoots it through the HUD's crosshair over the middle of the view.
+TEST_F(HeroClimbPlay, TheHeroRopesToAWallAcrossTheStreet) {
     BootGame();
     const auto wall = WallAhead(10);
     ASSERT_TRUE(wall) << "no building near the hero's door";
     auto& keys = Game().Injector();
-    // A rope to the wall from across the street, aimed 4 m up it (the weapons' rope crosshair is not
-    // in this scene yet).
+    auto* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // The crosshair tells the rope where it aims: above the middle of the view, so that the ray runs
+    // about level under a camera that looks a little down.
+    const auto& aim = game::character::motor::GameMotorPorts().RopeAimPosition;
+    ASSERT_TRUE(aim) << "no rope crosshair in the HUD";
+    EXPECT_NEAR(aim().x, camera->PixelSize().x * 0.5f, 2) << "the crosshair sits over the middle of the view";
+    const auto ray = camera->ScreenPointToRay(aim());
+    EXPECT_NEAR(glm::normalize(ray.Direction).y, 0, 0.06f) << "the rope's ray runs about level";
+    auto* cross = World().Find("UI/Canvas/Game/Hud/RopeCrosshair/Cross");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->ActiveInHierarchy()) << "shown on foot, with the rope's button";
+
+    // From across the street, facing the wall: the camera settles behind the hero, so the
+    // crosshair holds the wall.
     FaceAndSettle(Vec3(wall->Point.x, hero->Position().y, wall->Point.z) + wall->Normal * 12.0f, -wall->Normal);
-    const Vec3 aim(wall->Point.x, hero->Position().y + 4, wall->Point.z);
-    game::character::motor::GameMotorPorts().RopeAimPosition = [aim] {
-        const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(aim);
-        return Vec2(screen.x, screen.y);
-    };
+    SavePicture("hero-rope-1-aim");
     // Held for a few frames: the body reads the keys in its physics step, which one frame can miss.
     keys.PressKey("E");
     Seconds(0.1);
     keys.ReleaseKey("E");
-    Seconds(0.5);
-    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
+    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::FlyStarting) << "the hop";
     ASSERT_TRUE(motor->rope);
     EXPECT_TRUE(motor->rope->RopeEnabled());
-    SavePicture("hero-climb-rope");
+    SavePicture("hero-rope-2-hop");
+    Seconds(0.4);
+    EXPECT_EQ(motor->RopeState(), game::character::motor::RopeShootState::Flying);
+    auto* body = hero->Get<engine::Rigidbody>();
+    EXPECT_NEAR(glm::length(body->Velocity()), 16, 1) << "m/s along the rope in its first second";
+    SavePicture("hero-rope-3-fly");
     const Vec3 from = hero->Position();
-    Seconds(1.5);
-    // The view may still face across the street, so the rope goes to whichever wall the crosshair
-    // holds; the flight ends there (on the wall, or on a shopfront too flat to climb).
+    for (int i = 0; i < 60 * 3 && motor->IsRopeFlying(); ++i) Frames(1);
     EXPECT_FALSE(motor->IsRopeFlying());
     EXPECT_GT(glm::distance(hero->Position(), from), 3) << "the rope flight went nowhere";
+    EXPECT_EQ(motor->CurAnimState(), AnimState::WallClimb) << "on the wall";
+    EXPECT_FALSE(cross->ActiveInHierarchy() && motor->SprintButton && motor->SprintButton->ActiveSelf())
+        << "no sprint on the wall";
+    Seconds(0.3);
+    SavePicture("hero-rope-4-wall");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST(PeopleClips, GroundSpeedsComeFromRootMotion) {
     };
     const Speed speeds[] = {{"Walk", {0, 0, 2}},           {"Run", {0, 0, 5}},        {"Sprint", {0, 0, 8}},
                             {"CrouchWalk", {0, 0, 1.5f}},  {"Swim", {0, 0, 2.2f}},    {"StrafeLeft", {-1.6f, 0, 0}},
-                            {"StrafeBack", {0, 0, -1.8f}}, {"ClimbUp", {0, 1.2f, 0}}, {"ClimbDown", {0, -1.2f, 0}},
-                            {"ClimbRight", {1, 0, 0}},     {"Idle", {0, 0, 0}},       {"SwimIdle", {0, 0, 0}}};
+                            {"StrafeBack", {0, 0, -1.8f}}, {"ClimbUp", {0, 2.5f, 0}}, {"ClimbDown", {0, -2.5f, 0}},
+                            {"ClimbRight", {1.5f, 0, 0}},  {"Idle", {0, 0, 0}},       {"SwimIdle", {0, 0, 0}}};
     for (const Speed& s : speeds) {
         auto clip = PeopleClip(s.Clip);
         ASSERT_TRUE(clip->HasRootMotion) << s.Clip;

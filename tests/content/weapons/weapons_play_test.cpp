@@ -18,6 +18,7 @@
 #include "engine/ui/text/text.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/weapons/aim/target_manager.h"
+#include "game/weapons/core/left_hand_grip.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_table.h"
 #include "play/playtest.h"
@@ -29,6 +30,14 @@ using game::weapons::TargetManager;
 using game::weapons::WeaponController;
 using game::weapons::WeaponEntry;
 using game::weapons::WeaponNameList;
+
+engine::SceneObject* FindNamed(engine::SceneObject& from, std::string_view name) {
+    for (auto* child : from.Children()) {
+        if (child->Name() == name) return child;
+        if (auto* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 class WeaponsPlay : public play::Playtest {
 protected:
@@ -106,6 +115,7 @@ TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) 
         SCOPED_TRACE(entry.ModelName);
         const int slot = SlotFor(entry);
         ASSERT_GE(slot, 0);
+        ASSERT_TRUE(hero->ActiveInHierarchy()) << "the hero is alive and on its feet";
         if (entry.Model != WeaponNameList::Fists)
             ASSERT_GE(holder->EquipWeapon(static_cast<int>(entry.Model), content::weapons::WeaponTemplate(entry.Model),
                                           slot, false),
@@ -114,7 +124,9 @@ TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) 
         ASSERT_NE(holder->CurrentWeapon(), nullptr);
         EXPECT_EQ(holder->CurrentWeapon()->WeaponNameInList, entry.Model);
         EXPECT_TRUE(holder->CurrentWeapon()->Owner().ActiveInHierarchy()) << "the weapon in hand shows";
-        StandAhead(target, entry.IsRanged() ? 8.0f : 0.9f);
+        // Launchers' blasts reach far: their target stands well away from the hero.
+        const bool blasts = entry.Kind == game::weapons::WeaponKind::Projectile;
+        StandAhead(target, blasts ? 20.0f : entry.IsRanged() ? 8.0f : 0.9f);
         Seconds(0.3);
         // The minigun spins up first; the rest fire (or swing) within a second or two.
         const double limit = entry.Kind == game::weapons::WeaponKind::Minigun ? 6 : 4;
@@ -164,6 +176,14 @@ TEST_F(WeaponsPlay, TheCrosshairTurnsRedOnAnEnemyAndAutoAimSwitchedOffStaysOff) 
     Game().Injector().PressMouse(engine::MouseButton::Left);
     Seconds(0.8);
     SavePicture("weapons-rifle-firing");
+    // The left hand holds the rifle's fore end.
+    auto* grip = hero->Get<game::weapons::LeftHandOnGrip>();
+    ASSERT_NE(grip, nullptr);
+    EXPECT_FLOAT_EQ(grip->Weight(), 1.0f);
+    engine::SceneObject* point = FindNamed(holder->CurrentWeapon()->Owner(), "IKPointOnGun");
+    engine::SceneObject* hand = hero->Find("metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L");
+    ASSERT_TRUE(point && hand);
+    EXPECT_LT(glm::length(point->Position() - hand->Position()), 0.15f) << "the left hand on the grip";
     Game().Injector().ReleaseMouse(engine::MouseButton::Left);
     EXPECT_LT(dummies[0]->Health.Current, content::weapons::DummyHealth) << "the rifle hurt the dummy";
     aim->ChangeAutoAim();

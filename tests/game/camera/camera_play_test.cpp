@@ -33,6 +33,7 @@
 #include "game/controls/utils/camera_math.h"
 #include "game/core/constants.h"
 #include "game/core/ports.h"
+#include "game/weapons/core/weapon_controller.h"
 #include "play/playtest.h"
 
 namespace {
@@ -40,30 +41,14 @@ using engine::Vec3;
 using game::camera::CameraManager;
 namespace kit = content::kit;
 
-/// A pistol in the hero's hand, as far as aiming asks: the hero aims only with a ranged weapon.
-class TestPistol final : public engine::Component, public game::character::body::WeaponHolder {
-public:
-    bool HasCurrentWeapon() const override { return true; }
-    game::character::body::WeaponArchetype CurrentArchetype() const override {
-        return game::character::body::WeaponArchetype::Ranged;
-    }
-    std::string CurrentWeaponName() const override { return "Pistol"; }
-    int CurrentRangedType() const override { return 0; }
-    int CurrentAmmoCount() const override { return 12; }
-    int CurrentAmmoType() const override { return 0; }
-    int RangedAttackState() const override { return 0; }
-    int CurrentMeleeType() const override { return 0; }
-    bool CurrentIsOnCooldown() const override { return false; }
-    int MeleeAttackState() const override { return -2; }
-    bool ActivateWeaponByType(game::character::body::WeaponArchetype) override { return true; }
-    void ActivateFists() override {}
-    void Aim() override {}
-    void Hold() override {}
-    void Attack() override {}
-    void Attack(game::character::damage::HitEntity&) override {}
-    void Attack(Vec3) override {}
-    void CheckReloadOnWakeUp() override {}
-};
+/// The hero takes its pistol (slot 2 of its starting weapons): the hero aims only with a ranged weapon.
+void DrawPistol(engine::SceneObject& figure) {
+    auto* holder = figure.Get<game::weapons::WeaponController>();
+    ASSERT_NE(holder, nullptr);
+    holder->ChooseSlot(2);
+    ASSERT_NE(holder->CurrentWeapon(), nullptr);
+    ASSERT_EQ(holder->CurrentArchetype(), game::character::body::WeaponArchetype::Ranged);
+}
 
 class CameraPlay : public play::Playtest {
 protected:
@@ -173,7 +158,7 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
 
 TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     BootGame(true);
-    figure->Add<TestPistol>();  // the hero aims with a ranged weapon
+    DrawPistol(*figure);
     figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
     auto centre = [&](const std::string& name) { return engine::Vec2(World().Find(ground + name)->Position()); };
@@ -230,7 +215,7 @@ TEST_F(CameraPlay, SeeThroughObjectFadesAndComesBack) {
 
 TEST_F(CameraPlay, HoldingAimBlendsTheFieldOfViewAndComesBack) {
     BootGame(true);
-    figure->Add<TestPistol>();
+    DrawPistol(*figure);
     figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const float wide = Cam().FieldOfView;
     std::vector<float> seen;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,11 +18,16 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/store/key_value_store.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/player/player.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/core/profile/base_profile.h"
+#include "game/weapons/aim/target_manager.h"
 #include "game/weapons/explosions/effect_area.h"
 #include "game/weapons/explosions/explosion.h"
 #include "game/weapons/projectiles/ballistic_projectile.h"
@@ -300,5 +308,57 @@ TEST_F(ProjectilesTest, FiveMinutesOfSteadyLauncherFireKeepThePoolsBounded) {
     EXPECT_LE(rockets->ItemsInUse, 40) << "the sky's rockets come back after their minute";
     EXPECT_EQ(pool->TotalItemsCount, rocketsMadeAtTwoMinutes) << "no copies made after the first two minutes";
     EXPECT_EQ(pool->GetConfig("Blast")->ItemsInUse, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ProjectilesTest, ThePlayersBlastUpgradesRaiseItsRocketsExplosionOnly) {
+    const auto file = std::filesystem::temp_directory_path() / ("kestrel-blast-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    engine::KeyValueStore save(file);
+    save.Attach(world);
+    game::core::BaseProfile::StoreValue(3, "ExplosionDamageMult");  // 1.5
+    game::core::BaseProfile::StoreValue(3, "ExplosionForceMult");   // 1.35
+    auto& hero = world.CreateObject("Hero").Add<game::character::player::Player>();
+    hero.Remote = true;
+    hero.stats.Init();
+    auto& object = pool->GetFromPool(templates::RocketTemplate(), Vec3(0, 50, 0), engine::IdentityQuat());
+    auto& rocket = *object.Get<BallisticProjectile>();
+    rocket.ExplosionDamage = 100;
+    rocket.ExplosionForce = 1000;
+    rocket.Init(&hero, Projectile::KeepTemplateValue, 40, DamageType::Explosion, 0);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionDamage(), 150);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionForce(), 1350);
+    EXPECT_FLOAT_EQ(rocket.ProjectileDamage, 40) << "the direct hit takes no upgrade";
+    rocket.Init(shooter, Projectile::KeepTemplateValue, 40, DamageType::Explosion, 0);
+    EXPECT_FLOAT_EQ(rocket.FinalExplosionDamage(), 100) << "an NPC's rocket";
+    world.Quit();
+    std::filesystem::remove(file);
+}
+
+TEST_F(ProjectilesTest, ALauncherAtABodyCloserThanAMetreBlastsAtTheAimPointWithoutARocket) {
+    auto& eye = world.CreateObject("Camera");
+    eye.SetPosition(Vec3(0, 1.6f, -3));
+    auto& camera = eye.Add<engine::Camera>();
+    auto& aim = world.CreateObject("TargetManager").Add<game::weapons::TargetManager>();
+    aim.Camera = engine::Ref<engine::Camera>(camera);
+    shooter->Owner().SetPosition(Vec3(0, 0, 0));
+    shooter->Faction = game::character::damage::Faction::Player;
+    std::vector<Hit> hits;
+    HitEntity& body = Body(Vec3(0, 0, 1.0f), hits);  // its front 0.6 m ahead of the muzzle
+    body.Faction = game::character::damage::Faction::Civilian;
+    auto& launcher = shooter->Owner().AddChild("Launcher").Add<game::weapons::RangeWeaponProjectile>();
+    launcher.Owner().AddChild("Muzzle").SetLocalPosition(Vec3(0, 1.6f, 0));
+    launcher.Projectile = &templates::RocketTemplate();
+    launcher.AmmoCartridgeCapacity = 3;
+    launcher.IsFiniteAmmo = false;
+    Seconds(0.1);
+    launcher.Init();
+    launcher.Attack(shooter);
+    EXPECT_EQ(Lent("Rocket"), 0) << "nothing flies";
+    ASSERT_EQ(hits.size(), 2u) << "the rocket's hit and its blast, at once";
+    EXPECT_EQ(hits[0].Type, DamageType::Explosion) << "the projectile's own hit type";
+    EXPECT_FLOAT_EQ(hits[0].Damage, 50);
+    EXPECT_GT(hits[1].Damage, 80);
+    EXPECT_EQ(launcher.AmmoInCartridgeCount(), 2) << "the cartridge is spent";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

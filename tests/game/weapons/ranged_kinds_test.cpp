@@ -216,3 +216,15 @@ TEST_F(RangedKindsTest, TheMinigunSpinsUpBeforeItsFirstShotAndSlowsAfterTheLast)
     Seconds(3.0);
     EXPECT_FLOAT_EQ(minigun.CurrentRotateSpeed(), 0);
 }
+
+TEST_F(RangedKindsTest, AStaminaReserveCountsThePlayersWholeStamina) {
+    auto& battery = ammo->Owner().AddChild("Battery").Add<game::weapons::ammo::EnergyAmmoContainer>();
+    battery.IsPlayer = true;
+    battery.SetAmmoCount(7);
+    Seconds(0.02);
+    player->stats.stamina.Setup(42.7f, 100);
+    EXPECT_EQ(battery.AmmoCount(), 42);
+    auto& stored = ammo->Owner().AddChild("HVBattery").Add<game::weapons::ammo::EnergyAmmoContainer>();
+    stored.SetAmmoCount(7);
+    EXPECT_EQ(stored.AmmoCount(), 7) << "not the player's: its own count";
+}

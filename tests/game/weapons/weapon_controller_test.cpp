@@ -2,12 +2,15 @@
 // the slots (the bare hands, equipping into the slot in hand, temporary weapons, unequipping); the
 // HUD ammunition label of a magazine that reloads from its reserve.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
+#include "game/weapons/core/ui_weapon_helper.h"
+#include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 #include "tests/game/weapons/weapons_fixture.h"
@@ -147,6 +150,50 @@ TEST_F(HolderTest, AThirtyRoundMagazineWithFiveInReserveReadsFiveOfNoneAfterItsR
     EXPECT_FALSE(pistol->IsRecharging);
     EXPECT_EQ(pistol->AmmoCountText(), "5 / 0");
     EXPECT_EQ(pistol->GetRangedAttackState(), game::weapons::RangedAttackState::Shoot);
+}
+
+}  // namespace
+}  // namespace weapons_test
+
+namespace weapons_test {
+namespace {
+
+// The weapon-choice panel's slot buttons: a locked slot offers its item and takes nothing; an
+// open one takes the slot and closes the panel.
+TEST_F(HolderTest, ASlotButtonTakesItsSlotOrOffersTheLockedSlotsItem) {
+    game::weapons::Ports().Player = [this] { return owner; };
+    holder->WeaponSet.Slots[2].BuyToUnlock = 41;
+    bool owned = false;
+    game::weapons::Ports().ItemOwned = [&owned](int) { return owned; };
+    int offered = 0;
+    std::function<void()> afterPurchase;
+    game::weapons::Ports().BuyWeaponSlot = [&](int item, std::function<void()> done) {
+        offered = item;
+        afterPurchase = std::move(done);
+    };
+    auto& managerObject = world.CreateObject("Weapons");
+    auto& panel = world.CreateObject("WeaponPanel");
+    auto& manager = managerObject.Add<game::weapons::WeaponManager>();
+    manager.chooseWeaponPanel = engine::Ref<engine::SceneObject>(panel);
+    holder->EquipWeapon(17, Pistol(), 1, false);
+
+    auto& lockedButton = world.CreateObject("Slot2").Add<game::weapons::UIWeaponHelper>();
+    lockedButton.RelatedSlotIndex = 2;
+    EXPECT_TRUE(lockedButton.SlotIsLocked());
+    lockedButton.OnClick();
+    EXPECT_EQ(offered, 41) << "a locked slot offers its item";
+    EXPECT_EQ(holder->CurrentWeapon(), fists) << "and takes nothing";
+    EXPECT_TRUE(panel.ActiveSelf());
+    owned = true;
+    afterPurchase();
+    EXPECT_FALSE(lockedButton.SlotIsLocked());
+
+    auto& button = world.CreateObject("Slot1").Add<game::weapons::UIWeaponHelper>();
+    button.RelatedSlotIndex = 1;
+    button.OnClick();
+    EXPECT_EQ(holder->m_CurrentSoltIndex(), 1);
+    EXPECT_NE(holder->CurrentWeapon(), fists);
+    EXPECT_FALSE(panel.ActiveSelf()) << "choosing closes the panel";
 }
 
 }  // namespace

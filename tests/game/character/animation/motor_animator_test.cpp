@@ -34,6 +34,23 @@ TEST_F(MotorAnimatorTest, AMeleeRequestPlaysUntilTheFirstRecordWithoutOneAndIdle
     EXPECT_FALSE(animator->GetBool("DoMelee"));
 }
 
+TEST_F(MotorAnimatorTest, AFreshAttackRecordIsAllZeroAndAsksForTheFirstLeftPunch) {
+    const AttackState fresh;
+    EXPECT_EQ(fresh.MeleeAttackState, 0);
+    EXPECT_EQ(fresh.RangedAttackState, 0);
+    EXPECT_EQ(fresh.RangedWeaponType, 0);
+    EXPECT_EQ(fresh.MeleeWeaponType, 0);
+    EXPECT_FALSE(fresh.Aim || fresh.CanAttack);
+    AnimationController::Input record;
+    Step(record);
+    EXPECT_TRUE(animator->GetBool("DoMelee"));
+    EXPECT_EQ(animator->GetInteger("Melee"), 0);
+    // A body that does nothing hands the cleared record instead: no melee at all.
+    record.AttackState = AttackState::Cleared();
+    Step(record);
+    EXPECT_FALSE(animator->GetBool("DoMelee"));
+}
+
 TEST_F(MotorAnimatorTest, WithASmashTemplateAndNobodyAheadAMeleeRequestIsAGroundSmash) {
     static const engine::Template smash{"Smash", [](engine::SceneObject&) {}};
     motor->SmashPrefab = &smash;

@@ -29,14 +29,18 @@ protected:
     float FlatSpeed() const { return glm::length(Vec2(Body().Velocity().x, Body().Velocity().z)); }
 };
 
-TEST_F(AirborneTest, AFastFallGlidesOnlyWithEnoughFreeHeightBelow) {
+TEST_F(AirborneTest, AFastFallGlidesOnlyWithEnoughFreeHeightBelowAndAGlideLandsSoftly) {
     struct Drop {
         const char* Name;
         float Height;  // m
         bool Glides;
     };
-    for (const Drop& drop : {Drop{"from a roof", 40, true}, Drop{"from a low wall", 6, false}}) {
+    // A fall from 10.8 m glides for its last metres and lands at 14.6 m/s, which unglided would
+    // hurt and knock the hero down.
+    for (const Drop& drop :
+         {Drop{"from a roof", 40, true}, Drop{"from a low roof", 10.8f, true}, Drop{"from a low wall", 6, false}}) {
         SCOPED_TRACE(drop.Name);
+        player->Health.Setup(player->Health.Max, player->Health.Max);
         body->SetPose(Vec3(0, drop.Height, 0), engine::IdentityQuat());
         Body().SetVelocity(Vec3(0));
         bool glided = false;
@@ -50,6 +54,10 @@ TEST_F(AirborneTest, AFastFallGlidesOnlyWithEnoughFreeHeightBelow) {
         if (drop.Glides) EXPECT_NEAR(glideSpeed, motor->superheroAirSpeed, 1) << "drifts forward while gliding";
         EXPECT_TRUE(motor->AnimOnGround);
         EXPECT_FALSE(motor->IsGliding()) << "landing ends the glide";
+        if (drop.Glides) {
+            EXPECT_GE(player->Health.Current, player->Health.Max) << "a glide lands without harm";
+            EXPECT_EQ(player->CurrentRagdoll(), nullptr) << "and on its feet";
+        }
         Seconds(1);
     }
 }

@@ -33,11 +33,16 @@ TEST_F(ClimbTest, JumpAtATowerClimbsItAndStepsOntoTheRoof) {
     Seconds(0.3f);
     Press(InputType::Jump);
     bool climbed = false;
+    // The climb's pace up the middle of the wall, from 2.5 m to 4.5 m.
+    int climbSteps = 0;
     for (int i = 0; i < 50 * 15 && !(climbed && motor->AnimOnGround); ++i) {
         Frames(1);
         climbed = climbed || motor->CurAnimState() == AnimState::WallClimb;
+        if (climbed && At().y > 2.5f && At().y < 4.5f) ++climbSteps;
     }
     EXPECT_TRUE(climbed) << "never got onto the wall";
+    const float climbSpeed = 2.0f / (static_cast<float>(climbSteps) * engine::Time::FixedStep);
+    EXPECT_NEAR(climbSpeed, 2, 0.3f) << "m/s up the wall with the stick pressed";
     Seconds(1);
     EXPECT_NEAR(At().y, 6, 0.05f) << "on the roof";
     EXPECT_GT(At().z, 1.5f) << "past the edge";

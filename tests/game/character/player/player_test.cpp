@@ -17,7 +17,9 @@ TEST_F(PlayerTest, SprintingSpendsStaminaAndItRefillsAfterTheDelay) {
     Seconds(2);
     EXPECT_EQ(player->State(), Player::MoveState::Sprint);
     const float spent = full - stamina.Current;
-    EXPECT_NEAR(spent, player->StaminaPerSprint * 2, 0.05f);
+    // Two seconds of cost, less the first step or two before the body moves forward.
+    EXPECT_NEAR(spent, player->StaminaPerSprint * 2, player->StaminaPerSprint * 0.04f);
+    EXPECT_GT(spent, 0.1f * stamina.Max) << "the hero's sprint visibly drains the bar";
     Hold(InputType::Sprint, false);
     Stick(Vec2(0));
     Seconds(1);
