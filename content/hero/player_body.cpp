@@ -11,6 +11,7 @@
 #include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
 #include "content/hero/hero_combos.h"
+#include "content/hero/vehicle_entry.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
 #include "content/people/skeleton.h"
@@ -189,6 +190,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
         engine::Ref<game::character::damage::HitEntity>(player);
     SetUpMotor(motor, root);
     AddRope(motor, root);
+    AddVehicleEntryParts(root, player);
     weapons::AddHeroWeapons(root);
     root.Add<HeroButtons>();
     // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and

@@ -9,6 +9,7 @@
 #include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
+#include "content/hero/vehicle_entry.h"
 #include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
@@ -22,6 +23,7 @@
 #include "content/screens/game_interface.h"
 #include "content/screens/waiting_panel.h"
 #include "content/session/game_session.h"
+#include "content/vehicles/garage.h"
 #include "content/vehicles/vehicle_services.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -176,6 +178,8 @@ void BuildGameScene(engine::SceneBuilder& scene) {
     scene.Later([&scene, city, canvas] {
         auto& services = BuildServices(scene);
         hero::InstallPlayerOwner(services, **city, **canvas);
+        hero::InstallVehicleEntry(services, **canvas);
+        vehicles::InstallGarage(services, **city);
         weapons::BuildAmmoStore(scene);
         people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));

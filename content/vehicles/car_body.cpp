@@ -108,6 +108,10 @@ void SplitPaint(const engine::MeshData& all, engine::MeshData& paint, engine::Me
 
 float RoofHeightAt(const VehicleSpec& spec, float z) { return SectionAt(spec, z).Roof; }
 
+namespace {
+Vec4 SeeThrough(Vec4 colour, float alpha) { return Vec4(Vec3(colour), alpha); }
+}  // namespace
+
 CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
     const CarShape& c = spec.Shape;
     const float half = HalfLength(spec);
@@ -127,12 +131,14 @@ CarMeshes BuildCarMeshes(const VehicleSpec& spec) {
         if (segment == 3 || segment == 5) {
             // Pillars stay painted between the windows.
             const bool pillar = std::abs(z - (c.ScreenBase + c.RearBase) / 2 + 0.15f) < 0.05f;
-            return window && !pillar ? Mix(glassLow, glassHigh, 0.25f + 0.2f * static_cast<float>(band % 2))
-                                     : PaintMark;
+            // Side windows are see-through enough to show who sits inside.
+            return window && !pillar
+                       ? SeeThrough(Mix(glassLow, glassHigh, 0.25f + 0.2f * static_cast<float>(band % 2)), 0.45f)
+                       : PaintMark;
         }
         if (segment == 4) {
             const bool screen = window && (z > c.ScreenTop + 0.05f || z < c.RearTop - 0.05f);
-            return screen ? Mix(glassLow, glassHigh, 0.6f) : PaintMark;
+            return screen ? SeeThrough(Mix(glassLow, glassHigh, 0.6f), 0.6f) : PaintMark;
         }
         if (segment == 0 || segment == 8) return spec.Lower && !ambulance ? lower : PaintMark;
         if (segment == 1 || segment == 7) {

@@ -8,6 +8,7 @@
 #include "content/effects/effect_textures.h"
 #include "content/kit/colour.h"
 #include "content/kit/mesh_builder.h"
+#include "content/people/rider_skeleton.h"
 #include "content/vehicles/car_body.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "content/vehicles/vehicle_table.h"
@@ -55,9 +56,10 @@ std::shared_ptr<engine::Material> PaintMaterial(std::uint32_t paint) {
     return material;
 }
 
-std::shared_ptr<engine::Material> Gloss() {
+/// The glass and livery: blended, so the panes' vertex alpha lets the driver show through.
+std::shared_ptr<engine::Material> Glass() {
     static auto material = [] {
-        auto m = engine::Material::Create("Diffuse");
+        auto m = engine::Material::Create("Transparent");
         m->SetFloat("_Gloss", 0.55f);
         return m;
     }();
@@ -177,7 +179,7 @@ void BuildCar(SceneObject& root, const VehicleSpec& spec) {
     // The model, painted through its first material.
     auto& model = root.AddChild("Model");
     auto& renderer = model.Add<engine::MeshRenderer>(
-        assets.Body, std::vector{PaintMaterial(spec.Paint), Gloss(), Matte(), Lamp(0.85f)});
+        assets.Body, std::vector{PaintMaterial(spec.Paint), Glass(), Matte(), Lamp(0.85f)});
     car.BodyRenderers.emplace_back(renderer);
 
     // Closed doors, shown while no part is lent.
@@ -266,9 +268,11 @@ void BuildPart(SceneObject& root, const VehicleSpec& spec) {
     brake.SetActive(false);
     part.Taillights = {brake};
     // The rider's seat: the skeleton root and hips the entry blends the driver onto.
-    auto& skeleton = Point(root, "Skeleton", spec.Driver);
-    Point(Point(skeleton, "metarig", Vec3(0)), "hips", Vec3(0, 0.1f, 0));
-    part.Skeleton = skeleton;
+    // A whole seated body (and a slumped one for a driver shot at the wheel), so a seated figure
+    // shows its arms on the wheel and its feet at the pedals.
+    part.Skeleton = people::BuildRiderSkeleton(root, "Skeleton", "Car", spec.Driver + Vec3(0, 0.1f, 0));
+    part.SkeletonDead =
+        people::BuildRiderSkeleton(root, "SkeletonDead", "Car", spec.TrafficDriver + Vec3(0, 0.1f, 0), true);
 }
 
 // --- The wreck: the burnt shell on its own body, its wheels loose beside it.

@@ -26,7 +26,7 @@
 #include "game/core/objects/pool_manager.h"
 #include "game/core/objects/sector_manager.h"
 #include "game/vehicles/damage/vehicle_status.h"
-#include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/driver/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_layers.h"
 #include "game/vehicles/vehicle_ports.h"

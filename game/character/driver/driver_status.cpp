@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/character/driver/driver_ports.h"
 #include "game/core/objects/pool_manager.h"
-#include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/driver/dummy_driver.h"
 
 namespace game::character::driver {
 
@@ -23,8 +23,7 @@ void DriverStatus::Init(engine::SceneObject& driver, bool Vulnerable) {
     IsPlayer = false;
     dummyDriver = driver.Get<vehicles::DummyDriver>();
     if (vehicles::DummyDriver* dummy = dummyDriver.Get()) {
-        engine::SceneObject* npc = dummy->DriverNPC.Get();
-        if (HitEntity* status = npc ? npc->Get<HitEntity>() : nullptr) {
+        if (HitEntity* status = dummy->DriverNPCStatus()) {
             TakeHealth(*this, *status);
             defenceSource = status;
             Faction = status->Faction;

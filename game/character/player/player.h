@@ -41,6 +41,12 @@ class CameraMode;
 namespace game::character::motor {
 class AnimationController;
 }
+namespace game::character::driver {
+class DriverStatus;
+}
+namespace game::vehicles {
+class DrivableVehicle;
+}
 
 namespace game::character::player {
 
@@ -93,7 +99,8 @@ public:
 
     PlayerEnableDisableDelegate PlayerEnableEvent;
     PlayerEnableDisableDelegate PlayerDisableEvent;
-    /// Assigned, not added to: the vehicle entry sets the one listener.
+    /// Raised by the vehicle entry at each seating and unseating. Assigned, not added to: the last
+    /// one to assign it (a kill-combo controller) is the only listener.
     PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;
 
     // State.
@@ -103,6 +110,9 @@ public:
     float MoveToCarTimer = 0;
     float RunMultiplyer = 1;
     stats::StatsManager stats;
+    /// The hit-box at the seat while the player drives (player_vehicle.cpp).
+    engine::Ref<driver::DriverStatus> InitiatedDriverStatus;
+    engine::Ref<engine::SceneObject> initiatedDriverStatusGO;
 
     Player();
     ~Player() override;
@@ -138,6 +148,20 @@ public:
     /// Moves the body by `offset` at the end of this frame (while its object is active).
     void ApplyOffset(engine::Vec3 offset);
     void StaBuff(bool on) { StaNoCost = on; }
+
+    // Vehicles (player_vehicle.cpp).
+    /// Seats (in) or unseats (out) the body: its motor, collider, sensor and weapon, and the way
+    /// out: beside the vehicle at once when the door is blocked, on a crash or without an exit clip,
+    /// else by the exit clip on the side the body sits. Raises PlayerGetInOutVehicleEvent.
+    void GetInOutVehicle(bool isInOut, bool force, vehicles::DrivableVehicle& vehicle, bool crash);
+    /// The jump out of a moving vehicle (nothing for the robot); with a vehicle, it loses its driver.
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, vehicles::DrivableVehicle* vehicle);
+    /// Getting in: the seat's hit-box from the pool, under the vehicle at the part's seat, its
+    /// damage passed to the vehicle; shown after `delayedActivateTime` when above 0. Getting out:
+    /// back to the pool.
+    void ProceedDriverStatus(vehicles::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    void DelayedDriverStatusActivator();
 
     // Landings.
     void OnFallImpact(engine::Vec3 velocity);
@@ -187,6 +211,12 @@ private:
     void StopSprintShake();
     void UpdateCrosshair(bool attack) const;
     engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
+    // player_vehicle.cpp
+    void ForcedOutOfTheVehicle(engine::Vec3 offset, vehicles::DrivableVehicle& vehicle);
+    void EnterToVehicleInstantly(vehicles::DrivableVehicle& vehicle);
+    engine::Routine JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                            bool revertYRotateOnFinish, engine::Ref<vehicles::DrivableVehicle> vehicle);
+    void SetVehicleSensorActive(bool on);
 
     engine::Vec3 lookPos{0};
     engine::Ref<engine::SceneObject> cam;

@@ -14,7 +14,7 @@
 #include "game/character/driver/driver_ports.h"
 #include "game/character/driver/driver_status.h"
 #include "game/core/objects/pool_manager.h"
-#include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/driver/dummy_driver.h"
 
 using game::character::damage::DamageType;
 using game::character::damage::Faction;
@@ -27,7 +27,9 @@ namespace {
 class SeatedFigure final : public game::vehicles::DummyDriver {
 public:
     void DriverDie() override { ++deaths; }
+    HitEntity* DriverNPCStatus() const override { return npc; }
     int deaths = 0;
+    HitEntity* npc = nullptr;
 };
 
 const engine::Template& SeatTemplate() {
@@ -49,7 +51,7 @@ protected:
         npcStatus->Defence.SetValue(DamageType::Bullet, 0.5F);
         npcStatus->Faction = Faction::Gang;
         figure = &world.CreateObject("figure").Add<SeatedFigure>();
-        figure->DriverNPC = npc;
+        figure->npc = npcStatus;
 
         auto& body = world.CreateObject("hero");
         body.SetTag(HitEntity::PlayerTag);
