@@ -15,6 +15,25 @@
 #include "engine/ui/ui_changes.h"
 
 namespace engine {
+namespace {
+
+/// The shine of every shaded run as it stands now: moving it needs no new mesh.
+void ReadShades(UiMesh& mesh) {
+    for (UiSegment& segment : mesh.Segments) {
+        const Graphic* graphic = segment.Shaded.Get();
+        segment.Shine = Vec3(0);
+        if (!graphic || graphic->Shader() != Graphic::ShineShader) continue;
+        const auto& values = graphic->MaterialValues;
+        auto value = [&values](const char* key, float fallback) {
+            const auto found = values.find(key);
+            return found == values.end() ? fallback : found->second;
+        };
+        segment.Shine = {value("_ShineLocation", 0), std::max(0.0f, value("_ShineWidth", 0)),
+                         value("_EmissionGain", 0)};
+    }
+}
+
+}  // namespace
 
 UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens>()) {
     // After the input system (order 0) has read the frame's touches.
@@ -112,6 +131,7 @@ void UiSystem::Render() {
         Mat4 projection = canvas->Kind == CanvasKind::World
                               ? worldViewProjection
                               : glm::ortho(0.0f, screen.x, 0.0f, screen.y, -10000.0f, 10000.0f);
+        ReadShades(batch.Mesh);
         stats.Draws += renderer->Draw(batch.Id, batch.Mesh, !batch.Uploaded, projection);
         batch.Uploaded = true;
         stats.Vertices += static_cast<int>(batch.Mesh.Vertices.size());

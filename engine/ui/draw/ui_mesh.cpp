@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/ui/draw/graphic.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/draw/ui_color.h"
 
@@ -33,15 +34,21 @@ void SpriteAtlas::Forget() {
     atlas.Clear();
 }
 
+void MeshContext::UseShade(Graphic* graphic, Vec4 box) {
+    shaded = graphic;
+    shadedBox = box;
+}
+
 void MeshContext::UseTexture(unsigned outsideTexture) {
     auto& segments = Mesh->Segments;
-    if (!segments.empty() && segments.back().OutsideTexture == outsideTexture) return;
-    auto first = static_cast<std::uint32_t>(Mesh->Indices.size());
-    if (!segments.empty() && segments.back().IndexCount == 0) {
-        segments.back().OutsideTexture = outsideTexture;
+    if (!segments.empty() && segments.back().OutsideTexture == outsideTexture && segments.back().Shaded.Get() == shaded)
         return;
-    }
-    segments.push_back({first, 0, outsideTexture});
+    if (segments.empty() || segments.back().IndexCount > 0)
+        segments.push_back({static_cast<std::uint32_t>(Mesh->Indices.size()), 0, 0});
+    auto& segment = segments.back();
+    segment.OutsideTexture = outsideTexture;
+    segment.Shaded = Ref<Graphic>(shaded);
+    segment.Box = shadedBox;
 }
 
 Vec2 MeshContext::SnapOffset(const Vec2 (&corners)[4]) const {
