@@ -93,8 +93,8 @@ void UiSystem::Rebuild(Canvas& canvas, Batch& batch) {
     SceneObject& root = canvas.Owner();
     std::uint64_t activity = 7;
     std::uint64_t poses = Fingerprint(root, activity);
-    // A glyph atlas that started again moves every letter.
-    poses = Mix(Mix(poses, activity), fonts.Page().Generation());
+    // A glyph or sprite atlas that started again moves every letter and sprite.
+    poses = Mix(Mix(Mix(poses, activity), fonts.Page().Generation()), spriteAtlas.Page().Generation());
     if (poses == batch.Fingerprint) return;
     batch.Fingerprint = poses;
     batch.Mesh.Clear();

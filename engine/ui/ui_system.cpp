@@ -53,6 +53,10 @@ UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens
         world.AddPhase(Phase::Render, *this, [this] { Render(); }, 1000);
     }
     world.Provide<UiSystem>(*this);
+    // Each scene builds its own sprites: the atlas starts again once the last scene has gone, so
+    // that sprites nobody holds any more do not fill it load after load (the canvases left then
+    // pack theirs again).
+    world.SceneUnloaded.Add(*this, [this](const std::string&) { spriteAtlas.Forget(); });
     // Canvases made before this system announce themselves to nobody: find them once.
     for (Canvas* canvas : world.FindComponents<Canvas>(true))
         if (canvas->IsActiveAndEnabled()) AddCanvas(*canvas);

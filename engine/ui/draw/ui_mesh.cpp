@@ -1,5 +1,6 @@
 #include "engine/ui/draw/ui_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -16,7 +17,15 @@ AtlasSlot SpriteAtlas::SlotOf(const std::shared_ptr<const Sprite>& sprite) {
     AtlasSlot slot;
     bool fits = sprite->Width > 0 && sprite->Height > 0 &&
                 sprite->Rgba.size() >= static_cast<std::size_t>(sprite->Width) * sprite->Height * 4;
-    if (fits && !atlas.Reserve(sprite->Width, sprite->Height, slot)) {
+    bool reserved = fits && atlas.Reserve(sprite->Width, sprite->Height, slot);
+    if (fits && !reserved &&
+        std::any_of(slots.begin(), slots.end(), [](const auto& entry) { return entry.second.Holder.expired(); })) {
+        // Full, partly of sprites nobody holds: start again; every canvas packs its sprites anew.
+        Forget();
+        log::Info("the sprite atlas started again to make room for {}", sprite->Name);
+        reserved = atlas.Reserve(sprite->Width, sprite->Height, slot);
+    }
+    if (fits && !reserved) {
         if (!warned) log::Warn("the sprite atlas is full; {} and later sprites show plain", sprite->Name);
         warned = true;
         fits = false;
