@@ -1,5 +1,7 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/start_scene.h"
+
 #include "content/camera/camera_effects.h"
 #include "content/camera/camera_rig.h"
 #include "content/camera/camera_volumes.h"
@@ -163,6 +165,7 @@ engine::SceneObject& BuildInterface(engine::SceneBuilder& scene) {
 }  // namespace
 
 void BuildGameScene(engine::SceneBuilder& scene) {
+    BuildLastingServices(scene);
     // Spread over frames, so the loading screen has something to count.
     // The city brings its own sun; the viewer starts by the hero's door in it.
     auto city = std::make_shared<engine::SceneObject*>(nullptr);

@@ -4,6 +4,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/shapes.h"
 #include "content/scenes/scenery.h"
+#include "content/scenes/start_scene.h"
 #include "content/screens/main_menu.h"
 #include "content/sound/music.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,7 @@ engine::SceneObject& BuildWalker(engine::SceneBuilder& scene) {
 }  // namespace
 
 void BuildMenuScene(engine::SceneBuilder& scene) {
+    BuildLastingServices(scene);
     BuildSun(scene);
     BuildOldTownSquare(scene);
     auto& walker = BuildWalker(scene);

@@ -43,15 +43,21 @@ private:
 };
 }  // namespace
 
+void BuildLastingServices(engine::SceneBuilder& scene) {
+    // Roots made before the rest of the scene: their creation runs before that of the displays
+    // and the owners that read the counters.
+    if (!game::core::PlayerInfoManager::Instance()) scene.Root("PlayerInfo").Add<game::core::PlayerInfoManager>();
+    if (!game::core::MainThreadExecuter::Instance())
+        scene.Root("MainThreadExecuter").Add<game::core::MainThreadExecuter>();
+}
+
 void BuildStartScene(engine::SceneBuilder& scene) {
     const engine::Vec4 panel = engine::HexColor("#18232F");
     auto& camera = scene.Root("StartCamera").Add<engine::Camera>();
     camera.Clear = engine::CameraClear::Color;
     camera.BackgroundColor = panel;
 
-    // The services that live for the whole run: the player's counters and the main-thread queue.
-    scene.Root("PlayerInfo").Add<game::core::PlayerInfoManager>();
-    scene.Root("MainThreadExecuter").Add<game::core::MainThreadExecuter>();
+    BuildLastingServices(scene);
 
     auto& start = scene.Root("Start");
     start.Add<game::core::AFirstIn>();

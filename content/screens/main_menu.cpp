@@ -127,8 +127,9 @@ const engine::Template& AwardTemplate() {
 
 void BuildTitle(engine::SceneObject& main) {
     auto& title = Node(main, "TitleBlock", {0, 1}, {0, 1}, {420, -180}, {760, 280});
-    auto& words = Words(title, "Title", "红隼湾", "title", 140, colour::Cream(), {0, 30}, {760, 200});
-    words.SetOutline(3, colour::Track());
+    // Gold, so that the shine's light shows on it as it sweeps across.
+    auto& words = Words(title, "Title", "红隼湾", "title", 140, colour::Money(), {0, 30}, {760, 200});
+    words.SetOutline(4, colour::Track());
     // The name arches over the menu like a shop's sign.
     auto& curve = words.Owner().Add<gi::CurvedText>();
     curve.curvedRadius = -420;
@@ -136,10 +137,15 @@ void BuildTitle(engine::SceneObject& main) {
     curve.curvedFontSpaceScale = 1;
     auto& shine = words.Owner().Add<gi::UIColorShine>();
     shine.m_Shader = "UI/Shine";
+    // A broad soft band sweeps the letters in 1.2 s, then rests off them until the next sweep.
+    shine.shineWidth = 0.12f;
+    shine.shineEmission = 0.55f;
     auto& sweep = words.Owner().Add<gi::ShineAnimation>();
-    sweep.animCurve = engine::Curve::Linear(0, -0.2f, 2.5f, 1.2f);
+    const float slope = 1.4f / 1.2f;
+    sweep.animCurve = engine::Curve({{0, -0.2f, slope, slope}, {1.2f, 1.2f, slope, 0}, {3.0f, 1.2f, 0, 0}});
     sweep.animCurve.After = engine::CurveWrap::Loop;
-    Words(title, "Subtitle", "KESTREL BAY", "title", 40, colour::AccentText(), {0, -105}, {720, 56});
+    Words(title, "Subtitle", "KESTREL BAY", "title", 40, colour::Cream(), {0, -105}, {720, 56})
+        .SetOutline(2, colour::Track());
 }
 }  // namespace
 

@@ -89,6 +89,9 @@ gi::MiniMap& BuildMiniMap(engine::SceneObject& canvas, const Hud& hud) {
     camera.NearClip = 1;
     camera.FarClip = 400;
     camera.Fog = false;
+    // Flat map and icons cast nothing: without this the sun's shadow map would be drawn again for
+    // the map's view every frame, and again for the game camera's after it.
+    camera.Shadows = false;
 
     // The city's marks over the map and the player's own.
     auto& userMark = world.CreateObject("UserMark");
@@ -104,6 +107,9 @@ gi::MiniMap& BuildMiniMap(engine::SceneObject& canvas, const Hud& hud) {
     map.MiniMapCamera = engine::Ref<engine::Camera>(camera);
     map.WorldSpace = engine::Ref<gi::WorldSpaceForMiniMap>(area);
     map.MapTexture = MapPicture();
+    // An opaque plane: a see-through one is blended over the map camera's clear colour at every
+    // pixel of its picture, which on software GL costs more than the rest of the map together.
+    map.tintColor = engine::Vec4(1);
     map.UserMark = engine::Ref<engine::SceneObject>(userMark);
     map.PlayerMark = engine::Ref<engine::SceneObject>(playerMark);
     if (hud.PlayerIcon)

@@ -93,8 +93,8 @@ void UiSystem::Rebuild(Canvas& canvas, Batch& batch) {
     SceneObject& root = canvas.Owner();
     std::uint64_t activity = 7;
     std::uint64_t poses = Fingerprint(root, activity);
-    // A glyph atlas that started again moves every letter.
-    poses = Mix(Mix(poses, activity), fonts.Page().Generation());
+    // A glyph or sprite atlas that started again moves every letter and sprite.
+    poses = Mix(Mix(Mix(poses, activity), fonts.Page().Generation()), spriteAtlas.Page().Generation());
     if (poses == batch.Fingerprint) return;
     batch.Fingerprint = poses;
     batch.Mesh.Clear();
@@ -143,6 +143,17 @@ void UiSystem::Collect(SceneObject& node, Batch& batch, MeshContext& context, fl
         Quat r = node.Rotation();
         context.PixelSnap = std::abs(r.z) < 1e-5f && std::abs(r.x) < 1e-5f && std::abs(r.y) < 1e-5f &&
                             (!canvas || canvas->Kind != CanvasKind::World);
+        // A graphic with a shader of its own draws in a segment of its own, over its box.
+        if (graphic->OwnShader()) {
+            auto corners = graphic->Rect().WorldCorners();
+            Vec2 lo =
+                glm::min(glm::min(Vec2(corners[0]), Vec2(corners[1])), glm::min(Vec2(corners[2]), Vec2(corners[3])));
+            Vec2 hi =
+                glm::max(glm::max(Vec2(corners[0]), Vec2(corners[1])), glm::max(Vec2(corners[2]), Vec2(corners[3])));
+            context.UseShade(graphic, {lo.x, lo.y, hi.x, hi.y});
+        } else {
+            context.UseShade(nullptr, Vec4(0));
+        }
         graphic->Populate(context);
         batch.Graphics.push_back({Ref<Graphic>(*graphic), context.Clip, blocks, depth++});
     }

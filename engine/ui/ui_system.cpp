@@ -15,6 +15,25 @@
 #include "engine/ui/ui_changes.h"
 
 namespace engine {
+namespace {
+
+/// The shine of every shaded run as it stands now: moving it needs no new mesh.
+void ReadShades(UiMesh& mesh) {
+    for (UiSegment& segment : mesh.Segments) {
+        const Graphic* graphic = segment.Shaded.Get();
+        segment.Shine = Vec3(0);
+        if (!graphic || graphic->Shader() != Graphic::ShineShader) continue;
+        const auto& values = graphic->MaterialValues;
+        auto value = [&values](const char* key, float fallback) {
+            const auto found = values.find(key);
+            return found == values.end() ? fallback : found->second;
+        };
+        segment.Shine = {value("_ShineLocation", 0), std::max(0.0f, value("_ShineWidth", 0)),
+                         value("_EmissionGain", 0)};
+    }
+}
+
+}  // namespace
 
 UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens>()) {
     // After the input system (order 0) has read the frame's touches.
@@ -34,6 +53,10 @@ UiSystem::UiSystem(World& world) : world(&world), tweens(std::make_unique<Tweens
         world.AddPhase(Phase::Render, *this, [this] { Render(); }, 1000);
     }
     world.Provide<UiSystem>(*this);
+    // Each scene builds its own sprites: the atlas starts again once the last scene has gone, so
+    // that sprites nobody holds any more do not fill it load after load (the canvases left then
+    // pack theirs again).
+    world.SceneUnloaded.Add(*this, [this](const std::string&) { spriteAtlas.Forget(); });
     // Canvases made before this system announce themselves to nobody: find them once.
     for (Canvas* canvas : world.FindComponents<Canvas>(true))
         if (canvas->IsActiveAndEnabled()) AddCanvas(*canvas);
@@ -112,6 +135,7 @@ void UiSystem::Render() {
         Mat4 projection = canvas->Kind == CanvasKind::World
                               ? worldViewProjection
                               : glm::ortho(0.0f, screen.x, 0.0f, screen.y, -10000.0f, 10000.0f);
+        ReadShades(batch.Mesh);
         stats.Draws += renderer->Draw(batch.Id, batch.Mesh, !batch.Uploaded, projection);
         batch.Uploaded = true;
         stats.Vertices += static_cast<int>(batch.Mesh.Vertices.size());

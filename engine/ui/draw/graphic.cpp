@@ -1,6 +1,7 @@
 #include "engine/ui/draw/graphic.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -21,6 +22,14 @@ std::vector<Ref<Graphic>>& Fades() {
 void Graphic::SetColor(Vec4 value) {
     if (value == color) return;
     color = value;
+    LookChanged();
+}
+
+bool Graphic::ShaderSupported(std::string_view name) { return name == DefaultShader || name == ShineShader; }
+
+void Graphic::SetShader(std::string name) {
+    if (name == shader) return;
+    shader = std::move(name);
     LookChanged();
 }
 

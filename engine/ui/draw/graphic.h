@@ -1,14 +1,17 @@
 #pragma once
 // Graphic: something an interface node draws (Image, Text). It can be disabled apart from its
 // object, blocks pointers when RaycastTarget is set, and fades its alpha over game time (or real
-// time), landing exactly on the target. A material other than "UI/Default" is kept with its
-// keywords and values for the shaders that know it; the stock renderer draws every graphic with
-// the default look and reports the others as unsupported.
+// time), landing exactly on the target. Its material names a shader: "UI/Default", or "UI/Shine",
+// a bright band across the graphic at "_ShineLocation" (0 at its left edge, 1 at its right),
+// "_ShineWidth" wide (the same share of the width), brightening by "_EmissionGain". The shine's
+// values are read as the graphic is drawn, so moving it changes no mesh. Other shaders are kept
+// with their keywords and values, reported unsupported and drawn with the default look.
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -31,10 +34,20 @@ public:
     float FadeAlpha() const { return fadeAlpha; }
     bool Fading() const { return fadeLeft > 0; }
 
+    static constexpr const char* DefaultShader = "UI/Default";
+    static constexpr const char* ShineShader = "UI/Shine";
+    /// Whether the interface renderer draws this shader.
+    static bool ShaderSupported(std::string_view shader);
+
     std::string MaterialName = "UI/Default";
     std::set<std::string> Keywords;
     std::map<std::string, float> MaterialValues;
-    bool MaterialSupported() const { return MaterialName == "UI/Default"; }
+    const std::string& Shader() const { return shader; }
+    /// The material's shader; a change makes a new mesh.
+    void SetShader(std::string name);
+    bool MaterialSupported() const { return ShaderSupported(shader); }
+    /// Drawn with a shader of its own (supported and not the default).
+    bool OwnShader() const { return shader != DefaultShader && MaterialSupported(); }
 
     RectTransform& Rect() const;
     /// Writes this graphic's quads. Called only when something changed.
@@ -53,6 +66,7 @@ protected:
 
 private:
     Vec4 color{1};
+    std::string shader = DefaultShader;
     float fadeAlpha = 1;
     float fadeFrom = 1, fadeTo = 1, fadeLength = 0, fadeLeft = 0;
     bool fadeUnscaled = false;

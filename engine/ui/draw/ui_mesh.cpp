@@ -1,8 +1,10 @@
 #include "engine/ui/draw/ui_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/ui/draw/graphic.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/draw/ui_color.h"
 
@@ -15,7 +17,15 @@ AtlasSlot SpriteAtlas::SlotOf(const std::shared_ptr<const Sprite>& sprite) {
     AtlasSlot slot;
     bool fits = sprite->Width > 0 && sprite->Height > 0 &&
                 sprite->Rgba.size() >= static_cast<std::size_t>(sprite->Width) * sprite->Height * 4;
-    if (fits && !atlas.Reserve(sprite->Width, sprite->Height, slot)) {
+    bool reserved = fits && atlas.Reserve(sprite->Width, sprite->Height, slot);
+    if (fits && !reserved &&
+        std::any_of(slots.begin(), slots.end(), [](const auto& entry) { return entry.second.Holder.expired(); })) {
+        // Full, partly of sprites nobody holds: start again; every canvas packs its sprites anew.
+        Forget();
+        log::Info("the sprite atlas started again to make room for {}", sprite->Name);
+        reserved = atlas.Reserve(sprite->Width, sprite->Height, slot);
+    }
+    if (fits && !reserved) {
         if (!warned) log::Warn("the sprite atlas is full; {} and later sprites show plain", sprite->Name);
         warned = true;
         fits = false;
@@ -33,15 +43,21 @@ void SpriteAtlas::Forget() {
     atlas.Clear();
 }
 
+void MeshContext::UseShade(Graphic* graphic, Vec4 box) {
+    shaded = graphic;
+    shadedBox = box;
+}
+
 void MeshContext::UseTexture(unsigned outsideTexture) {
     auto& segments = Mesh->Segments;
-    if (!segments.empty() && segments.back().OutsideTexture == outsideTexture) return;
-    auto first = static_cast<std::uint32_t>(Mesh->Indices.size());
-    if (!segments.empty() && segments.back().IndexCount == 0) {
-        segments.back().OutsideTexture = outsideTexture;
+    if (!segments.empty() && segments.back().OutsideTexture == outsideTexture && segments.back().Shaded.Get() == shaded)
         return;
-    }
-    segments.push_back({first, 0, outsideTexture});
+    if (segments.empty() || segments.back().IndexCount > 0)
+        segments.push_back({static_cast<std::uint32_t>(Mesh->Indices.size()), 0, 0});
+    auto& segment = segments.back();
+    segment.OutsideTexture = outsideTexture;
+    segment.Shaded = Ref<Graphic>(shaded);
+    segment.Box = shadedBox;
 }
 
 Vec2 MeshContext::SnapOffset(const Vec2 (&corners)[4]) const {

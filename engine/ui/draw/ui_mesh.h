@@ -4,13 +4,15 @@
 // Positions are world units (screen pixels on an overlay). Every vertex carries its page (sprite
 // atlas, glyph fill, glyph outline or an outside texture) and a clip rectangle in screen pixels,
 // so that masks and text need no state change: a canvas draws in one call unless it shows an
-// outside texture (a render target), which starts a segment of its own.
+// outside texture (a render target) or a graphic with a shader of its own (the shine), each of
+// which starts a segment of its own.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/math/types.h"
 #include "engine/ui/draw/atlas.h"
 
@@ -18,6 +20,7 @@ namespace engine {
 
 class Sprite;
 class FontLibrary;
+class Graphic;
 
 enum class UiPage : std::uint8_t { Sprite = 0, GlyphFill = 1, GlyphOutline = 2, Outside = 3, OutsideRound = 4 };
 
@@ -33,6 +36,13 @@ struct UiSegment {
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
     unsigned OutsideTexture = 0;  ///< A GL texture name, 0 for the atlases.
+    /// The graphic whose own shader draws this run; none for the default look.
+    Ref<Graphic> Shaded;
+    /// That graphic's box in screen pixels (left, bottom, right, top).
+    Vec4 Box{0};
+    /// Its shine as it is drawn (location, width, gain), read from the graphic just before each
+    /// draw; a width of 0 draws no shine.
+    Vec3 Shine{0};
 };
 
 struct UiMesh {
@@ -87,8 +97,14 @@ public:
     void Fan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvPixels, Vec4 color, UiPage page);
     /// Starts a segment that samples an outside texture; the next atlas quad starts another.
     void UseTexture(unsigned outsideTexture);
+    /// The quads that follow belong to `graphic`'s own shader (nullptr: the default look), drawn
+    /// over `box` (screen pixels: left, bottom, right, top).
+    void UseShade(Graphic* graphic, Vec4 box);
 
 private:
+    Graphic* shaded = nullptr;
+    Vec4 shadedBox{0};
+
     void Emit(Vec2 local, Vec2 uvPixels, std::uint32_t color, UiPage page, Vec2 snap);
     Vec2 SnapOffset(const Vec2 (&corners)[4]) const;
 };

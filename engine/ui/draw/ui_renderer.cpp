@@ -38,6 +38,8 @@ in vec4 vClip;
 uniform sampler2D uSprites;
 uniform sampler2D uGlyphs;
 uniform sampler2D uOutside;
+uniform vec3 uShine;  // location, width, gain across uShineBox; no shine at width 0
+uniform vec4 uShineBox;
 out vec4 outColor;
 void main() {
     vec2 p = gl_FragCoord.xy;
@@ -57,6 +59,14 @@ void main() {
         }
     }
     if (c.a <= 0.0) discard;
+    if (uShine.y > 0.0 && (vPage < 1.5 || vPage > 2.5)) {
+        // A band leaning forward (its top to the right), brightest at its middle; outlines keep
+        // their colour.
+        vec2 q = (p - uShineBox.xy) / max(uShineBox.zw - uShineBox.xy, vec2(1.0));
+        float along = q.x - (q.y - 0.5) * 0.3;
+        float band = clamp(1.0 - abs(along - uShine.x) / uShine.y, 0.0, 1.0);
+        c.rgb = min(c.rgb + band * band * (3.0 - 2.0 * band) * uShine.z, vec3(1.0));
+    }
     outColor = c;
 }
 )";
@@ -85,6 +95,7 @@ GLuint Compile(GLenum kind, const char* source) {
 struct UiRenderer::Gl {
     GLuint Program = 0;
     GLint Projection = -1;
+    GLint Shine = -1, ShineBox = -1;
     GLuint Glyphs = 0, Sprites = 0;
     bool GlyphsMade = false, SpritesMade = false;
     struct Buffers {
@@ -102,6 +113,8 @@ UiRenderer::UiRenderer() : gl(std::make_unique<Gl>()) {
     glDeleteShader(vs);
     glDeleteShader(fs);
     gl->Projection = glGetUniformLocation(gl->Program, "uProjection");
+    gl->Shine = glGetUniformLocation(gl->Program, "uShine");
+    gl->ShineBox = glGetUniformLocation(gl->Program, "uShineBox");
     glUseProgram(gl->Program);
     glUniform1i(glGetUniformLocation(gl->Program, "uSprites"), 0);
     glUniform1i(glGetUniformLocation(gl->Program, "uGlyphs"), 1);
@@ -196,6 +209,8 @@ int UiRenderer::Draw(int canvasId, const UiMesh& mesh, bool changed, const Mat4&
         if (segment.IndexCount == 0) continue;
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, segment.OutsideTexture);
+        glUniform3f(gl->Shine, segment.Shine.x, segment.Shine.y, segment.Shine.z);
+        glUniform4f(gl->ShineBox, segment.Box.x, segment.Box.y, segment.Box.z, segment.Box.w);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(segment.IndexCount), GL_UNSIGNED_INT,
                        BufferOffset(segment.FirstIndex * sizeof(std::uint32_t)));
         ++draws;

@@ -30,7 +30,7 @@ bool UISpriteColorBase::MakeMaterial() {
         SetEnabled(false);
         return false;
     }
-    if (!ShaderSupported) {
+    if (!engine::Graphic::ShaderSupported(m_Shader)) {
         engine::log::Warn("Shader '{}' not supported, {} disabled.", m_Shader, name);
         SetEnabled(false);
         return false;
@@ -63,6 +63,7 @@ bool UISpriteColorBase::MakeMaterial() {
     }
     graphic.MaterialName = "UISprite/" + name;
     graphic.MaterialValues = std::move(copied);
+    graphic.SetShader(m_Shader);
     materialMade = true;
     return true;
 }
@@ -75,6 +76,7 @@ void UISpriteColorBase::OnDisable() {
     if (uispriteRenderer && uispriteRenderer->MaterialName != DefaultMaterial) {
         uispriteRenderer->MaterialName = DefaultMaterial;
         uispriteRenderer->MaterialValues.clear();
+        uispriteRenderer->SetShader(engine::Graphic::DefaultShader);
     }
     materialMade = false;
 }

@@ -18,9 +18,9 @@ namespace game::interface {
 
 class UISpriteColorBase : public engine::Component {
 public:
+    /// The interface shader of the material ("UI/Shine"); one the renderer cannot draw disables
+    /// the component.
     std::string m_Shader;
-    /// Whether the renderer can draw m_Shader; an unsupported shader disables the component.
-    bool ShaderSupported = true;
 
     engine::Graphic* Graphic() const { return uispriteRenderer.Get(); }
 

@@ -79,12 +79,16 @@ void MiniMap::MakePlane() {
 }
 
 void MiniMap::ShowPicture() {
-    if (pictureShown || !MiniMapCamera || !TheWorld().Service<engine::Renderer>()) return;
-    picture = std::make_shared<engine::RenderTarget>(PictureSize, PictureSize);
-    MiniMapCamera->Target = picture;
+    if (pictureShown && pictureFull == IsFullScreen) return;
+    if (!MiniMapCamera || !TheWorld().Service<engine::Renderer>()) return;
+    auto& target = IsFullScreen ? picture : smallPicture;
+    const int size = IsFullScreen ? PictureSize : SmallPictureSize;
+    if (!target) target = std::make_shared<engine::RenderTarget>(size, size);
+    MiniMapCamera->Target = target;
     for (auto& image : MapImages)
-        if (image) image->ShowTexture(picture->ColorTexture(), image->Owner().Name() == "RoundMap");
+        if (image) image->ShowTexture(target->ColorTexture(), image->Owner().Name() == "RoundMap");
     pictureShown = true;
+    pictureFull = IsFullScreen;
 }
 
 float MiniMap::HalfHeight() const { return MiniMapCamera ? MiniMapCamera->OrthographicSize : MiniMapOrthographicSize; }

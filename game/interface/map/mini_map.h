@@ -65,8 +65,10 @@ public:
     engine::Vec4 tintColor{1, 1, 1, 0.9f};
     engine::Vec4 specularColor{1, 1, 1, 0.9f};
     engine::Vec4 emessiveColor{0, 0, 0, 0.9f};
-    /// Pixels of the camera's picture a side.
+    /// Pixels a side of the camera's picture: of the full map, and of the small map (the round HUD
+    /// map is at most 240 pixels across, and each pixel drawn costs on software GL).
     int PictureSize = 512;
+    int SmallPictureSize = 256;
 
     void SetTarget(engine::SceneObject* newTarget);
     /// Back to the active player body.
@@ -89,8 +91,9 @@ private:
     void ShowPicture();
     std::optional<engine::Vec3> RayDown(engine::Vec3 offset, engine::SceneObject** hitObject) const;
 
-    std::shared_ptr<engine::RenderTarget> picture;
+    std::shared_ptr<engine::RenderTarget> picture, smallPicture;
     bool pictureShown = false;
+    bool pictureFull = false;
 };
 
 }  // namespace game::interface

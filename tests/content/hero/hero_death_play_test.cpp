@@ -111,10 +111,6 @@ TEST_F(HeroDeathPlay, AHardFallKnocksTheHeroDownAndADeathRespawnsItWhereItShould
     EXPECT_TRUE(fromBack) << "never got up from the back";
     EXPECT_TRUE(fromChest) << "never got up from the chest";
 
-    // The player's counters live in the start scene, which this boot skipped.
-    World().CreateObject("Counters").Add<game::core::PlayerInfoManager>();
-    Frames(1);
-
     // A fall it does not survive: black, the line, the hospital, the fee.
     const int money = game::core::PlayerInfoManager::Money();
     player->Health.Setup(5, player->Health.Max);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/input/input_injector.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "game/core/flow/gameplay_utils.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/interface/levels/levels_profile.h"
 #include "game/interface/log/in_game_log_manager.h"
 #include "game/interface/map/mark_for_mini_map.h"
@@ -57,6 +59,12 @@ protected:
         return false;
     }
     bool InScene(const char* name) { return World().ActiveScene() == name; }
+    std::string TextOf(const std::string& path) {
+        auto* object = Find(path);
+        auto* text = object ? object->Get<engine::Text>() : nullptr;
+        return text ? text->Content() : "(none: " + path + ")";
+    }
+    std::size_t CounterOwners() { return World().FindComponents<game::core::PlayerInfoManager>(true).size(); }
 };
 
 TEST_F(ScreensPlay, MenuGamePauseMapSettingsResumeMenuAndGameAgain) {
@@ -67,6 +75,8 @@ TEST_F(ScreensPlay, MenuGamePauseMapSettingsResumeMenuAndGameAgain) {
         Press("Canvas/MainPanel/Actions/Play");
         ASSERT_TRUE(Within(8, [&] { return InScene("Game"); })) << "round " << round;
         Frames(20);
+        EXPECT_EQ(CounterOwners(), 1u) << "the start scene's counters, and no second";
+        EXPECT_EQ(TextOf("UI/Canvas/Game/Hud/Money/Value"), "200000");
         Press("UI/Canvas/Game/Hud/PauseButton");
         ASSERT_TRUE(Shown("UI/Canvas/Pause/Pages/Map"));
         EXPECT_TRUE(game::core::GameplayUtils::OnPause());
@@ -89,6 +99,31 @@ TEST_F(ScreensPlay, MenuGamePauseMapSettingsResumeMenuAndGameAgain) {
         EXPECT_EQ(engine::Time::TimeScale(), 1);
         Frames(20);
     }
+}
+
+TEST_F(ScreensPlay, AGameStartedStraightInTheGameSceneShowsTheSavedCounters) {
+    const auto hud = std::string("UI/Canvas/Game/Hud/");
+    Boot("Game");
+    Frames(30);
+    ASSERT_EQ(CounterOwners(), 1u);
+    EXPECT_EQ(TextOf(hud + "Money/Value"), "200000");
+    EXPECT_EQ(TextOf(hud + "Gems/Value"), "0");
+    EXPECT_EQ(TextOf(hud + "Status/Level/Value"), "1");
+    game::core::PlayerInfoManager::SetMoney(1234);
+    game::core::PlayerInfoManager::SetGems(7);
+    game::core::PlayerInfoManager::SetLevel(3);
+    game::core::PlayerInfoManager::SetExperience(250);
+    EXPECT_EQ(TextOf(hud + "Money/Value"), "1234") << "the display follows its counter";
+    Shutdown();
+
+    // Started again in the game, on the same save.
+    Boot("Game");
+    Frames(30);
+    ASSERT_EQ(CounterOwners(), 1u);
+    EXPECT_EQ(TextOf(hud + "Money/Value"), "1234");
+    EXPECT_EQ(TextOf(hud + "Gems/Value"), "7");
+    EXPECT_EQ(TextOf(hud + "Status/Level/Value"), "3");
+    EXPECT_EQ(TextOf(hud + "Status/ExperienceText").rfind("250/", 0), 0u) << TextOf(hud + "Status/ExperienceText");
 }
 
 TEST_F(ScreensPlay, UntickingThePrivacyToggleStopsThePlayButtonsAndAFreshSaveOpensOnlyLevelOne) {

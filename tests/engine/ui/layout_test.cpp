@@ -1,3 +1,4 @@
+#include "engine/ui/draw/sprite.h"
 #include "engine/ui/layout/canvas_group.h"
 #include "engine/ui/layout/layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -154,6 +155,32 @@ TEST(UiCanvasList, CanvasesMadeBeforeTheSystemAndEnabledAgainAreDrawn) {
     canvas.SetEnabled(true);
     world.RunFrame(1.0f / 60);
     EXPECT_TRUE(ui.MeshOf(canvas));
+}
+
+TEST(UiSpriteAtlas, SpritesNobodyHoldsMakeRoomLoadAfterLoad) {
+    std::vector<std::string> warnings;
+    const int listener = log::AddListener([&](log::Level level, std::string_view text) {
+        if (level == log::Level::Warning) warnings.emplace_back(text);
+    });
+    // Each round stands for a scene that makes its own three large sprites and then goes.
+    SpriteAtlas atlas;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::shared_ptr<Sprite>> scene;
+        for (int i = 0; i < 3; ++i)
+            scene.push_back(Sprite::FromPixels("big", 900, 900, std::vector<std::uint8_t>(900 * 900 * 4, 255)));
+        for (auto& sprite : scene) EXPECT_EQ(atlas.SlotOf(sprite).Width, 900) << "round " << round;
+    }
+    // The same with a scene system: the atlas starts again once a scene has gone.
+    SimulatedClock clock;
+    World world(clock);
+    world.RegisterScene({"Scene", [](SceneBuilder& scene) { scene.Root("Thing"); }, {}});
+    UiSystem ui(world);
+    world.LoadScene("Scene");
+    const auto generation = ui.SpritePage().Page().Generation();
+    world.LoadScene("Scene");
+    EXPECT_NE(ui.SpritePage().Page().Generation(), generation);
+    log::RemoveListener(listener);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace

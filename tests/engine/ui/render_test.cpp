@@ -266,6 +266,63 @@ TEST_F(UiRender, GameScreenTakesThreeFingersAndDrawsInAFewCalls) {
     glDeleteTextures(1, &texture);
 }
 
+TEST_F(UiRender, AShineSweepsAGraphicWithoutANewMeshAndOnlyWhereItStands) {
+    SimulatedClock clock;
+    World world(clock);
+    UiSystem ui(world);
+    ui.SetScreenSize({1280, 720});
+    ui.SetDrawing(true);
+    auto& root = world.CreateObject("Canvas");
+    root.Add<Canvas>();
+    // Three bars of one colour, the middle one shining: 1920 x 1080 reference pixels at 2/3.
+    auto bar = [&](const char* name, float y) -> Image& {
+        auto& node = root.AddChild(name);
+        node.Add<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1200, 150});
+        auto& image = node.Add<Image>();
+        image.SetColor(HexColor("#806020"));
+        return image;
+    };
+    bar("Above", 300);
+    Image& shining = bar("Shining", 0);
+    bar("Below", -300);
+    shining.SetShader(Graphic::ShineShader);
+    shining.MaterialValues = {{"_ShineLocation", 0.25f}, {"_ShineWidth", 0.1f}, {"_EmissionGain", 0.5f}};
+    Target(1280, 720);
+    world.RunFrame(1.0f / 60);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // The shining bar is a run of its own between two of the atlas.
+    EXPECT_EQ(ui.FrameStats().Draws, 3);
+    // The bars span x 240..1040 and the middle one y 310..410 on screen; read along its centre.
+    auto red = [&](const std::vector<std::uint8_t>& pixels, float share, int y) {
+        const int x = 240 + static_cast<int>(share * 800);
+        return static_cast<int>(pixels[(static_cast<std::size_t>(y) * 1280 + x) * 4]);
+    };
+    auto pixels = Read();
+    const int plain = red(pixels, 0.25f, 560);  // the bar above, unshaded
+    EXPECT_NEAR(plain, 0x80, 2);
+    EXPECT_GT(red(pixels, 0.25f, 360), plain + 100) << "bright where the shine stands";
+    EXPECT_NEAR(red(pixels, 0.75f, 360), plain, 2) << "plain away from it";
+    Save("shine-at-a-quarter.png");
+
+    // Moved along, the shine needs no new mesh.
+    shining.MaterialValues["_ShineLocation"] = 0.75f;
+    glClear(GL_COLOR_BUFFER_BIT);
+    world.RunFrame(1.0f / 60);
+    EXPECT_EQ(ui.FrameStats().MeshRebuilds, 0);
+    pixels = Read();
+    EXPECT_NEAR(red(pixels, 0.25f, 360), plain, 2);
+    EXPECT_GT(red(pixels, 0.75f, 360), plain + 100);
+
+    // Back to the default look, and to one draw.
+    shining.SetShader(Graphic::DefaultShader);
+    glClear(GL_COLOR_BUFFER_BIT);
+    world.RunFrame(1.0f / 60);
+    EXPECT_EQ(ui.FrameStats().Draws, 1);
+    pixels = Read();
+    EXPECT_NEAR(red(pixels, 0.75f, 360), plain, 2);
+    EXPECT_FALSE(Graphic::ShaderSupported("UI/Spotlight"));
+}
+
 TEST_F(UiRender, ImmediateModeWindowsDrawOverTheInterface) {
     SimulatedClock clock;
     World world(clock);

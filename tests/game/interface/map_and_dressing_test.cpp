@@ -3,6 +3,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/draw/image.h"
 #include "engine/ui/draw/sprite.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/pointer_event.h"
@@ -10,6 +11,7 @@
 #include "game/interface/dressing/credits_manager.h"
 #include "game/interface/dressing/curved_text.h"
 #include "game/interface/dressing/menu_dressing.h"
+#include "game/interface/dressing/ui_color_shine.h"
 #include "game/interface/dressing/winner_stars_controller.h"
 #include "game/interface/map/map_touches.h"
 #include "game/interface/map/mark_for_mini_map.h"
@@ -151,6 +153,42 @@ TEST_F(Dressing, ACurvedTextFlattensItsArcByStep) {
     EXPECT_NEAR(curve.GetAngle(quads, 0, 3, 2), flat / 1.3f, 1e-4);
     EXPECT_GT(flat, 0);
     EXPECT_NEAR(curve.GetAngle(quads, 0, 3, 1), 0, 1e-4) << "the middle character stays upright";
+}
+
+TEST_F(Dressing, AShineGivesItsGraphicTheShineShaderAndSweepsItOnRealTime) {
+    auto& object = Make("Title");
+    object.SetActive(false);
+    auto& image = object.Add<engine::Image>();
+    image.MaterialValues = {{"_ColorR", 0.5f}};
+    auto& shine = object.Add<gi::UIColorShine>();
+    shine.m_Shader = engine::Graphic::ShineShader;
+    shine.shineWidth = 0.1f;
+    auto& sweep = object.Add<gi::ShineAnimation>();
+    sweep.animCurve = engine::Curve::Linear(0, 0, 2, 1);
+    object.SetActive(true);
+    EXPECT_EQ(image.Shader(), "UI/Shine");
+    EXPECT_EQ(image.MaterialName, "UISprite/UIColorShine");
+    EXPECT_FLOAT_EQ(image.MaterialValues.at("_ColorR"), 0.5f) << "the old material's colour is kept";
+    engine::Time::SetTimeScale(0);  // paused: the shine still moves
+    Seconds(1);
+    EXPECT_NEAR(image.MaterialValues.at("_ShineLocation"), 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(image.MaterialValues.at("_ShineWidth"), 0.1f);
+    EXPECT_FLOAT_EQ(image.MaterialValues.at("_EmissionGain"), 0.3f);
+    shine.SetEnabled(false);
+    EXPECT_EQ(image.Shader(), "UI/Default");
+    EXPECT_EQ(image.MaterialName, "UI/Default");
+
+    // A shader the interface cannot draw turns the shine off with a warning.
+    auto& other = Make("Other");
+    other.SetActive(false);
+    other.Add<engine::Image>();
+    auto& spot = other.Add<gi::UIColorShine>();
+    spot.m_Shader = "UI/Spotlight";
+    other.SetActive(true);
+    EXPECT_FALSE(spot.Enabled());
+    EXPECT_EQ(other.Get<engine::Image>()->Shader(), "UI/Default");
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), "Shader 'UI/Spotlight' not supported, UIColorShine disabled.");
 }
 
 TEST_F(Dressing, StarsAndAwardRings) {
