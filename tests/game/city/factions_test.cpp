@@ -184,6 +184,24 @@ TEST_F(FactionsTest, AHitOnAFriendOfThePoliceIsOneCrimeForEachBodyUntilItsPoolTa
     EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -2);
 }
 
+TEST_F(FactionsTest, AVictimOnAChildOfAPooledBodyCountsAgainOnceTheBodyIsLentAgain) {
+    // A driver's hit-box or a status sits on a child of the pooled object.
+    static const engine::Template seated{
+        "Seated", [](engine::SceneObject& root) { root.AddChild("Seat").AddChild("HitBox").Add<HitEntity>(); }};
+    FactionsManager& factions = MakeManager();
+    engine::SceneObject& body = pool->GetFromPool(seated);
+    HitEntity& victim = *body.GetInChildren<HitEntity>();
+    victim.Faction = Faction::Civilian;
+    factions.PlayerAttackHuman(victim);
+    factions.PlayerAttackHuman(victim);
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -1);
+    pool->ReturnToPool(&body);
+    engine::SceneObject& again = pool->GetFromPool(seated);
+    ASSERT_EQ(&again, &body);
+    factions.PlayerAttackHuman(*again.GetInChildren<HitEntity>());
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -2);
+}
+
 TEST_F(FactionsTest, TheRegistryAsksTheManagerWhetherAKillByThePlayerEarnsExperience) {
     using game::city::entities::EntityManager;
     FactionsManager& factions = MakeManager();
