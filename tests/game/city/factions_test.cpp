@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "content/city/factions_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
@@ -27,6 +28,7 @@
 #include "game/city/factions/metro_police.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/weapons/core/weapons_ports.h"
 
 namespace {
 
@@ -358,6 +360,15 @@ TEST_F(FactionsTest, TheGamesFactionTableLoadsCleanAndMakesHitsOnCiviliansAndOff
     EXPECT_EQ(factions.GetNpcRelations(Faction::Police, Faction::Police), Relations::Friendly);
     EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Gang), Relations::Hostile);
     EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Police), Relations::Neutral);
+}
+
+TEST_F(FactionsTest, TheGameScenesSidesAnswerTheWeaponsFriendlyTest) {
+    auto& services = world.CreateObject("Services");
+    content::city::InstallFactions(services, false);
+    // Officers and passers-by are friends by the game's table, so a policeman's shot spares them.
+    EXPECT_TRUE(game::weapons::AreFriendly(Faction::Civilian, Faction::Police));
+    EXPECT_TRUE(game::weapons::AreFriendly(Faction::Gang, Faction::Gang));
+    EXPECT_FALSE(game::weapons::AreFriendly(Faction::NoneFaction, Faction::NoneFaction));
 }
 
 }  // namespace
