@@ -129,6 +129,38 @@ TEST_F(VehicleRules, PastTheTopSpeedTheWheelsGetNoMotorTorque) {
     EXPECT_LT(car.Speed(), fast) << "and the car does not go on gaining";
 }
 
+TEST_F(VehicleRules, EntryNeedsLessThanTwentyMetresASecondAndTheReleaseWaitsForTheDoor) {
+    Ground();
+    DrivableCar& car = Lend("Saloon");
+    scene.Run(1);
+    struct Case {
+        float speed;
+        bool enters;
+    };
+    for (const Case c : {Case{19.9f, true}, Case{20, false}}) {
+        car.MainRigidbody()->SetVelocity(car.Owner().Forward() * c.speed);
+        EXPECT_EQ(car.IsAbleToEnter(), c.enters) << c.speed << " m/s";
+    }
+    car.MainRigidbody()->SetVelocity(Vec3(0));
+    int gotOut = 0;
+    game::vehicles::GameVehiclePorts().RaiseEvent = [&](game::vehicles::VehicleEvent event,
+                                                        game::vehicles::DrivableVehicle&) {
+        if (event == game::vehicles::VehicleEvent::GetOutVehicle) ++gotOut;
+    };
+    car.Drive(*driver);
+    car.GetOut();
+    const auto* part = car.SpecificPrototype();
+    ASSERT_NE(dynamic_cast<const game::vehicles::CarSpecific*>(part), nullptr);
+    const float doorTime = static_cast<const game::vehicles::CarSpecific*>(part)->GetOutAnimationTime;
+    scene.Run(doorTime - 0.1f);
+    EXPECT_EQ(gotOut, 0) << "the door is still closing";
+    EXPECT_TRUE(car.Wheels->ActiveSelf());
+    scene.Run(0.2f);
+    EXPECT_EQ(gotOut, 1);
+    EXPECT_FALSE(car.Wheels->ActiveSelf()) << "released: it rests on its substrate";
+    EXPECT_TRUE(car.IsAbleToEnter());
+}
+
 TEST_F(VehicleRules, TakenAgainBeforeTheDoorShutTheCarKeepsItsWheelsAndItsNewController) {
     Ground();
     DrivableCar& car = Lend("Saloon");

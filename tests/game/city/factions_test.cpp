@@ -212,15 +212,26 @@ TEST_F(FactionsTest, TheRegistryAsksTheManagerWhetherAKillByThePlayerEarnsExperi
     EntityManager::Instance().RegisterPlayer(player);
     int experience = 0;
     EntityManager::Ports().AddExperience = [&](int amount, bool) { experience += amount; };
+    std::vector<HitEntity*> kills;
+    EntityManager::Instance().PlayerKillEvent.Add(player, [&](HitEntity* victim) { kills.push_back(victim); });
     HitEntity& friendOfThePlayer = Person(Faction::Mafia);
     friendOfThePlayer.Initialization(true);
     friendOfThePlayer.Die(&player);
     EXPECT_EQ(experience, 0);
+    EXPECT_EQ(kills, std::vector<HitEntity*>{&friendOfThePlayer}) << "a friend's kill still counts as the player's";
     HitEntity& gangster = Person(Faction::Gang);
     gangster.Initialization(true);
     gangster.ExperienceForAKill = 7.9f;
     gangster.Die(&player);
     EXPECT_EQ(experience, 7);
+    // Killed by somebody else: neither experience nor the event.
+    HitEntity& rival = Person(Faction::Gang);
+    HitEntity& victim = Person(Faction::Rednecks);
+    victim.Initialization(true);
+    victim.ExperienceForAKill = 5;
+    victim.Die(&rival);
+    EXPECT_EQ(experience, 7);
+    EXPECT_EQ(kills.size(), 2u);
 }
 
 TEST_F(FactionsTest, TheWantedStarsAndTheFineSliderShowOnlyThePointsBelowZero) {
