@@ -42,10 +42,19 @@ class FactionPorts final : public engine::Component {
         game::character::driver::GameDriverPorts().PlayerAttackHuman = [](HitEntity& victim) {
             if (auto* factions = FactionsManager::InstanceOrNull()) factions->PlayerAttackHuman(victim);
         };
+        // Who is whose friend, for the registry and for the weapons' friendly-fire test. Experience
+        // for kills stays unwired until the game has levels.
+        game::city::entities::EntityManager::Ports().GetRelations = [](game::character::damage::Faction a,
+                                                                       game::character::damage::Faction b) {
+            using game::city::factions::Relations;
+            if (auto* factions = FactionsManager::InstanceOrNull()) return factions->GetRelations(a, b);
+            return a == b ? Relations::Friendly : Relations::Neutral;
+        };
     }
     void OnDestroy() override {
         game::character::body::Ports().OverallAlarm = nullptr;
         game::character::driver::GameDriverPorts().PlayerAttackHuman = nullptr;
+        game::city::entities::EntityManager::Ports().GetRelations = nullptr;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "content/vehicles/car_templates.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ std::shared_ptr<engine::Material> PaintMaterial(std::uint32_t paint) {
         material = engine::Material::Create("Diffuse");
         material->SetColor(kit::Rgb(paint));
         material->SetFloat("_Gloss", 0.55f);
-        material->SetFloat(game::vehicles::DrivableVehicle::ColoredMarker, 1);
+        material->Name = fmt::format("Paint {:06X} {}", paint, game::vehicles::DrivableVehicle::ColoredMarker);
     }
     return material;
 }

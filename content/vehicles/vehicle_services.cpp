@@ -1,11 +1,14 @@
 #include "content/vehicles/vehicle_services.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/vehicles/car_templates.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/bounds.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -13,7 +16,9 @@
 #include "game/city/entities/entity_manager.h"
 #include "game/city/factions/factions_manager.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/core/objects/sector_manager.h"
 #include "game/core/ports.h"
+#include "game/core/timing/slow_update_proc.h"
 #include "game/vehicles/damage/vehicle_status.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_ports.h"
@@ -72,13 +77,6 @@ class VehiclePortsLink final : public engine::Component {
     }
 };
 
-/// Parks the cars once the whole scene stands (the pool registers as the scene starts).
-class ParkedCars final : public engine::Component {
-    void OnStart() override {
-        if (engine::SceneObject* city = TheWorld().Find("City")) PlaceParkedCars(*city);
-    }
-};
-
 float GroundAt(engine::PhysicsWorld& physics, Vec3 at, bool& found) {
     engine::RaycastHit hit;
     found = physics.Raycast(at + Vec3(0, 4, 0), Vec3(0, -1, 0), hit, 10.0f, engine::Layers::Scenery(),
@@ -86,18 +84,20 @@ float GroundAt(engine::PhysicsWorld& physics, Vec3 at, bool& found) {
     return found ? hit.Point.y : at.y;
 }
 
-}  // namespace
+struct ParkedSpot {
+    const char* Name;
+    Vec3 Position{0};
+    float Yaw = 0;
+    bool Taken = false;  ///< a car lent for the spot has not gone back to its pool
+};
 
-void InstallVehicleServices(engine::SceneObject& services) {
-    services.Add<VehiclePortsLink>();
-    services.Add<ParkedCars>();
-}
-
-void PlaceParkedCars(engine::SceneObject& city) {
+/// The kerb spots outside the hero's front door, each with the car model parked there. None when
+/// the city has no such door or no kerb is found.
+std::vector<ParkedSpot> FindParkedSpots(engine::SceneObject& city) {
+    std::vector<ParkedSpot> spots;
     engine::SceneObject* door = city.Find("Places/HeroFlatDoor");
-    auto* pool = game::core::PoolManager::InstanceOrNull();
     auto* physics = city.TheWorld().Service<engine::PhysicsWorld>();
-    if (!door || !pool || !physics) return;
+    if (!door || !physics) return spots;
     physics->SyncTransforms();
     Vec3 out = door->Forward();
     out.y = 0;
@@ -113,7 +113,7 @@ void PlaceParkedCars(engine::SceneObject& city) {
     }
     if (kerb < 0) {
         engine::log::Warn("No kerb found outside the hero's door; no cars parked");
-        return;
+        return spots;
     }
     struct Parked {
         const char* Name;
@@ -126,13 +126,73 @@ void PlaceParkedCars(engine::SceneObject& city) {
     for (const Parked& car : parked) {
         Vec3 at = door->Position() + out * (kerb + 1.25f) + along * car.Along;
         at.y = GroundAt(*physics, at, found) + 0.02f;
-        if (!found) continue;
-        try {
-            pool->GetFromPool(CarTemplate(car.Name), at, engine::Euler({0, yaw, 0}));
-        } catch (const std::exception& error) {
-            engine::log::Error("Parked car {}: {}", car.Name, error.what());
+        if (found) spots.push_back({car.Name, at, yaw});
+    }
+    return spots;
+}
+
+/// Parks the cars once the whole scene stands (the pool registers as the scene starts), and parks
+/// a car again in each spot whose car has gone back to its pool (driven off and left far away,
+/// cleared with its sector, blown up), as soon as the spot's sector is active again and the
+/// camera does not see the spot.
+class ParkedCars final : public engine::Component {
+public:
+    /// Seconds between two looks at the empty spots.
+    static constexpr float RefillPeriod = 2;
+    /// Nearer than this to the camera a spot is never refilled, seen or not; farther than
+    /// RefillUnseenDistance a car appearing goes unnoticed even in view.
+    static constexpr float RefillMinDistance = 25;
+    static constexpr float RefillUnseenDistance = 90;
+
+private:
+    void OnStart() override {
+        if (engine::SceneObject* city = TheWorld().Find("City")) spots = FindParkedSpots(*city);
+        Refill(true);
+    }
+    void OnStep() override { refill.ProceedOnFixedUpdate(); }
+
+    bool Hidden(const ParkedSpot& spot) const {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return true;
+        const float distance = glm::distance(camera->Owner().Position(), spot.Position);
+        if (distance < RefillMinDistance) return false;
+        if (distance > RefillUnseenDistance) return true;
+        return !camera->InFrustum(engine::Bounds{spot.Position + Vec3(0, 1, 0), Vec3(3, 1.5f, 3)});
+    }
+
+    void Refill(bool atStart) {
+        auto* pool = game::core::PoolManager::InstanceOrNull();
+        if (!pool) return;
+        auto* sectors = game::core::SectorManager::InstanceOrNull();
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            ParkedSpot& spot = spots[i];
+            if (spot.Taken) continue;
+            if (!atStart && ((sectors && !sectors->IsInActiveSector(spot.Position)) || !Hidden(spot))) continue;
+            try {
+                engine::SceneObject& car =
+                    pool->GetFromPool(CarTemplate(spot.Name), spot.Position, engine::Euler({0, spot.Yaw, 0}));
+                spot.Taken = true;
+                pool->AddBeforeReturnEvent(&car,
+                                           game::core::PoolManager::PoolEvent{engine::Ref<engine::Object>(*this), &spot,
+                                                                              [this, i](engine::SceneObject&) {
+                                                                                  if (i < spots.size())
+                                                                                      spots[i].Taken = false;
+                                                                              }});
+            } catch (const std::exception& error) {
+                engine::log::Error("Parked car {}: {}", spot.Name, error.what());
+            }
         }
     }
+
+    std::vector<ParkedSpot> spots;
+    game::core::SlowUpdateProc refill{[this] { Refill(false); }, RefillPeriod};
+};
+
+}  // namespace
+
+void InstallVehicleServices(engine::SceneObject& services) {
+    services.Add<VehiclePortsLink>();
+    services.Add<ParkedCars>();
 }
 
 }  // namespace content::vehicles

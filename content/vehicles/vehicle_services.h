@@ -9,10 +9,9 @@ class SceneObject;
 namespace content::vehicles {
 
 /// Fills the vehicles' ports while `services` lives (and empties them when it goes), and once the
-/// scene stands parks the cars by the hero's flat (PlaceParkedCars on the scene's "City").
+/// scene stands parks a few cars of the table at the kerb outside the hero's front door (nothing
+/// when the city has no such door or the scene no pool). A spot whose car has gone back to its
+/// pool gets a car again once its sector is active and the camera does not see it.
 void InstallVehicleServices(engine::SceneObject& services);
-/// Parks a few cars of the table at the kerb of the street outside the hero's front door, lent
-/// from the scene's pool. Nothing when the city has no such door or the scene no pool.
-void PlaceParkedCars(engine::SceneObject& city);
 
 }  // namespace content::vehicles

@@ -54,6 +54,8 @@ public:
 
     /// Drawn after opaque things, back to front, blended: "_Color" alpha below 1 or a blending shader.
     bool Transparent() const;
+    /// What the material is called; game code may look materials up by it. Copied by Copy().
+    std::string Name;
     /// Both faces drawn (flat sprites, leaves, flags).
     bool DoubleSided = false;
     /// Whether it throws a shadow when the renderer asks for one.

@@ -58,7 +58,9 @@ void DrivableVehicle::Init() {
         BodyMaterials.empty() ? 0 : static_cast<int>(engine::Random::Range(0, static_cast<int>(BodyMaterials.size())));
     if (!VehicleControllerPrefab)
         throw engine::Error(fmt::format("{} DrivableVehicle is missing VehicleControllerPrefab", Owner().Name()));
-    // Every loan, of any kind, starts with the wheels as the template has them.
+    // Every loan, of any kind, starts with the wheels as the template has them. The wheel models
+    // ride on the wheel colliders under `Wheels`, so the fake set must show whenever those are off,
+    // or a car would stand there with no wheels at all.
     if (Wheels) {
         Wheels->SetActive(wheelsActiveInTemplate);
         SetFakeWheelsActive(!wheelsActiveInTemplate);
@@ -72,9 +74,17 @@ void DrivableVehicle::Init() {
 
 void DrivableVehicle::DeInit() {
     AnimateGetInOut = true;
+    auto* pool = core::PoolManager::InstanceOrNull();
     if (controller) {
-        if (auto* pool = core::PoolManager::InstanceOrNull()) pool->ReturnToPool(*controller);
+        if (pool) pool->ReturnToPool(*controller);
         controller = nullptr;
+    }
+    // A release still waiting for the door ends here, quietly: it must not land on whoever has
+    // this vehicle (or that controller) next.
+    if (oldController) {
+        oldController->FinishPendingDeInit(false);
+        if (pool) pool->ReturnToPool(*oldController);
+        oldController = nullptr;
     }
     RemoveObstacle();
     if (WaterSensor) WaterSensor->Reset();
@@ -111,7 +121,8 @@ void DrivableVehicle::CheckWater() {
 bool DrivableVehicle::IsAbleToEnter() const {
     const engine::Rigidbody* body = MainRigidbody();
     const float speed = body ? glm::length(body->Velocity()) : 0;
-    return speed < MaxSpeedToEnter && !isTransformer;
+    // While the last driver's release waits for the door, the vehicle is not free yet.
+    return speed < MaxSpeedToEnter && !isTransformer && !oldController;
 }
 
 bool DrivableVehicle::PointOnTheLeft(engine::Vec3 point) const {
@@ -168,9 +179,18 @@ void DrivableVehicle::SetFakeWheelsActive(bool active) {
 void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {
     if (!Wheels || !VehicleSubstrateColider) return;
     Wheels->SetActive(!isSubstrate);
-    // The fake wheels stand in exactly while the real ones are off.
+    // The fake wheels stand in exactly while the real ones are off: the visible wheels are children
+    // of the wheel colliders and go with them.
     SetFakeWheelsActive(isSubstrate);
 }
+
+namespace {
+bool IsPaintSlot(const engine::Material& material) {
+    std::string name = material.Name;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find(DrivableVehicle::ColoredMarker) != std::string::npos;
+}
+}  // namespace
 
 void DrivableVehicle::ChangeBodyColor(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers) {
     if (!Tuning) return;
@@ -180,7 +200,7 @@ void DrivableVehicle::ChangeBodyColor(const std::vector<engine::Ref<engine::Mesh
         if (!renderer) continue;
         auto& materials = renderer->Materials;
         for (std::size_t i = materials.size(); i-- > 0;)
-            if (materials[i] && materials[i]->HasFloat(ColoredMarker)) {
+            if (materials[i] && IsPaintSlot(*materials[i])) {
                 materials[i] = BodyMaterials[static_cast<std::size_t>(bodyMaterialIndex)];
                 break;
             }
@@ -244,6 +264,8 @@ void DrivableVehicle::SetDummyDriver(vehicles::DummyDriver* driver) {
 
 void DrivableVehicle::Drive(character::damage::HitEntity& driver) {
     if (!VehicleControllerPrefab || controller) return;
+    // Taken again before the door shut: the last release completes now, before the new loan.
+    if (oldController) oldController->FinishPendingDeInit(true);
     ChangeSubstrate(false);
     if (!vehStatus && GetVehicleStatus()) vehStatus->Initialization(true);
     VehicleStatus* status = GetVehicleStatus();
@@ -276,8 +298,8 @@ void DrivableVehicle::GetOut() {
     if (controller) {
         oldController = controller;
         controller = nullptr;
-        oldController->DeInit([ref = engine::Ref<DrivableVehicle>(*this)] {
-            if (ref) ref->ReleaseController();
+        oldController->DeInit([ref = engine::Ref<DrivableVehicle>(*this), released = oldController] {
+            if (ref && ref->oldController == released) ref->ReleaseController();
         });
     }
     if (VehicleStatus* status = GetVehicleStatus()) {
@@ -287,7 +309,7 @@ void DrivableVehicle::GetOut() {
 }
 
 void DrivableVehicle::ReleaseController() {
-    ChangeSubstrate(true);
+    if (!controller) ChangeSubstrate(true);
     if (oldController)
         if (auto* pool = core::PoolManager::InstanceOrNull()) pool->ReturnToPool(*oldController);
     oldController = nullptr;

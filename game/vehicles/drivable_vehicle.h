@@ -64,7 +64,7 @@ public:
     static constexpr float relativeSpeedForStrongHit = 30;
     static constexpr float relativeSpeedForHitSmallDynamic = 7;
     static constexpr float relativeSpeedForHitBigDynamic = 2;
-    /// A material of a body renderer carrying this value is the paint slot.
+    /// A body renderer's material whose name, lower-cased, contains this is a paint slot.
     static constexpr const char* ColoredMarker = "#colored";
 
     bool DebugLog = false;

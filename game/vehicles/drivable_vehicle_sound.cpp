@@ -17,6 +17,9 @@ void DrivableVehicle::CollisionSound(const engine::Contact& contact, float impac
     engine::SceneObject& other = contact.Other->Owner();
     const int layer = other.Layer();
     const bool strong = impact >= relativeSpeedForStrongHit;
+    // The two thresholds below read crossed by name, and are meant so: people and big bodies ring
+    // from 7 m/s (relativeSpeedForHitSmallDynamic), small props from 2 m/s
+    // (relativeSpeedForHitBigDynamic). Do not swap them to match the names.
     TypeOfSound sound = TypeOfSound::None;
     if (layer == L.Character && impact > relativeSpeedForHitSmallDynamic) {
         auto& transformer = GameVehiclePorts().PlayerIsTransformer;

@@ -61,6 +61,21 @@ void VehicleController::DeInit(std::function<void()> callbackAfterDeInit) {
     if (callbackAfterDeInit) callbackAfterDeInit();
 }
 
+void VehicleController::DeferDeInit(float delay, std::function<void()> callbackAfterDeInit) {
+    deInitAction = std::move(callbackAfterDeInit);
+    deInitPending = true;
+    Invoke(delay, [this] { FinishPendingDeInit(true); }, "DeferredDeInit");
+}
+
+void VehicleController::FinishPendingDeInit(bool runCallback) {
+    if (!deInitPending) return;
+    deInitPending = false;
+    CancelInvoke("DeferredDeInit");
+    std::function<void()> callback = std::move(deInitAction);
+    deInitAction = nullptr;
+    VehicleController::DeInit(runCallback ? std::move(callback) : std::function<void()>{});
+}
+
 void VehicleController::SetCameraFollowTarget(vehicles::DrivableVehicle& vehicle) {
     camera::CameraManager* director = camera::CameraManager::Instance();
     if (!director) return;
@@ -70,7 +85,8 @@ void VehicleController::SetCameraFollowTarget(vehicles::DrivableVehicle& vehicle
 }
 
 void VehicleController::Drowning() {
-    engine::log::Info("Drawing()");
+    // Once per sinking, not every step while the vehicle stays under.
+    if (engineEnabled) engine::log::Info("Vehicle drowning: engine off, driver out");
     DisableEngine();
     if (auto& out = GameVehiclePorts().GetOutFromVehicle) out(false);
 }

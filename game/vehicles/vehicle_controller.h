@@ -61,9 +61,20 @@ public:
     virtual void Drowning();
     virtual void SetCameraFollowTarget(vehicles::DrivableVehicle& vehicle);
 
+    /// A release put off (a car's door closing) has not run yet.
+    bool IsDeInitPending() const { return deInitPending; }
+    /// Ends a put-off release now: with `runCallback` as it would have ended, else quietly (the
+    /// vehicle is going back to its pool, or taken again before the door shut).
+    void FinishPendingDeInit(bool runCallback);
+
 protected:
     void OnStep() override;
+    /// Runs the base release after `delay` seconds, unless finished or dropped before.
+    void DeferDeInit(float delay, std::function<void()> callbackAfterDeInit);
+
     character::player::Player* player = nullptr;
+    std::function<void()> deInitAction;
+    bool deInitPending = false;
 };
 
 }  // namespace game::vehicles

@@ -152,7 +152,7 @@ std::vector<HitEntity*> EntityManager::FindAllClosestNPCs(engine::Vec3 aroundPos
 void EntityManager::ForgetCaller(engine::SceneObject& returning) {
     std::erase_if(overallCallers, [&](const auto& entry) {
         const HitEntity* caller = entry.first.Get();
-        return !caller || &caller->Owner() == &returning;
+        return !caller || caller->Owner().IsDescendantOf(returning);
     });
 }
 
@@ -163,16 +163,18 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
     auto entry = overallCallers.find(key);
     if (entry == overallCallers.end()) {
         entry = overallCallers.emplace(key, now - CallOverallReloadTime).first;
+        // On the pooled object the disturber belongs to (its hit-box may sit on a child of it).
         if (auto* pool = core::PoolManager::InstanceOrNull())
-            pool->AddBeforeReturnEvent(&disturber->Owner(), *this, &EntityManager::ForgetCaller);
+            pool->AddBeforeReturnEvent(pool->LentHolderOf(&disturber->Owner()), *this, &EntityManager::ForgetCaller);
     }
     if (now < entry->second + CallOverallReloadTime) return;
     for (HitEntity* candidate : FindAllClosestNPCs(position, range, true)) {
         if (candidate == disturber) continue;
         AlarmOne(*candidate, *disturber, victim);
     }
-    // The alarms may have returned people to their pools, and with them their entries.
-    overallCallers[key] = now;
+    // The alarms may have returned the disturber to its pool, and its entry with it: then it stays
+    // gone, so the disturber lent again alarms at once.
+    if (auto kept = overallCallers.find(key); kept != overallCallers.end()) kept->second = now;
 }
 
 void EntityManager::AlarmOne(HitEntity& candidate, HitEntity& disturber, HitEntity* victim) const {

@@ -131,13 +131,15 @@ void FactionsManager::PlayerAttackHuman(HitEntity& victim) {
     if (GetNpcRelations(victim.Faction, Faction::Police) != Relations::Friendly) return;
     victimsList.emplace_back(victim);
     CommitedACrime();
+    // On the pooled object the victim belongs to: a hit-box or status may sit on a child of it.
     if (auto* pool = core::PoolManager::InstanceOrNull())
-        pool->AddBeforeReturnEvent(&victim.Owner(), *this, &FactionsManager::ForgetVictim);
+        pool->AddBeforeReturnEvent(pool->LentHolderOf(&victim.Owner()), *this, &FactionsManager::ForgetVictim);
 }
 
 void FactionsManager::ForgetVictim(engine::SceneObject& returning) {
-    std::erase_if(victimsList,
-                  [&](const engine::Ref<HitEntity>& known) { return !known || &known.Get()->Owner() == &returning; });
+    std::erase_if(victimsList, [&](const engine::Ref<HitEntity>& known) {
+        return !known || known.Get()->Owner().IsDescendantOf(returning);
+    });
 }
 
 void FactionsManager::SlowUpdate() {

@@ -208,6 +208,12 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::SceneObject& obj
     }
 }
 
+engine::SceneObject* PoolManager::LentHolderOf(engine::SceneObject* object) const {
+    for (engine::SceneObject* at = object; at; at = at->Parent())
+        if (itemsInUse.contains(engine::Ref<engine::SceneObject>(*at))) return at;
+    return nullptr;
+}
+
 const engine::Template* PoolManager::PrefabOf(const engine::SceneObject* pooledObject) const {
     if (!pooledObject) return nullptr;
     auto it = itemsInUse.find(engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(pooledObject)));

@@ -95,6 +95,9 @@ public:
                                               [&owner, method](engine::SceneObject& o) { (owner.*method)(o); }});
     }
 
+    /// The nearest of `object` and its parents that is lent from a pool (a hit-box on a child of a
+    /// pooled body gives the body), or nullptr when none is.
+    engine::SceneObject* LentHolderOf(engine::SceneObject* object) const;
     /// The template of a lent object, or nullptr when it is not lent.
     const engine::Template* PrefabOf(const engine::SceneObject* pooledObject) const;
     const PoolConfig* GetConfig(const std::string& poolName) const;

@@ -160,6 +160,8 @@ void CarController::ProceedEnginePitchSound(float throttle) {
     averageSpeed = Lerp(averageSpeed, speed, dt);
     const float offset = carSpecific ? carSpecific->PitchOffset : 0;
     float low, high, target;
+    // The gear span is 0.14 of the top speed; the floor of 1 km/h only keeps a car with a top speed
+    // of (nearly) 0 from dividing by zero, and changes nothing for any real car.
     if (currGear <= 1) {
         low = offset + 0.4f;
         high = offset + 1.5f;
@@ -216,10 +218,7 @@ void CarController::DeInit(std::function<void()> callbackAfterDeInit) {
     if (carSpecific && carSpecific->CarAnimator && DrivableVehicle && DrivableVehicle->AnimateGetInOut) {
         carSpecific->CarAnimator->SetBool(CarDoorAnimator::EnterInCar, false);
         carSpecific->CarAnimator->SetTrigger(CarDoorAnimator::LeftOpen);
-        Invoke(
-            carSpecific->GetOutAnimationTime,
-            [this, callback = std::move(callbackAfterDeInit)] { VehicleController::DeInit(callback); },
-            "DeferredDeInit");
+        DeferDeInit(carSpecific->GetOutAnimationTime, std::move(callbackAfterDeInit));
     } else {
         VehicleController::DeInit(std::move(callbackAfterDeInit));
     }

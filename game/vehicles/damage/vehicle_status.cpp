@@ -160,7 +160,6 @@ void VehicleStatus::OnHit(DamageType damageType, HitEntity* owner, float damage,
         return;
     }
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    if (Dead) return;
     UpdateSmokeState();
     if (currentSmokeState == SmokeState::Critical) IgniteCar();
     character::player::Player* player = ThePlayer();

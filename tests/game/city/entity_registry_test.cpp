@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -31,7 +32,13 @@ public:
     bool Coward = false;
     std::vector<HitEntity*> Alarms;
 
-    void OnStatusAlarm(HitEntity* disturber) override { Alarms.push_back(disturber); }
+    /// Run after each alarm is noted, when set.
+    std::function<void(HitEntity*)> OnAlarm;
+
+    void OnStatusAlarm(HitEntity* disturber) override {
+        Alarms.push_back(disturber);
+        if (OnAlarm) OnAlarm(disturber);
+    }
     bool IsCoward() const override { return Coward; }
     float RagdollDestroyTime() const override { return 0; }
 
@@ -120,6 +127,36 @@ TEST_F(EntityRegistryTest, EachDisturberAlarmsAtMostOnceInTwoSecondsUntilItsPool
     // None does nothing.
     Registry().OverallAlarm(nullptr, &coward, Vec3(0), 20);
     EXPECT_EQ(coward.Alarms.size(), 2u);
+}
+
+TEST_F(EntityRegistryTest, ADisturberOnAChildOfItsBodyOrReturnedByTheAlarmItselfAlarmsAtOnceWhenLentAgain) {
+    static const engine::Template seated{"SeatedDisturber", [](engine::SceneObject& root) {
+                                             root.AddChild("Seat").Add<HitEntity>().Faction = Faction::Gang;
+                                         }};
+    TestStatus& coward = Person(Faction::Civilian, Vec3(5, 0, 0), true);
+    // The hit-box sits on a child of the pooled object.
+    engine::SceneObject& body = pool->GetFromPool(seated, Vec3(0), engine::IdentityQuat());
+    Registry().OverallAlarm(body.GetInChildren<HitEntity>(), nullptr, Vec3(0), 20);
+    ASSERT_EQ(coward.Alarms.size(), 1u);
+    pool->ReturnToPool(&body);
+    engine::SceneObject& again = pool->GetFromPool(seated, Vec3(0), engine::IdentityQuat());
+    ASSERT_EQ(&again, &body);
+    Registry().OverallAlarm(again.GetInChildren<HitEntity>(), nullptr, Vec3(0), 20);
+    EXPECT_EQ(coward.Alarms.size(), 2u) << "its throttle went with the body";
+
+    // The alarm itself sends the disturber back to its pool (the clean-up around a fight).
+    TestStatus& attacker = Person(Faction::Gang, Vec3(0, 0, 0));
+    coward.Alarms.clear();
+    coward.OnAlarm = [&](HitEntity* disturber) {
+        if (disturber == &attacker) pool->ReturnToPool(attacker);
+    };
+    Registry().OverallAlarm(&attacker, nullptr, Vec3(0), 20);
+    ASSERT_EQ(coward.Alarms.size(), 1u);
+    coward.OnAlarm = nullptr;
+    TestStatus& lentAgain = Person(Faction::Gang, Vec3(0, 0, 0));
+    ASSERT_EQ(&lentAgain, &attacker);
+    Registry().OverallAlarm(&lentAgain, nullptr, Vec3(0), 20);
+    EXPECT_EQ(coward.Alarms.size(), 2u) << "lent again, it alarms on its first call";
 }
 
 TEST_F(EntityRegistryTest, WhoTurnsOnWhomFollowsCowardicePoliceFriendsAndTheSoldiersRule) {

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "content/city/factions_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
@@ -27,6 +28,7 @@
 #include "game/city/factions/metro_police.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/core/profile/base_profile.h"
+#include "game/weapons/core/weapons_ports.h"
 
 namespace {
 
@@ -184,6 +186,24 @@ TEST_F(FactionsTest, AHitOnAFriendOfThePoliceIsOneCrimeForEachBodyUntilItsPoolTa
     EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -2);
 }
 
+TEST_F(FactionsTest, AVictimOnAChildOfAPooledBodyCountsAgainOnceTheBodyIsLentAgain) {
+    // A driver's hit-box or a status sits on a child of the pooled object.
+    static const engine::Template seated{
+        "Seated", [](engine::SceneObject& root) { root.AddChild("Seat").AddChild("HitBox").Add<HitEntity>(); }};
+    FactionsManager& factions = MakeManager();
+    engine::SceneObject& body = pool->GetFromPool(seated);
+    HitEntity& victim = *body.GetInChildren<HitEntity>();
+    victim.Faction = Faction::Civilian;
+    factions.PlayerAttackHuman(victim);
+    factions.PlayerAttackHuman(victim);
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -1);
+    pool->ReturnToPool(&body);
+    engine::SceneObject& again = pool->GetFromPool(seated);
+    ASSERT_EQ(&again, &body);
+    factions.PlayerAttackHuman(*again.GetInChildren<HitEntity>());
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Police), -2);
+}
+
 TEST_F(FactionsTest, TheRegistryAsksTheManagerWhetherAKillByThePlayerEarnsExperience) {
     using game::city::entities::EntityManager;
     FactionsManager& factions = MakeManager();
@@ -192,15 +212,26 @@ TEST_F(FactionsTest, TheRegistryAsksTheManagerWhetherAKillByThePlayerEarnsExperi
     EntityManager::Instance().RegisterPlayer(player);
     int experience = 0;
     EntityManager::Ports().AddExperience = [&](int amount, bool) { experience += amount; };
+    std::vector<HitEntity*> kills;
+    EntityManager::Instance().PlayerKillEvent.Add(player, [&](HitEntity* victim) { kills.push_back(victim); });
     HitEntity& friendOfThePlayer = Person(Faction::Mafia);
     friendOfThePlayer.Initialization(true);
     friendOfThePlayer.Die(&player);
     EXPECT_EQ(experience, 0);
+    EXPECT_EQ(kills, std::vector<HitEntity*>{&friendOfThePlayer}) << "a friend's kill still counts as the player's";
     HitEntity& gangster = Person(Faction::Gang);
     gangster.Initialization(true);
     gangster.ExperienceForAKill = 7.9f;
     gangster.Die(&player);
     EXPECT_EQ(experience, 7);
+    // Killed by somebody else: neither experience nor the event.
+    HitEntity& rival = Person(Faction::Gang);
+    HitEntity& victim = Person(Faction::Rednecks);
+    victim.Initialization(true);
+    victim.ExperienceForAKill = 5;
+    victim.Die(&rival);
+    EXPECT_EQ(experience, 7);
+    EXPECT_EQ(kills.size(), 2u);
 }
 
 TEST_F(FactionsTest, TheWantedStarsAndTheFineSliderShowOnlyThePointsBelowZero) {
@@ -340,6 +371,15 @@ TEST_F(FactionsTest, TheGamesFactionTableLoadsCleanAndMakesHitsOnCiviliansAndOff
     EXPECT_EQ(factions.GetNpcRelations(Faction::Police, Faction::Police), Relations::Friendly);
     EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Gang), Relations::Hostile);
     EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Police), Relations::Neutral);
+}
+
+TEST_F(FactionsTest, TheGameScenesSidesAnswerTheWeaponsFriendlyTest) {
+    auto& services = world.CreateObject("Services");
+    content::city::InstallFactions(services, false);
+    // Officers and passers-by are friends by the game's table, so a policeman's shot spares them.
+    EXPECT_TRUE(game::weapons::AreFriendly(Faction::Civilian, Faction::Police));
+    EXPECT_TRUE(game::weapons::AreFriendly(Faction::Gang, Faction::Gang));
+    EXPECT_FALSE(game::weapons::AreFriendly(Faction::NoneFaction, Faction::NoneFaction));
 }
 
 }  // namespace
