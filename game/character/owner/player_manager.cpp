@@ -105,7 +105,9 @@ engine::SceneObject* PlayerManager::PlayerRagdoll() {
 damage::HitEntity* PlayerManager::PlayerAsTarget() const {
     auto* player = Player.Get();
     const auto& ports = Ports();
-    if (ports.InVehicle && ports.InVehicle()) return ports.VehicleDriver ? ports.VehicleDriver() : nullptr;
+    // At the wheel enemies aim at the driver's hit-box; with none, at the body.
+    if (ports.InVehicle && ports.InVehicle() && ports.VehicleDriver)
+        if (auto* driver = ports.VehicleDriver()) return driver;
     if (auto* ragdoll = player ? player->CurrentRagdoll() : nullptr)
         if (auto* status = ragdoll->GetInChildren<ragdoll::RagdollStatus>(true)) return status;
     return player;
