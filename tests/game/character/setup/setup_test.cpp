@@ -108,7 +108,8 @@ TEST_F(SetupTest, AFastFallIsStoppedBeforeAThinRoofAndTheGroundIsLeftAlone) {
     roof.SetPosition(Vec3(30, 20, 0));
     roof.Add<engine::BoxCollider>(Vec3(8, 0.05f, 8));
     body->SetPosition(Vec3(30, 24, 0));
-    guard->SetPrevPostion(Vec3(30, 25, 0));
+    guard->SetPrevPostion();
+    EXPECT_EQ(guard->PreviousPosition(), Vec3(30, 25, 0)) << "a teleport must be measured as the steps measure";
     Frames(1);
     auto* rigidbody = body->Get<engine::Rigidbody>();
     rigidbody->SetVelocity(Vec3(0, -40, 0));
@@ -226,6 +227,16 @@ TEST_F(SetupTest, ALimbReachesItsTargetAndOutOfReachLiesStraightTowardIt) {
             EXPECT_GT(glm::dot(reach, glm::normalize(offset)), 0.999f) << "straight toward the target";
         }
     }
+
+    // Without a target the arm keeps its pose; a target given again is measured afresh.
+    auto& solved = ik.Limbs[0];
+    solved.target = nullptr;
+    Frames(1);
+    EXPECT_EQ(solved.targetRelativeStartPosition, Vec3(0));
+    target.SetPosition(shoulder + Vec3(0.2f, -0.3f, 0.1f));
+    solved.target = engine::Ref<SceneObject>(target);
+    Frames(1);
+    EXPECT_GT(glm::length(solved.targetRelativeStartPosition), 0.1f) << "the new target was never taken";
 }
 
 TEST_F(SetupTest, TheArmJointGivesTheRootItsRotationBackAlsoWithoutASolution) {
