@@ -1,6 +1,7 @@
 #include "content/hero/player_owner.h"
 
 #include "content/people/ragdoll/ragdoll_templates.h"
+#include "content/weapons/combat.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
@@ -38,6 +39,8 @@ class OwnerSetUpPorts final : public engine::Component {
         ports.StuffHelperOf = [](engine::SceneObject& body) -> engine::Component* {
             return body.GetInChildren<game::character::setup::StuffHelper>(true);
         };
+        // The weapons in the body's set-up order: the owner runs them between motor and player.
+        ports.InitializeWeapons = [](engine::SceneObject& body) { weapons::InitializeWeapons(body); };
         ports.SetUpManagers = [](engine::SceneObject& body) {
             if (auto* helper = body.Get<PlayerSetuperHelper>()) PlayerSetuper::SetUpManagers(*helper);
         };
@@ -50,6 +53,7 @@ class OwnerSetUpPorts final : public engine::Component {
     void OnDestroy() override {
         auto& ports = game::character::owner::Ports();
         ports.StuffHelperOf = nullptr;
+        ports.InitializeWeapons = nullptr;
         ports.SetUpManagers = nullptr;
         ports.SetUpUI = nullptr;
     }

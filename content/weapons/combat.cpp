@@ -94,11 +94,8 @@ public:
         game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
             if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
         };
-        // The player's owner sets up each body it makes the active one, and resets the flash.
+        // The player's owner resets the flash.
         auto& owner = game::character::owner::Ports();
-        owner.InitializeWeapons = [](engine::SceneObject& body) {
-            if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
-        };
         owner.ResetShootSFX = [] {
             if (auto* manager = game::weapons::WeaponManager::Instance()) manager->ResetShootSFX();
         };
@@ -131,7 +128,6 @@ private:
         game::character::animation::Ports().PlayerAimOffset = nullptr;
         game::character::player::Ports().UpdateCrosshair = nullptr;
         game::character::player::Ports().UpdateEnergyAmmoText = nullptr;
-        game::character::owner::Ports().InitializeWeapons = nullptr;
         game::character::owner::Ports().ResetShootSFX = nullptr;
         game::character::owner::Ports().WeaponIsRecharging = nullptr;
         game::character::combos::Ports().CurrentWeapon = nullptr;
@@ -167,13 +163,15 @@ private:
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
         }
-        // A body the owner set up before this is wired here; later ones through the owner's port.
-        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) WireHolder(*holder);
         PlaceDummies(Owner(), hero);
     }
 };
 
 }  // namespace
+
+void InitializeWeapons(engine::SceneObject& body) {
+    if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
+}
 
 void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject&) {
     auto& root = scene.Root("Combat");
