@@ -159,6 +159,7 @@ TEST_F(ComboTest, TheMeterShowsTheComboAndDrainsWithTheWindow) {
     held = WeaponNameList::Fists;
     Frames(1);
     Kill();
+    EXPECT_EQ(manager->ComboMeterText->Content(), "X1 COMBO with Fists") << "the first kill after a quiet frame";
     Frames(1);
     Kill();
     Frames(1);
@@ -219,6 +220,21 @@ TEST_F(ComboTest, AFinisherEndsTheOtherEffectsLocksAndTheNextComboStartsFresh) {
     Kill();
     Kill();
     EXPECT_FALSE(damage.IsActive());
+}
+
+TEST_F(ComboTest, TheFirstBodysCombosGatherUnderTheManagerAndASecondBodysRemoveThemselves) {
+    auto& first = world.CreateObject("HeroCombos");
+    first.Add<combos::CombosPlaceholder>();
+    Frames(1);
+    EXPECT_EQ(first.Parent(), &manager->Owner());
+    // A substitute body built like the hero brings its own.
+    auto& second = world.CreateObject("SubstituteCombos");
+    second.Add<combos::CombosPlaceholder>();
+    second.AddChild("OverallCombo").Add<combos::SpecialWeaponComboController>().WeaponDependent = false;
+    Frames(2);
+    EXPECT_EQ(manager->Owner().GetAllInChildren<combos::SpecialWeaponComboController>(true).size(), 0u)
+        << "a second overall controller outlives its body";
+    EXPECT_EQ(manager->Owner().GetAllInChildren<combos::CombosPlaceholder>(true).size(), 1u);
 }
 
 TEST_F(ComboTest, AWeaponControllerWithoutAWeaponStaysLocked) {
