@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "game/character/body/body_ports.h"
 #include "game/character/driver/driver_ports.h"
+#include "game/character/owner/owner_ports.h"
 #include "game/city/entities/entity_manager.h"
 #include "game/city/factions/faction_table.h"
 #include "game/city/factions/factions_manager.h"
@@ -50,11 +51,27 @@ class FactionPorts final : public engine::Component {
             if (auto* factions = FactionsManager::InstanceOrNull()) return factions->GetRelations(a, b);
             return a == b ? Relations::Friendly : Relations::Neutral;
         };
+        // A death forgives the player: the police and their friends stop hunting, and the enemies
+        // near the respawn go back to the pool.
+        auto& owner = game::character::owner::Ports();
+        owner.ForgivePlayerByPolice = [] {
+            using game::character::damage::Faction;
+            using game::city::factions::Relations;
+            if (auto* factions = FactionsManager::InstanceOrNull()) {
+                factions->ChangePlayerRelations(Faction::Police, Relations::Neutral);
+                factions->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
+            }
+        };
+        owner.ReturnToPoolAllEnemiesAroundPoint = [](engine::Vec3 point, float radius) {
+            game::city::entities::EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(point, radius);
+        };
     }
     void OnDestroy() override {
         game::character::body::Ports().OverallAlarm = nullptr;
         game::character::driver::GameDriverPorts().PlayerAttackHuman = nullptr;
         game::city::entities::EntityManager::Ports().GetRelations = nullptr;
+        game::character::owner::Ports().ForgivePlayerByPolice = nullptr;
+        game::character::owner::Ports().ReturnToPoolAllEnemiesAroundPoint = nullptr;
     }
 };
 

@@ -192,9 +192,9 @@ void AddWeaponCombo(SceneObject& weapon, SceneObject& auraHolder) {
     rage.IsFinisher = true;
     rage.VFX = Aura(auraHolder, "FinisherAura", 0xBC582C, 2.6f);
     controller.comboEffectTriggers = {
-        {6, {EffectRef(rage)}},
         {2, {EffectRef(damage)}},
         {3, {EffectRef(speed)}},
+        {6, {EffectRef(rage)}},
     };
 }
 

@@ -145,7 +145,6 @@ void BuildViewer(engine::SceneBuilder& scene, engine::SceneObject& cameraRoot, e
     // The hero steps out of the front door; the camera follows it.
     auto& hero = hero::BuildHero(scene, start.Position, start.Rotation);
     BuildCameraRig(cameraRoot, camera, hero);
-    hero::InitializePlayerBody(hero);
     if (auto* options = scene.TheWorld().Service<SessionOptions>(); options && options->Development)
         cameraRoot.Add<CameraEffectKeys>();
 }

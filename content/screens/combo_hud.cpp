@@ -90,7 +90,11 @@ void BuildMeter(engine::SceneObject& hud) {
     slider.SetRange(0, 1);
     slider.SetValueWithoutNotify(1);
 
-    auto& manager = holder.Add<combos::ComboManager>();
+    // The manager (and the buffs and controllers that gather under it) sits beside the game panel,
+    // not in it: the death screen and the result panels close that panel, and the combo window,
+    // the buffs' ends and a finisher's lock must run on meanwhile.
+    engine::SceneObject* canvas = hud.Parent();
+    auto& manager = (canvas ? *canvas : hud).AddChild("ComboManager").Add<combos::ComboManager>();
     manager.ComboPanel = engine::Ref<engine::SceneObject>(panel);
     manager.ComboMeterText = engine::Ref<engine::Text>(text);
     manager.ComboMeterSlider = engine::Ref<engine::Slider>(slider);

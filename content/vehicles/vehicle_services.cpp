@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/character/combos/combo_ports.h"
 #include "game/character/player/player.h"
 #include "game/city/entities/entity_manager.h"
 #include "game/city/factions/factions_manager.h"
@@ -46,6 +47,10 @@ class VehiclePortsLink final : public engine::Component {
             heavy = vehicle->GetVehicleType() == game::vehicles::VehicleType::Tank;
             return vehicle->MainRigidbody();
         };
+        // A blown-up vehicle is no kill for the combos.
+        game::character::combos::Ports().IsVehicle = [](HitEntity& victim) {
+            return dynamic_cast<VehicleStatus*>(&victim) != nullptr;
+        };
         auto& ports = game::vehicles::GameVehiclePorts();
         ports.Player = []() -> game::character::player::Player* {
             auto& body = game::core::GamePorts().Interface.PlayerBody;
@@ -69,6 +74,7 @@ class VehiclePortsLink final : public engine::Component {
     void OnDestroy() override {
         game::city::entities::EntityManager::Ports().VehicleOf = nullptr;
         game::weapons::explosions::GameExplosionPorts().VehicleBody = nullptr;
+        game::character::combos::Ports().IsVehicle = nullptr;
         auto& ports = game::vehicles::GameVehiclePorts();
         ports.Player = nullptr;
         ports.PlayerAttackHuman = nullptr;

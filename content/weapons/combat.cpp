@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
+#include "content/hero/hero_combos.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/training_dummy.h"
 #include "engine/render/light.h"
@@ -13,12 +15,15 @@
 #include "engine/ui/text/text.h"
 #include "game/camera/modes/auto_aim.h"
 #include "game/character/animation/animation_ports.h"
+#include "game/character/combos/combo_ports.h"
+#include "game/character/combos/special_weapon_combo_controller.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/character/owner/owner_ports.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon.h"
+#include "game/weapons/core/weapon_combo_link.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
@@ -41,6 +46,17 @@ engine::Ref<T> Named(engine::World& world, std::string_view name) {
     return {};
 }
 
+// Every weapon in the holder gets its own combo (once), its auras on the body.
+void GiveWeaponCombos(WeaponController& holder) {
+    std::vector<game::weapons::Weapon*> weapons;
+    holder.Owner().GetAllInChildren(weapons, true);
+    for (auto* weapon : weapons) {
+        if (weapon->Get<game::character::combos::SpecialWeaponComboController>()) continue;
+        weapon->Owner().Add<game::weapons::WeaponComboLink>();
+        content::hero::AddWeaponCombo(weapon->Owner(), holder.Owner());
+    }
+}
+
 // A body's holder on the HUD, set up, with the starting weapons the first time.
 void WireHolder(WeaponController& holder) {
     engine::World& world = holder.TheWorld();
@@ -49,6 +65,7 @@ void WireHolder(WeaponController& holder) {
     const bool first = holder.OwnerEntity() == nullptr;
     holder.Initialization();
     if (first) EquipStartingWeapons(holder);
+    GiveWeaponCombos(holder);
 }
 
 // The weapons' calls upward, for the life of the scene.
@@ -77,11 +94,8 @@ public:
         game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
             if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
         };
-        // The player's owner sets up each body it makes the active one, and resets the flash.
+        // The player's owner resets the flash.
         auto& owner = game::character::owner::Ports();
-        owner.InitializeWeapons = [](engine::SceneObject& body) {
-            if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
-        };
         owner.ResetShootSFX = [] {
             if (auto* manager = game::weapons::WeaponManager::Instance()) manager->ResetShootSFX();
         };
@@ -89,6 +103,12 @@ public:
             auto* holder = body.Get<WeaponController>();
             auto* ranged = holder ? dynamic_cast<game::weapons::RangedWeapon*>(holder->CurrentWeapon()) : nullptr;
             return ranged && ranged->IsRecharging;
+        };
+        // The combos count a kill with the weapon in the hand.
+        game::character::combos::Ports().CurrentWeapon = [](game::character::player::Player& body) {
+            auto* holder = body.Get<WeaponController>();
+            auto* weapon = holder ? holder->CurrentWeapon() : nullptr;
+            return weapon ? weapon->WeaponNameInList : game::character::damage::WeaponNameList::Fists;
         };
         auto& pull = game::camera::CameraAutoAim();
         pull.UseAutoAim = [] { return TargetManager::Instance() && TargetManager::Instance()->UseAutoAim; };
@@ -108,9 +128,9 @@ private:
         game::character::animation::Ports().PlayerAimOffset = nullptr;
         game::character::player::Ports().UpdateCrosshair = nullptr;
         game::character::player::Ports().UpdateEnergyAmmoText = nullptr;
-        game::character::owner::Ports().InitializeWeapons = nullptr;
         game::character::owner::Ports().ResetShootSFX = nullptr;
         game::character::owner::Ports().WeaponIsRecharging = nullptr;
+        game::character::combos::Ports().CurrentWeapon = nullptr;
     }
 };
 
@@ -143,13 +163,15 @@ private:
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
         }
-        // A body the owner set up before this is wired here; later ones through the owner's port.
-        if (auto* holder = hero ? hero->Get<WeaponController>() : nullptr) WireHolder(*holder);
         PlaceDummies(Owner(), hero);
     }
 };
 
 }  // namespace
+
+void InitializeWeapons(engine::SceneObject& body) {
+    if (auto* holder = body.Get<WeaponController>()) WireHolder(*holder);
+}
 
 void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject&) {
     auto& root = scene.Root("Combat");

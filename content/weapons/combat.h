@@ -14,4 +14,9 @@ namespace content::weapons {
 /// After the hero, the city and the interface are built.
 void BuildCombat(engine::SceneBuilder& scene, engine::SceneObject& city);
 
+/// A player body's weapon holder set up on the HUD, with the starting weapons the first time and a
+/// combo on each weapon; the player's owner calls it in its body set-up (after the motor, before
+/// the player's own).
+void InitializeWeapons(engine::SceneObject& body);
+
 }  // namespace content::weapons

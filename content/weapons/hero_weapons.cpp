@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "game/weapons/core/attack_assistants.h"
-#include "game/weapons/core/left_hand_grip.h"
 #include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_table.h"
@@ -59,7 +58,6 @@ void AddHeroWeapons(engine::SceneObject& root) {
         holder.WeaponSet.Slots[0].WeaponInstance =
             engine::Ref<game::weapons::Weapon>(*object.Get<game::weapons::Weapon>());
     }
-    root.Add<game::weapons::LeftHandOnGrip>();
 }
 
 void EquipStartingWeapons(WeaponController& holder) {

@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/draw/sprite.h"
+#include "game/character/setup/shooting_ik.h"
 #include "game/weapons/core/weapon_table.h"
 #include "game/weapons/melee/melee_damage_trigger.h"
 #include "game/weapons/melee/melee_weapon.h"
@@ -106,7 +107,8 @@ void BuildWeapon(engine::SceneObject& root, const WeaponEntry& entry) {
     const float length = StrikeLength(mesh);
     auto& model = hold.AddChild("Model");
     if (!mesh.Empty()) model.Add<engine::MeshRenderer>(engine::Mesh::Create(mesh), WeaponMaterial());
-    if (entry.Support) Point(hold, "IKPointOnGun", *entry.Support);
+    // The left hand's grip: while the gun is out it carries the body's left-hand target along.
+    if (entry.Support) Point(hold, "IKPointOnGun", *entry.Support).Add<game::character::setup::IKPointOnGun>();
     if (entry.IsRanged())
         AddRanged(root, hold, entry);
     else

@@ -2,7 +2,8 @@
 // The effects a combo controller starts (s = the buff's stacks):
 // - SpeedBurstCombo: the motor's ground speeds and air speed × (1 + SpeedPercentPerStack × s / 100).
 //   Stopping returns the ground speeds to what the stats last set (so an upgrade bought meanwhile
-//   stays) and the air speed to its value at start.
+//   stays) and the air speed to its value at start. Bursts running at once (the overall combo's
+//   and a weapon's) multiply, and one that ends leaves the others' share.
 // - DamageBurstCombo: the linked weapon's damage (and each melee swing's) × (1 + percent × s / 100).
 // - ExperienceBurstCombo: at once, min(PerKillExpMult × multiplier, MaxAdditionalExpMult) × the last
 //   victim's experience, without the VIP bonus. No buff time.
@@ -11,7 +12,8 @@
 // - ImuneToFallCombo: each stack takes one count of the body's knock-down protection against
 //   contacts and/or explosions; stopping gives back exactly the counts it took, to the body it
 //   took them from, so other sources keep theirs.
-// - DefenceBurstCombo: the body's defence table = the table at start + DefencePerStack × s.
+// - DefenceBurstCombo: the body's defence table = the table the stats last set (the one at start
+//   before any) + DefencePerStack × s; stopping returns to the stats' table.
 // - EnrageCombo: only the buff and its visual effect.
 
 #include "engine/base/ref.h"
@@ -49,6 +51,8 @@ private:
     void OnStart() override;
     void AddStackEffect() override;
     void ClearStacksEffects() override;
+    /// The motor's speeds × the factors of all the bursts that run on it.
+    void ApplyAllBursts();
 
     float airSpeed = 6;
 };
@@ -123,6 +127,7 @@ private:
     void OnStart() override;
     void AddStackEffect() override;
     void ClearStacksEffects() override;
+    const damage::Defence& Base(const player::Player& body) const;
 
     damage::Defence kept;
     bool keeping = false;

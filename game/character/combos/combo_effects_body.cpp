@@ -36,19 +36,19 @@ void SpeedBurstCombo::OnStart() {
     if (auto* motor = TheMotor()) airSpeed = motor->AirSpeed();
 }
 
-void SpeedBurstCombo::AddStackEffect() {
+void SpeedBurstCombo::AddStackEffect() { ApplyAllBursts(); }
+
+void SpeedBurstCombo::ClearStacksEffects() { ApplyAllBursts(); }
+
+void SpeedBurstCombo::ApplyAllBursts() {
     auto* motor = TheMotor();
     if (!motor) return;
-    const float k = Factor(SpeedPercentPerStack);
+    // Every running burst on the same body multiplies in: one ending leaves the others' share.
+    float k = 1;
+    for (auto* burst : TheWorld().FindComponents<SpeedBurstCombo>(true))
+        if (burst->currStacks > 0 && burst->TheMotor() == motor) k *= burst->Factor(burst->SpeedPercentPerStack);
     motor->SetSpeedMults(motor->StatsSpeedMults() * k);
     motor->SetAirSpeed(airSpeed * k);
-}
-
-void SpeedBurstCombo::ClearStacksEffects() {
-    auto* motor = TheMotor();
-    if (!motor) return;
-    motor->SetSpeedMults(motor->StatsSpeedMults());
-    motor->SetAirSpeed(airSpeed);
 }
 
 // ---- Knock-down protection ------------------------------------------------------------------------
@@ -88,6 +88,12 @@ void DefenceBurstCombo::OnStart() {
     }
 }
 
+const damage::Defence& DefenceBurstCombo::Base(const player::Player& body) const {
+    // What the stats last set, so an upgrade bought since the scene started is not undone.
+    const damage::Defence* stats = body.StatsDefence();
+    return stats ? *stats : kept;
+}
+
 void DefenceBurstCombo::AddStackEffect() {
     auto* body = ThePlayer();
     if (!body) return;
@@ -95,11 +101,11 @@ void DefenceBurstCombo::AddStackEffect() {
         kept = body->Defence;
         keeping = true;
     }
-    body->Defence = kept + DefencePerStack * static_cast<float>(currStacks);
+    body->Defence = Base(*body) + DefencePerStack * static_cast<float>(currStacks);
 }
 
 void DefenceBurstCombo::ClearStacksEffects() {
-    if (auto* body = ThePlayer(); body && keeping) body->Defence = kept;
+    if (auto* body = ThePlayer(); body && keeping) body->Defence = Base(*body);
 }
 
 // ---- Instant gains --------------------------------------------------------------------------------

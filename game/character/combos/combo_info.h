@@ -2,6 +2,8 @@
 // ComboInfo: one running combo, the weapon of its last counted kill, its multiplier and the last
 // victim.
 
+#include <string>
+
 #include "engine/base/ref.h"
 #include "game/character/damage/weapon_name_list.h"
 
@@ -16,12 +18,6 @@ struct ComboInfo {
     int ComboMultiplier = 0;
     engine::Ref<damage::HitEntity> LastVictim;
 };
-
-}  // namespace game::character::combos
-
-#include <string>
-
-namespace game::character::combos {
 
 /// The enum name of a weapon item ("Fists", "SuperKick"...), or its number for a shop weapon.
 std::string WeaponEnumName(damage::WeaponNameList weapon);

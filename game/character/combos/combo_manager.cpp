@@ -107,7 +107,11 @@ void ComboManager::ComboCount(damage::HitEntity* enemy) {
 }
 
 void ComboManager::OnFrame() {
-    if (Now() - previousKillTime > maxTimeBetweenKills) ResetAllCombos();
+    // Only a running combo is reset: doing it while idle would stamp the meter every frame, and a
+    // first kill later in the same frame would miss its "X1".
+    const bool running = previousWeapon != WeaponNameList::None || overallComboInfo.ComboMultiplier != 0 ||
+                         weaponComboInfo.ComboMultiplier != 0;
+    if (running && Now() - previousKillTime > maxTimeBetweenKills) ResetAllCombos();
     ManageComboMeter();
 }
 

@@ -50,7 +50,6 @@ public:
     float ComboMeterUpdateCooldown = 0.01f;
     ComboDelegate OverallComboEvent;
     ComboDelegate WeaponComboEvent;
-    /// (game time of the death)
 
     /// The registered manager, else the first one in the current world, else nullptr.
     static ComboManager* Instance();

@@ -14,7 +14,16 @@
 namespace game::character::combos {
 
 void CombosPlaceholder::OnStart() {
-    if (auto* manager = ComboManager::Instance()) Owner().SetParent(&manager->Owner());
+    auto* manager = ComboManager::Instance();
+    if (!manager) return;
+    // A body built like the hero (a substitute) brings its own: the first one gathered serves
+    // every body, so a switch does not add another controller that outlives its body.
+    for (auto* other : manager->Owner().GetAllInChildren<CombosPlaceholder>(true))
+        if (other != this) {
+            Owner().Destroy();
+            return;
+        }
+    Owner().SetParent(&manager->Owner());
 }
 
 void VFXTriggerableOnFly::OnStart() {

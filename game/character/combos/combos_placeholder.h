@@ -1,6 +1,7 @@
 #pragma once
 // CombosPlaceholder: a holder of combo controllers and effects authored with a body; at start it
-// moves itself under the scene's ComboManager, so the combos outlive a switch of bodies.
+// moves itself under the scene's ComboManager, so the combos outlive a switch of bodies. One that
+// finds another already there (a substitute body built like the hero) removes itself.
 //
 // VFXTriggerableOnFly: particles that play while the player's default body super-flies: on at
 // start when it already flies, on at the flight's start, off at its stop and whenever the body is

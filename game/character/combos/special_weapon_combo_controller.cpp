@@ -1,5 +1,7 @@
 #include "game/character/combos/special_weapon_combo_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -77,31 +79,39 @@ std::string SpecialWeaponComboController::WeaponLabel(const ComboInfo& info) {
 
 void SpecialWeaponComboController::OnCombo(const ComboInfo& info) {
     auto* weapon = WeaponDependent ? Weapon() : nullptr;
-    if (!comboAllowed || (WeaponDependent && (!weapon || info.WeaponNameInList != weapon->WeaponNameInList()))) {
+    // A kill with another weapon is that weapon's controller's business: with one controller on
+    // every weapon, turning the meter off here would hide it on every kill.
+    if (WeaponDependent && weapon && info.WeaponNameInList != weapon->WeaponNameInList()) return;
+    if (!comboAllowed || (WeaponDependent && !weapon)) {
         TurnMeterOff();
         return;
     }
     const std::string label = WeaponLabel(info);
     if (DebugLog) engine::log::Info("X{} COMBO with {}!", info.ComboMultiplier, label);
     if (auto* manager = ComboManager::Instance()) manager->UpdateComboMeter(info.ComboMultiplier, label, false);
-    for (auto& trigger : comboEffectTriggers) {
-        if (trigger.ComboTriggerMultiplier > info.ComboMultiplier) continue;
-        for (auto& ref : trigger.ComboEffects) {
-            auto* effect = ref.Get();
-            if (!effect) continue;
-            if (effect->IsFinisher) {
-                StopAllEffects();
-                DisallowCombo(effect->EffectDuration);
-            }
-            effect->StartEffect(info);
+    std::vector<BaseComboEffect*> reached;
+    for (auto& trigger : comboEffectTriggers)
+        if (trigger.ComboTriggerMultiplier <= info.ComboMultiplier)
+            for (auto& ref : trigger.ComboEffects)
+                if (auto* effect = ref.Get()) reached.push_back(effect);
+    // A finisher ends the others, whatever their place in the list: once it is reached, only the
+    // finishers start, after every effect of this controller has stopped.
+    const bool finishing = std::any_of(reached.begin(), reached.end(), [](auto* e) { return e->IsFinisher; });
+    for (auto* effect : reached) {
+        if (finishing && !effect->IsFinisher) continue;
+        if (effect->IsFinisher) {
+            StopAllEffects();
+            DisallowCombo(effect->EffectDuration);
         }
+        effect->StartEffect(info);
     }
 }
 
 void SpecialWeaponComboController::StopAllEffects() {
+    // Only running effects: stopping one that does not run would only put back its old values.
     for (auto& trigger : comboEffectTriggers)
         for (auto& ref : trigger.ComboEffects)
-            if (auto* effect = ref.Get()) effect->StopEffect();
+            if (auto* effect = ref.Get(); effect && effect->IsActive()) effect->StopEffect();
 }
 
 }  // namespace game::character::combos

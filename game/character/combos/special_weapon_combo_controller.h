@@ -2,9 +2,10 @@
 // SpecialWeaponComboController: listens to one combo of the scene's ComboManager (the weapon combo
 // of its linked weapon, or the overall one) and starts its effects when the multiplier reaches
 // their thresholds: every trigger at or below the multiplier, in list order, each effect in order.
-// A finisher first stops this controller's effects and locks its combos for the finisher's
-// duration; when the lock ends the manager's weapon combo starts afresh. The player's death and a
-// vehicle entry or exit stop every effect.
+// A finisher, wherever it is listed, first stops this controller's running effects and locks its
+// combos for the finisher's duration; the others reached with it do not start. When the lock ends
+// the manager's weapon combo starts afresh. Kills with another weapon leave a weapon's controller
+// (and the meter) alone. The player's death and a vehicle entry or exit stop every running effect.
 //
 // A weapon-dependent controller without a weapon (none set, none on its object) stays locked.
 

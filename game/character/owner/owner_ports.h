@@ -1,8 +1,9 @@
 #pragma once
 // The calls that the player's owner and its death sequence make to folders above the character or
-// beside it that are not built yet: the vehicle entry, the body set-up, the transforming robot, the
-// weapons, the city's factions and enemies, the quests. Each owning folder fills its entries when
-// the game starts; an empty entry does what its comment says.
+// beside it: the vehicle entry, the body set-up, the transforming robot, the weapons, the city's
+// factions and enemies, the quests. Each owning folder fills its entries when the game starts (the
+// game's content: the hero's owner fills the set-up and the weapons' set-up, the factions service
+// the city's, the combat the rest of the weapons'); an empty entry does what its comment says.
 //
 // Process state: a fresh game in the same process starts with empty ports.
 

@@ -81,7 +81,11 @@ void PlayerDieManager::OnPlayerDie() {
     auto& ports = owner::Ports();
     if (ports.HideVehicleButtons) ports.HideVehicleButtons();
     if (ports.ForgivePlayerByPolice) ports.ForgivePlayerByPolice();
-    StartRoutine(DeathRoutine());
+    // The cause is that of this death: a later one (after the respawn) must not change it.
+    auto* player = ThePlayer();
+    const DethType cause = CauseOf(player ? player->LastDamageType : DamageType::Instant, dieInCar);
+    dieInCar = false;
+    StartRoutine(DeathRoutine(cause));
 }
 
 DethType PlayerDieManager::CauseOf(DamageType lastDamageType, bool inCar) {

@@ -99,14 +99,19 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    engine::Routine DeathRoutine();
+    /// One sequence; `cause` is how the player died, taken at the death.
+    engine::Routine DeathRoutine(DethType cause);
     player::Player* ThePlayer() const;
     void TakeFee(int fee);
     void OfferVideo(int fee);
 
     bool deadEventTriggered = false;
     int lastFee = 0;
-    engine::Ref<engine::Animator> rememberedPanel;
+    /// The panel that was open before the last sequence opened the death panel: a sequence that
+    /// starts while the death panel still shows reopens that one.
+    engine::Ref<engine::Animator> panelBeforeDeath;
+    /// Counts the sequences; only the newest one fades back and reopens its panel.
+    int sequences = 0;
 };
 
 }  // namespace game::character::owner

@@ -34,9 +34,15 @@ float Alpha(const engine::Image* image) { return image ? image->Color().w : 0; }
 
 }  // namespace
 
-engine::Routine PlayerDieManager::DeathRoutine() {
+engine::Routine PlayerDieManager::DeathRoutine(DethType cause) {
+    const int sequence = ++sequences;
     auto* menu = Links.MenuManager.Get();
-    rememberedPanel = engine::Ref<engine::Animator>(menu ? menu->GetCurrentPanel() : nullptr);
+    engine::Ref<engine::Animator> rememberedPanel(menu ? menu->GetCurrentPanel() : nullptr);
+    // Dead again while the last sequence still shows the death panel: go back to what it found.
+    if (rememberedPanel && rememberedPanel.Get() == Links.DeadPanel.Get())
+        rememberedPanel = panelBeforeDeath;
+    else
+        panelBeforeDeath = rememberedPanel;
     if (menu && Links.DeadPanel) menu->OpenPanel(*Links.DeadPanel);
 
     // To black.
@@ -66,23 +72,23 @@ engine::Routine PlayerDieManager::DeathRoutine() {
     }
     deadEventTriggered = false;
 
-    // Back from black.
-    while (Links.BlackScreen && Alpha(Links.BlackScreen.Get()) > 0) {
+    // Back from black, unless a newer sequence has taken the screen over meanwhile.
+    while (sequence == sequences && Links.BlackScreen && Alpha(Links.BlackScreen.Get()) > 0) {
         // Drawing clamps the alpha anyway; kept at 0 so the veil reads as clear.
         Links.BlackScreen->SetColor(
             engine::Vec4(0, 0, 0, std::max(0.0f, Alpha(Links.BlackScreen.Get()) - 2 * FadeSpeed)));
         co_await engine::EndOfFrame{};
     }
-    if (menu && rememberedPanel) menu->OpenPanel(*rememberedPanel);
-    // A scene without on-screen controls (a test) has no page to show.
-    if (controls::ControlsPanelManager::InstanceOrNull())
-        controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
-    // A death after the respawn, while the message still showed, started nothing: take it up now.
-    if (auto* player = ThePlayer(); player && player->IsDead() && !deadEventTriggered) OnPlayerDie();
+    if (sequence == sequences) {
+        if (menu && rememberedPanel) menu->OpenPanel(*rememberedPanel);
+        // A scene without on-screen controls (a test) has no page to show.
+        if (controls::ControlsPanelManager::InstanceOrNull())
+            controls::Controls::SetControlsSubPanel(controls::ControlsType::Character, 0);
+        // A death after the respawn, while the message still showed, started nothing: take it up now.
+        if (auto* player = ThePlayer(); player && player->IsDead() && !deadEventTriggered) OnPlayerDie();
+    }
 
     co_await engine::Seconds(DeadEventDelay);
-    const DethType cause = CauseOf(ThePlayer() ? ThePlayer()->LastDamageType : damage::DamageType::Instant, dieInCar);
-    dieInCar = false;
     if (owner::Ports().PlayerDeadEvent) owner::Ports().PlayerDeadEvent(cause);
 }
 

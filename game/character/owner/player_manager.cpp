@@ -16,6 +16,7 @@
 #include "game/character/player/player.h"
 #include "game/character/ragdoll/ragdoll_status.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
+#include "game/character/setup/player_setuper.h"
 #include "game/core/objects/registered_instance.h"
 
 namespace game::character::owner {
@@ -74,8 +75,8 @@ void PlayerManager::SetDefualtPlayer() {
     }
     if (auto* ragdoll = playerRagdollInstance.Get()) ragdoll->SetActive(false);
 
-    defaultHelper = engine::Ref<PlayerInitializer>(body.Get<PlayerInitializer>());
-    if (auto* helper = defaultHelper.Get()) helper->Initialaize();
+    defaultHelper = engine::Ref<setup::PlayerSetuperHelper>(body.Get<setup::PlayerSetuperHelper>());
+    if (auto* initializer = InitializerOf(body)) initializer->Initialaize();
     if (auto* director = camera::CameraManager::Instance()) defaulCameraMode = director->ActivateModeOnStart;
 }
 
@@ -105,7 +106,9 @@ engine::SceneObject* PlayerManager::PlayerRagdoll() {
 damage::HitEntity* PlayerManager::PlayerAsTarget() const {
     auto* player = Player.Get();
     const auto& ports = Ports();
-    if (ports.InVehicle && ports.InVehicle()) return ports.VehicleDriver ? ports.VehicleDriver() : nullptr;
+    // At the wheel enemies aim at the driver's hit-box; with none, at the body.
+    if (ports.InVehicle && ports.InVehicle() && ports.VehicleDriver)
+        if (auto* driver = ports.VehicleDriver()) return driver;
     if (auto* ragdoll = player ? player->CurrentRagdoll() : nullptr)
         if (auto* status = ragdoll->GetInChildren<ragdoll::RagdollStatus>(true)) return status;
     return player;
@@ -151,7 +154,15 @@ bool PlayerManager::OnPlayerSignline(const damage::HitEntity& target, float maxD
                              engine::QueryTriggers::Ignore);
 }
 
-PlayerInitializer* PlayerManager::GetDefaultHelper() {
+PlayerInitializer* PlayerManager::InitializerOf(engine::SceneObject& body) {
+    auto* helper = body.Get<setup::PlayerSetuperHelper>();
+    if (!helper) return body.Get<PlayerInitializer>();
+    if (!helper->Initializer)
+        if (auto* own = body.Get<PlayerInitializer>()) helper->Initializer = engine::Ref<engine::Component>(*own);
+    return dynamic_cast<PlayerInitializer*>(helper->Initializer.Get());
+}
+
+setup::PlayerSetuperHelper* PlayerManager::GetDefaultHelper() {
     if (!defaultHelper) SetDefualtPlayer();
     return defaultHelper.Get();
 }

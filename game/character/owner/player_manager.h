@@ -29,6 +29,10 @@ namespace game::character::player {
 class Player;
 }
 
+namespace game::character::setup {
+class PlayerSetuperHelper;
+}
+
 namespace game::character::owner {
 
 class PlayerInitializer;
@@ -68,7 +72,10 @@ public:
     bool OnPlayerSignline(const damage::HitEntity& target) const;
     /// Between the aim points of both, no farther than `maxDistance`.
     bool OnPlayerSignline(const damage::HitEntity& target, float maxDistance) const;
-    PlayerInitializer* GetDefaultHelper();
+    /// The default body's set-up record (its parts, abilities and camera settings).
+    setup::PlayerSetuperHelper* GetDefaultHelper();
+    /// The initializer that a body's set-up record names (found on the body when unset), or nullptr.
+    static PlayerInitializer* InitializerOf(engine::SceneObject& body);
 
     /// Makes a substitute body from `newPlayerPrefab` where the active one stands.
     void SwitchPlayer(const engine::Template& newPlayerPrefab);
@@ -91,7 +98,7 @@ private:
     engine::Ref<engine::Component> defaultStuffHelper;
     engine::Ref<engine::Component> defaultRagdollStuffHelper;
     engine::Ref<engine::SceneObject> defaultPlayerInstance;
-    engine::Ref<PlayerInitializer> defaultHelper;
+    engine::Ref<setup::PlayerSetuperHelper> defaultHelper;
     engine::Ref<engine::SceneObject> defaultRagdollInstance;
     engine::Ref<camera::CameraMode> defaulCameraMode;
     engine::Ref<engine::SceneObject> currPlayerInstance;

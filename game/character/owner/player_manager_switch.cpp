@@ -11,6 +11,7 @@
 #include "game/character/owner/player_initializer.h"
 #include "game/character/owner/player_manager.h"
 #include "game/character/player/player.h"
+#include "game/character/setup/player_setuper.h"
 
 namespace game::character::owner {
 
@@ -28,7 +29,7 @@ void PlayerManager::SetUpActiveBody(engine::SceneObject& defaultBody) {
     if (!body) return;
     if (ports.SetUpManagers) ports.SetUpManagers(*body);
     if (ports.SetUpUI) ports.SetUpUI(*body, defaultBody);
-    if (auto* initializer = body->Get<PlayerInitializer>()) initializer->Initialaize();
+    if (auto* initializer = InitializerOf(*body)) initializer->Initialaize();
 }
 
 void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
@@ -63,14 +64,14 @@ void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
     engine::SceneObject* defaultBody = defaultPlayerInstance.Get();
     SetUpActiveBody(defaultBody ? *defaultBody : body);
 
-    auto* initializer = body.Get<PlayerInitializer>();
+    auto* helper = body.Get<setup::PlayerSetuperHelper>();
     if (auto* director = camera::CameraManager::Instance()) {
         auto* start = director->ActivateModeOnStart.Get();
-        if (initializer && (!start || start->Type() != initializer->CameraModeType))
+        if (helper && (!start || start->Type() != helper->CameraModeType))
             director->ActivateModeOnStart =
-                engine::Ref<camera::CameraMode>(director->GetCameraModeByType(initializer->CameraModeType));
+                engine::Ref<camera::CameraMode>(director->GetCameraModeByType(helper->CameraModeType));
         if (auto* collision = camera::CameraCollision::Instance())
-            collision->SetCollisionConfig(initializer ? initializer->CollisionConfigName : "Default");
+            collision->SetCollisionConfig(helper ? helper->CollisionConfigName : "Default");
         director->ResetCameraMode();
     }
     if (Ports().RefreshQwestArrow) Ports().RefreshQwestArrow();

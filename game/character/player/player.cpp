@@ -108,6 +108,8 @@ void Player::UpdateStats(bool resetCurrent) {
     Defence.SetValue(damage::DamageType::Energy, stats.GetPlayerStat(StatsList::EnergyDefence));
     Defence.SetValue(damage::DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
     Defence.SetValue(damage::DamageType::MeleeHit, stats.GetPlayerStat(StatsList::MeleeHitDefence));
+    statsDefence = Defence;
+    statsDefenceSet = true;
     stats.UpdateStats(resetCurrent);
     if (auto* motor = Motor()) motor->UpdatePlayerStats();
 }

@@ -130,6 +130,9 @@ public:
     // Set-up.
     void Initialization(bool setUpHealth) override;
     void UpdateStats(bool resetCurrent);
+    /// The defence table as the stats last set it (none before the first UpdateStats): what a
+    /// passing defence buff returns to, so an upgrade bought meanwhile stays.
+    const damage::Defence* StatsDefence() const { return statsDefenceSet ? &statsDefence : nullptr; }
     void UpdateOnFallImpact();
 
     // Services.
@@ -197,6 +200,8 @@ protected:
     void OnContactBegin(const engine::Contact& contact) override;
 
 private:
+    damage::Defence statsDefence;
+    bool statsDefenceSet = false;
     // player_step.cpp
     void ReadInputs();
     void MoveToCarFunction(engine::Vec2 moveInput);

@@ -18,7 +18,8 @@ Vec3 DontGoThroughThings::BodyPosition() const {
     return myRigidbody ? myRigidbody->Owner().Position() : Owner().Position();
 }
 
-void DontGoThroughThings::SetPrevPostion() { previousPosition = Owner().Position(); }
+// The steps measure from the body's position raised by the offset: so does a teleport.
+void DontGoThroughThings::SetPrevPostion() { previousPosition = Owner().Position() + offset; }
 
 void DontGoThroughThings::SetPrevPostion(Vec3 newPosition) { previousPosition = newPosition; }
 

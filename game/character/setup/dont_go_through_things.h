@@ -37,6 +37,8 @@ public:
     void SetPrevPostion();
     void SetPrevPostion(engine::Vec3 newPosition);
     float MinimumExtent() const { return minimumExtent; }
+    /// Where the next step measures from: the body's position raised by the offset.
+    engine::Vec3 PreviousPosition() const { return previousPosition; }
 
 private:
     void OnStart() override;

@@ -54,7 +54,9 @@ void MyCustomIK::Limb::Initialialization(SceneObject& owner) {
 
 void MyCustomIK::Limb::CalculateIK(SceneObject& owner) {
     if (!target) {
+        // A target given again later is measured afresh at its first solve.
         targetRelativeStartPosition = Vec3(0);
+        targetTaken = false;
         return;
     }
     if (!upperArm || !forearm || !hand || !elbowTarget || !parentForAxis) return;

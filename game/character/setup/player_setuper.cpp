@@ -17,6 +17,7 @@
 #include "game/interface/displays/stat_bar.h"
 #include "game/interface/map/mini_map.h"
 #include "game/interface/panels/ui_game.h"
+#include "game/weapons/core/weapon_controller.h"
 
 namespace game::character::setup {
 
@@ -57,6 +58,13 @@ template <class T>
 engine::Ref<T> RefOf(T* found) {
     return found ? engine::Ref<T>(*found) : engine::Ref<T>();
 }
+
+/// The body's weapon holder: the one its record names, else the player's own.
+weapons::WeaponController* HolderOf(PlayerSetuperHelper& helper) {
+    if (auto* named = dynamic_cast<weapons::WeaponController*>(helper.WeaponController.Get())) return named;
+    auto* body = helper.PlayerScript.Get();
+    return body ? dynamic_cast<weapons::WeaponController*>(body->WeaponController()) : nullptr;
+}
 }  // namespace
 
 const std::vector<ControlsType>& PlayerSetuper::allControlsPanels() {
@@ -66,7 +74,8 @@ const std::vector<ControlsType>& PlayerSetuper::allControlsPanels() {
 }
 
 void PlayerSetuper::SetUpManagers(PlayerSetuperHelper& helper, SceneObject* interfaceRoot) {
-    InterfaceRoot(interfaceRoot);
+    // The interface root's upgrade panels go to the upgrade manager once progression has one.
+    [[maybe_unused]] SceneObject* root = InterfaceRoot(interfaceRoot);
     SceneObject& body = helper.Owner();
     if (auto* director = camera::CameraManager::Instance()) director->SetCameraTarget(&body);
     if (auto* map = interface::MiniMap::Instance()) map->Target = engine::Ref<SceneObject>(body);
@@ -78,6 +87,12 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper& newHelper, PlayerSetuperHelper&
     const std::size_t n = newHelper.TransformationControlsPanels.size();
     auto* newMotor = newHelper.AnimationController.Get();
     auto* defaultMotor = defaultHelper.AnimationController.Get();
+    auto* newHolder = HolderOf(newHelper);
+    auto* defaultHolder = HolderOf(defaultHelper);
+    if (newHolder && defaultHolder && newHolder != defaultHolder) {
+        newHolder->AmmoText = defaultHolder->AmmoText;
+        newHolder->WeaponImage = defaultHolder->WeaponImage;
+    }
     if (newMotor && defaultMotor) {
         newMotor->SprintButton = defaultMotor->SprintButton;
         newMotor->ShootRopeButtons = defaultMotor->ShootRopeButtons;
@@ -177,6 +192,9 @@ void PlayerSetuper::BindStatDisplays(player::Player& player, SceneObject* interf
 void PlayerSetuperHelper::OnCreate() {
     if (!PlayerScript) PlayerScript = RefOf(Get<player::Player>());
     if (!AnimationController) AnimationController = RefOf(Get<motor::AnimationController>());
+    if (!WeaponController)
+        if (auto* body = PlayerScript.Get())
+            WeaponController = RefOf(dynamic_cast<engine::Component*>(body->WeaponController()));
 }
 
 void PlayerSetuperHelper::OnStart() {

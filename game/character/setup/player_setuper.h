@@ -35,10 +35,10 @@ namespace game::character::setup {
 class PlayerSetuperHelper final : public engine::Component {
 public:
     engine::Ref<player::Player> PlayerScript;
-    /// The body's weapon holder component.
+    /// The body's weapon holder component (the player's own when unset).
     engine::Ref<engine::Component> WeaponController;
     engine::Ref<motor::AnimationController> AnimationController;
-    /// The player owner's initializer of this body.
+    /// The player owner's initializer of this body (found on the body when unset).
     engine::Ref<engine::Component> Initializer;
     camera::Modes::Type CameraModeType = camera::Modes::Type::ThirdPerson;
     std::string CollisionConfigName = "Default";

@@ -28,9 +28,10 @@ void ShootinIKHandler::OnIk(int) {
 }
 
 void IKPointOnGun::OnEnable() {
+    // The handler of the body that holds the gun: a gun in another body's hand leaves the
+    // player's hand alone.
     if (!IKHandler)
-        if (auto* found = TheWorld().FindComponent<ShootinIKHandler>())
-            IKHandler = engine::Ref<ShootinIKHandler>(*found);
+        if (auto* found = GetInParent<ShootinIKHandler>()) IKHandler = engine::Ref<ShootinIKHandler>(*found);
     if (!IKHandler) return;
     IKHandler->DoIKAnimation = true;
     LeftHandTargetOnPlayer = IKHandler->leftIKHandTarget;

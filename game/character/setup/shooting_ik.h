@@ -1,9 +1,9 @@
 #pragma once
 // The left hand on a two-handed gun. ShootinIKHandler (on the body with the animator) puts the
 // left hand on its target and the elbow toward its hint in the animator's IK pass, while the motor
-// aims and the gun asks for it. IKPointOnGun (on a gun's model) asks for it while the gun is
-// enabled and carries the body's target to its own grip point every frame (and the hint to the
-// gun's hint, when both are given).
+// aims and the gun asks for it. IKPointOnGun (on a gun's grip point) asks the handler of the body
+// that holds it while the gun is enabled and carries the body's target to its own grip point every frame (and the hint
+// to the gun's hint, when both are given).
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"

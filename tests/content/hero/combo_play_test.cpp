@@ -12,10 +12,16 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/character/combos/combo_manager.h"
+#include "game/character/combos/combo_ports.h"
+#include "game/character/combos/special_weapon_combo_controller.h"
 #include "game/character/motor/animation_controller.h"
+#include "game/character/owner/owner_ports.h"
+#include "game/character/owner/player_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/setup/player_setuper.h"
 #include "game/interface/displays/stat_bar.h"
+#include "game/weapons/core/weapon.h"
+#include "game/weapons/core/weapon_controller.h"
 #include "play/playtest.h"
 
 namespace {
@@ -113,6 +119,33 @@ TEST_F(ComboPlay, TheBarsFollowTheHeroAndPracticeKillsShowTheComboAndItsBuffs) {
     EXPECT_EQ(World().Find("PracticeDummy5"), nullptr) << "cleared away";
     EXPECT_FALSE(player->RDCollInvul());
     EXPECT_EQ(motor->SpeedMults(), baseSpeed);
+
+    // The game fills what the owner and the combos ask of the city, the vehicles and the outfits.
+    EXPECT_TRUE(game::character::owner::Ports().ForgivePlayerByPolice);
+    EXPECT_TRUE(game::character::owner::Ports().ReturnToPoolAllEnemiesAroundPoint);
+    EXPECT_TRUE(game::character::combos::Ports().IsVehicle);
+    auto* owner = game::character::owner::PlayerManager::Instance();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_NE(owner->CurrentStuffHelper.Get(), nullptr) << "the hero's outfit anchors";
+    EXPECT_EQ(owner->DefaultStuffHelper(), owner->CurrentStuffHelper.Get());
+
+    // Kills with the bat in hand count with the bat, and the bat's own combo hits harder from x2.
+    auto* holder = hero->Get<game::weapons::WeaponController>();
+    ASSERT_NE(holder, nullptr);
+    holder->ChooseSlot(1);
+    Seconds(0.5);
+    auto* bat = holder->CurrentWeapon();
+    ASSERT_NE(bat, nullptr);
+    ASSERT_EQ(bat->WeaponNameInList, game::weapons::WeaponNameList::Bat);
+    ASSERT_NE(bat->Get<game::character::combos::SpecialWeaponComboController>(), nullptr) << "the bat has no combo";
+    const float batDamage = bat->Damage;
+    PracticeKill();
+    PracticeKill();
+    EXPECT_EQ(manager->WeaponComboInfo().WeaponNameInList, game::weapons::WeaponNameList::Bat);
+    EXPECT_EQ(manager->WeaponComboInfo().ComboMultiplier, 2);
+    EXPECT_GT(bat->Damage, batDamage) << "x2 with the bat: its damage burst";
+    EXPECT_TRUE(Ui("ComboPanel").ActiveInHierarchy()) << "the other weapons' combos turned the meter off";
+    SavePicture("combo-bat");
 
     // The hero's body transforms into nothing: the get-in and get-out buttons show, the
     // transformation buttons hide.

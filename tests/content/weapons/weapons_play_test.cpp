@@ -17,8 +17,8 @@
 #include "engine/ui/draw/image.h"
 #include "engine/ui/text/text.h"
 #include "game/character/damage/hit_entity.h"
+#include "game/character/setup/shooting_ik.h"
 #include "game/weapons/aim/target_manager.h"
-#include "game/weapons/core/left_hand_grip.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_table.h"
 #include "play/playtest.h"
@@ -177,9 +177,9 @@ TEST_F(WeaponsPlay, TheCrosshairTurnsRedOnAnEnemyAndAutoAimSwitchedOffStaysOff) 
     Seconds(0.8);
     SavePicture("weapons-rifle-firing");
     // The left hand holds the rifle's fore end.
-    auto* grip = hero->Get<game::weapons::LeftHandOnGrip>();
+    auto* grip = hero->Get<game::character::setup::ShootinIKHandler>();
     ASSERT_NE(grip, nullptr);
-    EXPECT_FLOAT_EQ(grip->Weight(), 1.0f);
+    EXPECT_TRUE(grip->DoIKAnimation) << "the rifle's grip point did not ask for the left hand";
     engine::SceneObject* point = FindNamed(holder->CurrentWeapon()->Owner(), "IKPointOnGun");
     engine::SceneObject* hand = hero->Find("metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L");
     ASSERT_TRUE(point && hand);

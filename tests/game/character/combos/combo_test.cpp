@@ -1,6 +1,7 @@
 // The kill combos on the hero's real body: counting kills in the window, the meter, the
 // controllers' thresholds and finisher, and each effect's start and stop.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/particle_system.h"
@@ -32,6 +33,7 @@ using game::character::damage::HitEntity;
 using game::character::damage::WeaponNameList;
 using hero_test::HeroWorld;
 
+/// The test weapon's item: 3 (a knife, though the controllers only compare the number).
 constexpr auto Pistol = static_cast<WeaponNameList>(3);
 
 /// A weapon for the combo controllers: item 3, with two melee swings.
@@ -157,6 +159,7 @@ TEST_F(ComboTest, TheMeterShowsTheComboAndDrainsWithTheWindow) {
     held = WeaponNameList::Fists;
     Frames(1);
     Kill();
+    EXPECT_EQ(manager->ComboMeterText->Content(), "X1 COMBO with Fists") << "the first kill after a quiet frame";
     Frames(1);
     Kill();
     Frames(1);
@@ -178,14 +181,22 @@ TEST_F(ComboTest, AFinisherEndsTheOtherEffectsLocksAndTheNextComboStartsFresh) {
     auto& finisher = OnController<combos::EnrageCombo>(controller, 5);
     finisher.IsFinisher = true;
     finisher.EffectDuration = 2;
+    // Listed first, as the hero's weapons have it: it still ends the others.
+    std::rotate(controller.comboEffectTriggers.begin(), controller.comboEffectTriggers.end() - 1,
+                controller.comboEffectTriggers.end());
+    // Another weapon's controller beside it must leave this one's meter alone.
+    auto& fistsObject = world.CreateObject("FistsController");
+    fistsObject.Add<TestWeapon>().Id = WeaponNameList::Fists;
+    fistsObject.Add<combos::SpecialWeaponComboController>();
     Frames(1);
     for (int i = 0; i < 4; ++i) Kill();
+    EXPECT_TRUE(manager->ComboPanel->ActiveSelf()) << "another weapon's controller turned the meter off";
     EXPECT_TRUE(damage.IsActive());
     EXPECT_EQ(damage.CurrStacks(), 3);
     EXPECT_FLOAT_EQ(weaponObject->damage, 13);
     EXPECT_FLOAT_EQ(weaponObject->swings[1], 7.8f);
 
-    // Fifth kill: the damage effect runs first (it is listed first), then the finisher stops it.
+    // Fifth kill: the finisher stops the damage effect, which does not start again.
     Kill();
     EXPECT_FALSE(damage.IsActive());
     EXPECT_FLOAT_EQ(weaponObject->damage, 10);
@@ -203,13 +214,27 @@ TEST_F(ComboTest, AFinisherEndsTheOtherEffectsLocksAndTheNextComboStartsFresh) {
     EXPECT_TRUE(damage.IsActive());
     EXPECT_EQ(damage.CurrStacks(), 1);
 
-    // Another weapon's kills turn the meter off and start nothing.
+    // Another weapon's kills start nothing here.
     damage.StopEffect();
     held = WeaponNameList::Fists;
     Kill();
     Kill();
     EXPECT_FALSE(damage.IsActive());
-    EXPECT_FALSE(manager->ComboPanel->ActiveSelf());
+}
+
+TEST_F(ComboTest, TheFirstBodysCombosGatherUnderTheManagerAndASecondBodysRemoveThemselves) {
+    auto& first = world.CreateObject("HeroCombos");
+    first.Add<combos::CombosPlaceholder>();
+    Frames(1);
+    EXPECT_EQ(first.Parent(), &manager->Owner());
+    // A substitute body built like the hero brings its own.
+    auto& second = world.CreateObject("SubstituteCombos");
+    second.Add<combos::CombosPlaceholder>();
+    second.AddChild("OverallCombo").Add<combos::SpecialWeaponComboController>().WeaponDependent = false;
+    Frames(2);
+    EXPECT_EQ(manager->Owner().GetAllInChildren<combos::SpecialWeaponComboController>(true).size(), 0u)
+        << "a second overall controller outlives its body";
+    EXPECT_EQ(manager->Owner().GetAllInChildren<combos::CombosPlaceholder>(true).size(), 1u);
 }
 
 TEST_F(ComboTest, AWeaponControllerWithoutAWeaponStaysLocked) {
@@ -246,6 +271,22 @@ TEST_F(ComboTest, TheSpeedBurstStacksAndStopsAtTheSpeedsOfTheLatestUpgrade) {
     speed.StopEffect();
     EXPECT_EQ(motor->SpeedMults(), upgraded);
     EXPECT_FLOAT_EQ(motor->AirSpeed(), air);
+
+    // A weapon's burst running beside the overall one: the two multiply, and the end of one
+    // leaves the other's share.
+    auto& weaponController = Controller(true);
+    auto& weaponSpeed = OnController<combos::SpeedBurstCombo>(weaponController, 1);
+    weaponSpeed.SpeedPercentPerStack = 50;
+    Frames(1);
+    Kill();
+    ASSERT_TRUE(speed.IsActive());
+    ASSERT_TRUE(weaponSpeed.IsActive());
+    EXPECT_FLOAT_EQ(motor->AirSpeed(), air * 1.1f * 1.5f);
+    speed.StopEffect();
+    EXPECT_FLOAT_EQ(motor->AirSpeed(), air * 1.5f) << "the overall burst's end wiped the weapon's";
+    EXPECT_FLOAT_EQ(motor->SpeedMults().x, upgraded.x * 1.5f);
+    weaponSpeed.StopEffect();
+    EXPECT_EQ(motor->SpeedMults(), upgraded);
 }
 
 TEST_F(ComboTest, KnockDownProtectionGivesBackExactlyTheCountsItTook) {
@@ -297,6 +338,15 @@ TEST_F(ComboTest, HealthExperienceAndDefenceEffects) {
     EXPECT_NEAR(player->Defence.GetValue(DamageType::Bullet), bullet + 0.2f, 1e-5f);
     defence.StopEffect();
     EXPECT_FLOAT_EQ(player->Defence.GetValue(DamageType::Bullet), bullet);
+    // A defence upgrade bought while the burst runs stays after it.
+    Kill();
+    ASSERT_TRUE(defence.IsActive());
+    game::character::stats::StatsManager::SaveStat(game::character::stats::StatsList::BulletsDefence, 3);
+    player->UpdateStats(false);
+    const float upgraded = player->Defence.GetValue(DamageType::Bullet);
+    ASSERT_GT(upgraded, bullet);
+    defence.StopEffect();
+    EXPECT_FLOAT_EQ(player->Defence.GetValue(DamageType::Bullet), upgraded) << "the upgrade was undone";
 
     // At x20 the health share is capped at half, and the sum may pass the maximum.
     combos::ComboInfo big;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/draw/image.h"
@@ -17,6 +18,7 @@
 #include "game/character/ragdoll/ragdoll_status.h"
 #include "game/character/ragdoll/ragdoll_wake_uper.h"
 #include "game/character/stats/stats_manager.h"
+#include "game/core/flow/menu_panel_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/interface/panels/universal_yes_no_panel.h"
 #include "tests/game/character/motor/hero_fixture.h"
@@ -197,7 +199,10 @@ TEST_F(OwnerWorld, ADeathDuringTheMessageStartsNothingThenIsTakenUpOnceThePanelI
     offer->NoClick();
     // Dead again while the line is typed: no second sequence now.
     Seconds(0.3f);
+    // At the wheel this time: the report must say so, though the first sequence reports later.
+    game::character::owner::Ports().InVehicle = [] { return true; };
     player->OnHit(DamageType::Bullet, nullptr, 5000, Vec3(0), Vec3(0), 0);
+    game::character::owner::Ports().InVehicle = nullptr;
     ASSERT_TRUE(player->IsDead());
     EXPECT_EQ(died, 1) << "a second sequence started during the first";
     // Once the first has faded back, the second death gets its own sequence and its respawn.
@@ -207,6 +212,32 @@ TEST_F(OwnerWorld, ADeathDuringTheMessageStartsNothingThenIsTakenUpOnceThePanelI
     offer->NoClick();
     UntilSequenceEnds();
     EXPECT_FALSE(player->IsDead());
+    // Each sequence reports the cause of its own death.
+    EXPECT_EQ(causes, (std::vector<DethType>{DethType::Falling, DethType::CarAccident}));
+}
+
+TEST_F(OwnerWorld, ADeathWhileTheScreenClearsGivesTheGamePanelBackAtTheEnd) {
+    auto& canvas = world.CreateObject("Canvas");
+    auto& menu = canvas.Add<game::core::MenuPanelManager>();
+    auto& game = canvas.AddChild("Game").Add<engine::Animator>();
+    auto& dead = canvas.AddChild("DeadPanel").Add<engine::Animator>();
+    deaths->Links.MenuManager = engine::Ref<game::core::MenuPanelManager>(menu);
+    deaths->Links.DeadPanel = engine::Ref<engine::Animator>(dead);
+    menu.OpenPanel(game);
+    Frames(1);
+    player->OnHit(DamageType::Collision, nullptr, 5000, Vec3(0), Vec3(0), 0);
+    UntilRespawned();
+    offer->NoClick();
+    // The message is gone and the veil is clearing: the next death starts a sequence at once.
+    for (int i = 0; i < 1000 && deaths->DeadEventTriggered(); ++i) Frames(1);
+    ASSERT_GT(black->Color().w, 0.0f);
+    player->OnHit(DamageType::Bullet, nullptr, 5000, Vec3(0), Vec3(0), 0);
+    EXPECT_EQ(died, 2);
+    UntilRespawned();
+    offer->NoClick();
+    UntilSequenceEnds();
+    EXPECT_EQ(menu.GetCurrentPanel(), &game) << "the game panel never came back";
+    EXPECT_EQ(causes, (std::vector<DethType>{DethType::Falling, DethType::Shooting}));
 }
 
 TEST_F(OwnerWorld, DyingAtTheWheelIsACarAccidentWhateverTheHit) {
@@ -279,6 +310,10 @@ TEST_F(OwnerWorld, EnemiesAimAtTheSeatTheRagdollOrTheBodyAndWallsBlockTheView) {
     owner.InVehicle = [] { return true; };
     owner.VehicleDriver = [&seat]() -> HitEntity* { return &seat; };
     EXPECT_EQ(manager->PlayerAsTarget(), &seat);
+    owner.VehicleDriver = [] { return static_cast<HitEntity*>(nullptr); };
+    EXPECT_NE(manager->PlayerAsTarget(), nullptr) << "a vehicle without a driver's hit-box hid the player";
+    owner.VehicleDriver = nullptr;
+    EXPECT_NE(manager->PlayerAsTarget(), nullptr);
     owner.InVehicle = nullptr;
     player->ResetRagdoll();
     ASSERT_TRUE(body->ActiveSelf());

@@ -8,12 +8,16 @@
 #include "engine/math/rotation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/draw/image.h"
+#include "engine/ui/text/text.h"
 #include "game/character/setup/cloth_components.h"
 #include "game/character/setup/dont_go_through_things.h"
 #include "game/character/setup/my_custom_ik.h"
 #include "game/character/setup/player_setuper.h"
 #include "game/character/setup/real_fixed_joint.h"
 #include "game/character/setup/stuff_helper.h"
+#include "game/controls/panels/controls_type.h"
+#include "game/weapons/core/weapon_controller.h"
 #include "tests/game/character/motor/hero_fixture.h"
 
 namespace setup_test {
@@ -104,7 +108,8 @@ TEST_F(SetupTest, AFastFallIsStoppedBeforeAThinRoofAndTheGroundIsLeftAlone) {
     roof.SetPosition(Vec3(30, 20, 0));
     roof.Add<engine::BoxCollider>(Vec3(8, 0.05f, 8));
     body->SetPosition(Vec3(30, 24, 0));
-    guard->SetPrevPostion(Vec3(30, 25, 0));
+    guard->SetPrevPostion();
+    EXPECT_EQ(guard->PreviousPosition(), Vec3(30, 25, 0)) << "a teleport must be measured as the steps measure";
     Frames(1);
     auto* rigidbody = body->Get<engine::Rigidbody>();
     rigidbody->SetVelocity(Vec3(0, -40, 0));
@@ -140,6 +145,38 @@ TEST_F(SetupTest, ASwitchedModelTakesOverTheHandAnchorsAndBecomesTheMotorsModel)
     EXPECT_EQ(hook->LocalPosition(), hookLocal);
     EXPECT_EQ(weapons->Parent(), newHand);
     EXPECT_EQ(leftWeapons->Parent(), made->Find(content::people::LeftHandPath));
+}
+
+TEST_F(SetupTest, ANewBodyTakesTheDefaultHoldersAmmoLabelAndPictureAndTheButtonsFollowItsTransformation) {
+    auto* original = body->Get<setup::PlayerSetuperHelper>();
+    ASSERT_NE(original, nullptr);
+    auto* holder = dynamic_cast<game::weapons::WeaponController*>(original->PlayerScript->WeaponController());
+    ASSERT_NE(holder, nullptr);
+    auto& hud = world.CreateObject("Hud");
+    auto& ammo = hud.AddChild("AmmoText").Add<engine::Text>();
+    auto& picture = hud.AddChild("WeaponImage").Add<engine::Image>();
+    holder->AmmoText = engine::Ref<engine::Text>(ammo);
+    holder->WeaponImage = engine::Ref<engine::Image>(picture);
+    SceneObject* onGround = &hud;
+    for (const char* name : {"Canvas", "Game", "Controls", "Character", "OnGroundControls"})
+        onGround = &onGround->AddChild(name);
+    auto& transformation = onGround->AddChild("Transformation");
+    auto& getIn = onGround->AddChild("GetInButton");
+
+    auto& other = world.CreateObject("Substitute");
+    auto& otherHolder = other.Add<game::weapons::WeaponController>();
+    auto& helper = other.Add<setup::PlayerSetuperHelper>();
+    helper.WeaponController = engine::Ref<engine::Component>(otherHolder);
+    // A body without transformation panels: the get-in button shows, the transformation hides.
+    for (bool transforms : {true, false}) {
+        helper.TransformationControlsPanels.clear();
+        if (transforms) helper.TransformationControlsPanels.push_back(game::controls::ControlsType::Car);
+        setup::PlayerSetuper::SetUpUI(helper, *original, &hud);
+        EXPECT_EQ(otherHolder.AmmoText.Get(), &ammo);
+        EXPECT_EQ(otherHolder.WeaponImage.Get(), &picture);
+        EXPECT_EQ(transformation.ActiveSelf(), transforms);
+        EXPECT_EQ(getIn.ActiveSelf(), !transforms);
+    }
 }
 
 /// Three bones in a row down from `at`, 0.3 m apart, under `parent`.
@@ -190,6 +227,16 @@ TEST_F(SetupTest, ALimbReachesItsTargetAndOutOfReachLiesStraightTowardIt) {
             EXPECT_GT(glm::dot(reach, glm::normalize(offset)), 0.999f) << "straight toward the target";
         }
     }
+
+    // Without a target the arm keeps its pose; a target given again is measured afresh.
+    auto& solved = ik.Limbs[0];
+    solved.target = nullptr;
+    Frames(1);
+    EXPECT_EQ(solved.targetRelativeStartPosition, Vec3(0));
+    target.SetPosition(shoulder + Vec3(0.2f, -0.3f, 0.1f));
+    solved.target = engine::Ref<SceneObject>(target);
+    Frames(1);
+    EXPECT_GT(glm::length(solved.targetRelativeStartPosition), 0.1f) << "the new target was never taken";
 }
 
 TEST_F(SetupTest, TheArmJointGivesTheRootItsRotationBackAlsoWithoutASolution) {
