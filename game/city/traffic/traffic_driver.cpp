@@ -241,7 +241,7 @@ bool TrafficDriver::IsOwnCollider(const engine::Collider& collider) const {
 }
 
 void TrafficDriver::OnTriggerStay(engine::Collider& other) {
-    if (!IsControlled || !drivableVehicle || IsOwnCollider(other)) return;
+    if (!IsControlled || !drivableVehicle || IsOwnCollider(other) || !HoldsThisCar(other)) return;
     if (!engine::Layers::Contains(obstacleMask, other.Owner().Layer())) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;

@@ -7,6 +7,10 @@
 // "TrafficPseudoObstacles"), honks while blocked, and hands its car back once it has left the
 // active sectors unseen.
 //
+// A stop box holds only cars heading its way (within 45 degrees of its forward), so a car turning
+// in a crossing is not held by the boxes of the cross road. The far form steers at a point of its
+// lane 8 m ahead rather than at the lane's far end, so it keeps right after a turn.
+//
 // Two forms. Far from the player the car is kinematic: its wheel colliders are off, the still
 // wheels of its FakeWheels part show, and the driver sets its pose along the lane every physics
 // step and looks ahead with two box queries every 0.1 s. Near the player (and, while the player
@@ -80,6 +84,8 @@ public:
     static constexpr float CameraNearDistance = 15;
     static constexpr float CameraViewDistance = 50;
     static inline int PseudoObstacleLayerNumber = -1;
+    /// The far form steers at the lane this far ahead of the car, metres.
+    static constexpr float LaneAimDistance = 8;
 
     /// Hands the car back when it has left the active sectors unseen (the director's
     /// TrafficVehicleOutOfRange). Empty: the car goes back to its pool.
@@ -145,6 +151,8 @@ private:
     void ProceedEnginePitchSound();
     engine::Routine CalculateSpeedForwardVehicles(float time);
     bool IsOwnCollider(const engine::Collider& collider) const;
+    bool HoldsThisCar(const engine::Collider& collider) const;
+    engine::Vec3 LaneAim(engine::Vec3 position) const;
     engine::SceneObject& Model() const;
     float LineSize() const;
 

@@ -53,6 +53,24 @@ void TrafficDriver::AdvanceRoute(Vec3 position) {
     (Lanes ? *Lanes : RoadLanes{}).CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startPoint, targetPoint);
 }
 
+Vec3 TrafficDriver::LaneAim(Vec3 position) const {
+    // A point of the lane line a little ahead of the car, so that after a turn it takes its lane
+    // at once rather than cutting across the other direction toward the lane's far end.
+    const Vec3 along = Flat(targetPoint - startPoint);
+    const float length = glm::length(along);
+    if (length < 1e-3f) return targetPoint;
+    const Vec3 u = along / length;
+    const float s = std::clamp(glm::dot(Flat(position - startPoint), u), 0.0f, length);
+    const float ahead = std::min(length, s + LaneAimDistance);
+    return startPoint + (targetPoint - startPoint) * (ahead / length);
+}
+
+bool TrafficDriver::HoldsThisCar(const engine::Collider& collider) const {
+    // A stop box holds only the lanes that wait at it: cars heading its way.
+    if (collider.Owner().Layer() != PseudoObstacleLayerNumber || !drivableVehicle) return true;
+    return glm::dot(Flat(collider.Owner().Forward()), Flat(drivableVehicle->Owner().Forward())) > 0.7f;
+}
+
 void TrafficDriver::Klaxon(float dt) {
     if (!roadBlocked) {
         klaxonTimeout = KlaxonTimeoutMin;
@@ -83,8 +101,8 @@ void TrafficDriver::SimpleDriveLogic(float dt) {
     if (roadBlocked) k = 0.2f;
     velocity = glm::mix(velocity, CalcCurrentCruiseVel(), k);
 
-    // Turn toward the target about the car's origin, faster the faster it goes, then drive on.
-    const Vec3 look = Flat(targetPoint - car.Position());
+    // Turn toward the lane about the car's origin, faster the faster it goes, then drive on.
+    const Vec3 look = Flat(LaneAim(car.Position()) - car.Position());
     if (glm::length(look) > 1e-3f) {
         const engine::Quat wanted = engine::LookRotation(glm::normalize(look));
         car.SetRotation(engine::Lerp(car.Rotation(), wanted, velocity / 170));
@@ -234,7 +252,7 @@ bool TrafficDriver::CheckIsRoadFree(Vec3 position1, Vec3 dR, float stopTime, flo
     engine::Collider* nearest = nullptr;
     float nearestDistance = 300;  // squared: within √300 m of the car
     for (int i = 0; i < count; ++i) {
-        if (IsOwnCollider(*found[i])) continue;
+        if (IsOwnCollider(*found[i]) || !HoldsThisCar(*found[i])) continue;
         const Vec3 d = found[i]->Owner().Position() - model;
         const float squared = glm::dot(d, d);
         if (!nearest || squared < nearestDistance) {

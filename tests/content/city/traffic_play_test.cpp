@@ -95,11 +95,20 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
     auto& physics = *World().Service<engine::PhysicsWorld>();
     const engine::LayerMask solids = engine::Layers::Mask({"ComplexStaticObject", "SimpleStaticObject"});
 
-    // 40 s of Old Town: right-hand side, on the road, not in a building; some turn.
+    // Old Town for 20 s and on until the light of 老街 x 茶楼街 turns red: right-hand side, on the
+    // road, not in a building; some turn.
+    engine::SceneObject* junction = World().Find("City/Traffic Lights/老街_茶楼街");
+    ASSERT_NE(junction, nullptr);
+    TrafficLight& light = *junction->FindChild("LightAlongZ")->Get<TrafficLight>();
+    Colour before = light.CurrentColor();
+    bool turnedRed = false;
     std::map<TrafficDriver*, float> startYaw, turned;
     int samples = 0, leftSide = 0, floating = 0, inSolid = 0;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 120 && !(i >= 40 && turnedRed); ++i) {
         Seconds(0.5);
+        const Colour now = light.CurrentColor();
+        turnedRed = before != Colour::Red && now == Colour::Red;
+        before = now;
         for (TrafficDriver* d : Drivers()) {
             auto& car = d->Vehicle()->Owner();
             const Vec3 at = car.Position();
@@ -132,7 +141,7 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
     for (auto& [d, change] : turned) turns += change > 60 ? 1 : 0;
     RecordProperty("samples", samples);
     RecordProperty("cars_that_turned", turns);
-    EXPECT_GT(samples, 400);
+    EXPECT_GT(samples, 200);
     EXPECT_EQ(leftSide, 0) << "mid-link, every car keeps right";
     EXPECT_EQ(floating, 0) << "cars stand on the road";
     EXPECT_EQ(inSolid, 0) << "no car in a building, post or wall";
@@ -145,16 +154,7 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
     }
 
     // Up 老街 to the light at 茶楼街: it waits at red and goes on at green.
-    engine::SceneObject* junction = World().Find("City/Traffic Lights/老街_茶楼街");
-    ASSERT_NE(junction, nullptr);
-    TrafficLight& light = *junction->FindChild("LightAlongZ")->Get<TrafficLight>();
-    Colour before = light.CurrentColor();
-    ASSERT_TRUE(RunUntil(45, [&] {
-        const Colour now = light.CurrentColor();
-        const bool turnedRed = before != Colour::Red && now == Colour::Red;
-        before = now;
-        return turnedRed;
-    })) << "the light turns red";
+    ASSERT_TRUE(turnedRed) << "the light turns red";
     const RoadMapPoint& crossing = Nearest(Vec3(-270, 0, 0));
     const RoadMapPoint& south = Neighbour(crossing, Vec3(0, 0, -1));
     TrafficDriver& waiting = *drivers[0];
