@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/city/node.h"
 #include "game/city/traffic/traffic_light.h"
+#include "game/city/traffic/traffic_lights_generator.h"
 
 namespace {
 
@@ -99,6 +103,37 @@ TEST_F(TrafficLightTest, ALightSwitchedOnLateStaysInStepWithTheClock) {
     EXPECT_EQ(late.CurrentColor(), Colour::Green);
     EXPECT_NEAR(late.CurrentSignalLength(), 3, 1e-4f);
     EXPECT_EQ(Timeline(late, 9, 60), Timeline(early, 9, 60));
+}
+
+TEST_F(TrafficLightTest, TheGeneratorPlacesASetAtEveryCrossingOfTheCarNodes) {
+    const engine::Template triple{"Triple", [](engine::SceneObject& root) { root.Add<TrafficLight>(); }};
+    const engine::Template fourth{"Fourth", [](engine::SceneObject& root) { root.Add<TrafficLight>(); }};
+    auto& generator = world.CreateObject("Generator").Add<game::city::traffic::TrafficLightsGenerator>();
+    EXPECT_THROW(generator.GenerateTrafficLightsPacks(), engine::Error) << "no nodes container";
+    auto& nodes = world.CreateObject("VehicleNodes");
+    std::vector<game::city::Node*> made;
+    for (const auto& [name, x] : {std::pair{"A", 0.0f}, {"B", 20.0f}, {"C", 40.0f}, {"D", 60.0f}, {"E", 80.0f}}) {
+        auto& object = nodes.AddChild(name);
+        object.SetPosition({x, 0, 0});
+        made.push_back(&object.Add<game::city::Node>());
+    }
+    // B links to three (a T), C to four (a crossing), the rest to fewer.
+    auto link = [](game::city::Node* n, std::initializer_list<game::city::Node*> to) {
+        for (auto* t : to) n->NodeLinks.push_back({*t, 0});
+    };
+    link(made[1], {made[0], made[2], made[3]});
+    link(made[2], {made[0], made[1], made[3], made[4]});
+    link(made[3], {made[2]});
+    generator.VehicleNodesContainer = nodes;
+    generator.TripleTrafficLights = &triple;
+    generator.FourthTrafficLights = &fourth;
+    generator.GenerateTrafficLightsPacks();
+    engine::SceneObject* container = world.Find("Traffic Lights");
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->ChildCount(), 2);
+    EXPECT_EQ(container->Children()[0]->Name(), "B_Triple(Clone)");
+    EXPECT_EQ(container->Children()[1]->Name(), "C_Fourth(Clone)");
+    EXPECT_FLOAT_EQ(container->Children()[1]->Position().x, 40);
 }
 
 }  // namespace
