@@ -157,6 +157,8 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
     ASSERT_TRUE(turnedRed) << "the light turns red";
     const RoadMapPoint& crossing = Nearest(Vec3(-270, 0, 0));
     const RoadMapPoint& south = Neighbour(crossing, Vec3(0, 0, -1));
+    drivers = Drivers();  // some have gone back and come again meanwhile
+    ASSERT_GE(drivers.size(), 2u);
     TrafficDriver& waiting = *drivers[0];
     Send(waiting, south, crossing, 24);
     Seconds(9);
