@@ -95,6 +95,13 @@ void TrafficDriver::Init(const RoadMap& map, engine::Rigidbody& rb, engine::Scen
         EngineAudioSource->Loop = true;
         EngineAudioSource->Play();
     }
+    // The far car's look-ahead starts at its nose: how far ahead of the seat that is.
+    noseAhead = 0;
+    if (auto* source = drivableVehicle->GetVehicleSource(); source && source->SourceCollider() && initialPoint) {
+        const engine::BoxCollider& box = *source->SourceCollider();
+        const Vec3 nose = box.Owner().TransformPoint(box.Center() + Vec3(0, 0, box.Size().z * 0.5f));
+        noseAhead = std::max(0.0f, glm::dot(nose - initialPoint->Position(), rb.Owner().Forward()));
+    }
     FakeWheels.clear();
     if (drivableVehicle->FakeWheels)
         for (auto& wheel : drivableVehicle->FakeWheels->FakeWheelsArray) FakeWheels.push_back(wheel);

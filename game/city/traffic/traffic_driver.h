@@ -199,6 +199,7 @@ private:
     engine::RoutineId startRoutine{};
     int honks = 0;
     float wheelSpin = 0;
+    float noseAhead = 0;  ///< metres from the seat to the car's nose
 };
 
 }  // namespace game::city::traffic

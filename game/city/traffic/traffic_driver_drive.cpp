@@ -226,15 +226,16 @@ void TrafficDriver::CheckRoadObstaclesUpdate() {
     const float lookAhead = velocity * RoadCheckTime;
     const Vec3 forward = NormalizedOr(Flat(me.Forward()), Vec3(0, 0, 1));
     const Vec3 right = Vec3(forward.z, 0, -forward.x);
+    // The boxes start at the car's nose (the seat lies inside the car's own box).
+    const Vec3 origin = me.Position() + forward * noseAhead;
     const Vec3 toTarget = NormalizedOr(Flat(targetPoint - me.Position()), forward);
     // Positive when the target lies to the left: a left turn across the other direction.
     const float a = glm::degrees(std::atan2(glm::cross(toTarget, forward).y, glm::dot(toTarget, forward)));
     bool blocked = false;
     if (a > 45)
-        blocked = CheckIsRoadFree(me.Position() + forward * 2.0f - right * 3.0f,
-                                  forward * (lookAhead + 5 * checkRadius), 0.5f, 5 * checkRadius + 1);
-    if (!blocked)
-        CheckIsRoadFree(me.Position() + right * 1.0f, forward * (lookAhead + checkRadius), 1, 2 * checkRadius + 1);
+        blocked = CheckIsRoadFree(origin + forward * 2.0f - right * 3.0f, forward * (lookAhead + 5 * checkRadius), 0.5f,
+                                  5 * checkRadius + 1);
+    if (!blocked) CheckIsRoadFree(origin + right * 1.0f, forward * (lookAhead + checkRadius), 1, 2 * checkRadius + 1);
 }
 
 bool TrafficDriver::CheckIsRoadFree(Vec3 position1, Vec3 dR, float stopTime, float width) {
