@@ -188,12 +188,11 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
         heldCar.Rotation());
     ASSERT_TRUE(RunUntil(10, [&] { return held.RoadBlocked(); })) << "the van blocks its lane";
     const double blockedAt = engine::Time::GameTime();
-    RunUntil(3, [&] { return held.Honks() > 0 || !held.RoadBlocked(); });
-    const double firstHonk = engine::Time::GameTime();
-    EXPECT_EQ(held.Honks(), 0) << "no horn before 3 s";
-    ASSERT_TRUE(RunUntil(1.5, [&] { return held.Honks() > 0; })) << "the horn after 3 s";
-    RecordProperty("honk_after_s", std::to_string(engine::Time::GameTime() - blockedAt));
-    EXPECT_GE(firstHonk - blockedAt, 2.9);
+    ASSERT_TRUE(RunUntil(4.5, [&] { return held.Honks() > 0; })) << "the horn after 3 s";
+    const double firstHonk = engine::Time::GameTime() - blockedAt;
+    RecordProperty("honk_after_s", std::to_string(firstHonk));
+    EXPECT_GE(firstHonk, 2.9) << "no horn before 3 s";
+    EXPECT_LE(firstHonk, 3.3);
     EXPECT_LT(glm::length(van.Position() - heldCar.Position()), 9) << "it waits behind the van";
     Look(heldCar.Position() - heldCar.Right() * 9.0f - heldCar.Forward() * 3.0f + Vec3(0, 4, 0), van.Position());
     SavePicture("traffic-blocked");
