@@ -13,6 +13,7 @@
 #include "game/camera/effects/spring_effects.h"
 #include "game/camera/modes/camera_mode.h"
 #include "game/camera/volumes/camera_event.h"
+#include "game/character/setup/dont_go_through_things.h"
 #include "game/core/constants.h"
 #include "play/playtest.h"
 
@@ -26,6 +27,9 @@ protected:
         engine::SceneObject* spot = World().Find(std::string("City/Places/") + place);
         ASSERT_NE(spot, nullptr) << place;
         figure->SetPosition(spot->Position() + spot->Rotation() * local);
+        // A teleport, not a move: the hero's tunnelling guard must not sweep back along it.
+        if (auto* guard = figure->GetInChildren<game::character::setup::DontGoThroughThings>(true))
+            guard->SetPrevPostion();
         World().Service<engine::PhysicsWorld>()->SyncTransforms();
         Seconds(1.5);
     }
