@@ -2,6 +2,9 @@
 // the slots (the bare hands, equipping into the slot in hand, temporary weapons, unequipping); a
 // magazine that reloads from its own reserve; the body's sound on the in-game channel.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/text/text.h"
 #include "game/core/sound/base_sound_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -152,6 +156,10 @@ TEST_F(HolderTest, AGangstersPistolDrawnEmptyFillsAtOnceAndReloadsInTimeWhenEmpt
 
 // A body's shots fall silent with the game's sounds: its sound follows the in-game channel.
 TEST_F(HolderTest, ABodysSoundFollowsTheInGameChannelOnceItsHolderIsSetUp) {
+    const auto file = std::filesystem::temp_directory_path() / ("kestrel-sound-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    engine::KeyValueStore save(file);
+    save.Attach(world);
     HitEntity& body = MakeBody(Vec3(5, 0, 0), Faction::Gang, "Shooter");
     auto& source = body.Owner().Add<engine::AudioSource>();
     auto& sound = body.Owner().Add<game::core::BaseSoundController>();
@@ -163,6 +171,8 @@ TEST_F(HolderTest, ABodysSoundFollowsTheInGameChannelOnceItsHolderIsSetUp) {
     EXPECT_FLOAT_EQ(source.Volume, 0) << "muted with the game's sounds";
     sounds.GameSoundChanged.Raise(0.5f);
     EXPECT_FLOAT_EQ(source.Volume, 0.5f);
+    world.Quit();
+    std::filesystem::remove(file);
 }
 
 }  // namespace
