@@ -70,10 +70,10 @@ void AutoAimRow(engine::SceneObject& panel) {
     RowTitle(row, "自动瞄准");
     auto& switchNode = Centred(row, "AutoAimToggle", {RowLeft + 330, 0}, {100, 80});
     auto& pill = Centred(switchNode, "Pill", {0, 0}, {100, 56});
-    auto& pillImage = CardBox(pill, engine::HexColor("#0E151E"), 28);
+    auto& pillImage = CardBox(pill, engine::HexColor("#0E151E"));
     pillImage.RaycastTarget = false;
     auto& knob = Centred(pill, "Knob", {-22, 0}, {46, 46});
-    CardBox(knob, colour::Cream(), 23).RaycastTarget = false;
+    CardBox(knob, colour::Cream()).RaycastTarget = false;
     auto& hit = switchNode.Add<engine::Image>();
     hit.SetColor(engine::Vec4(0));
     auto& toggle = switchNode.Add<engine::Toggle>();
