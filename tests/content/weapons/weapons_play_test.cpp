@@ -210,7 +210,7 @@ TEST_F(WeaponsPlay, TheCrosshairTurnsRedOnAnEnemyAndAutoAimSwitchedOffStaysOff) 
     EXPECT_TRUE(game::weapons::explosions::GameExplosionPorts().RagdollNpc);
 
     Shutdown();
-    BootGame();
+    BootGame(false);  // the next game needs no pictures
     ASSERT_NE(TargetManager::Instance(), nullptr);
     EXPECT_FALSE(TargetManager::Instance()->UseAutoAim) << "the choice is kept";
     ASSERT_NE(AutoAimToggle(), nullptr);
