@@ -7,10 +7,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/ui_color.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 #include "game/core/flow/quality_controls.h"
+#include "game/weapons/aim/target_manager.h"
 
 namespace content::screens {
 namespace {
@@ -59,6 +62,30 @@ engine::Slider& SliderRow(engine::SceneObject& row, const char* unit) {
     readout.Shown = engine::Ref<engine::Text>(value);
     return slider;
 }
+
+// The auto-aim switch: a pill that turns orange with its knob on the right when on. The game's aim
+// takes it as its toggle and shows its choice on it; the choice is stored.
+void AutoAimRow(engine::SceneObject& panel) {
+    auto& row = Centred(panel, "AutoAim", {0, -385}, {PanelWidth, 90});
+    RowTitle(row, "自动瞄准");
+    auto& switchNode = Centred(row, "AutoAimToggle", {RowLeft + 330, 0}, {100, 80});
+    auto& pill = Centred(switchNode, "Pill", {0, 0}, {100, 56});
+    auto& pillImage = CardBox(pill, engine::HexColor("#0E151E"));
+    pillImage.RaycastTarget = false;
+    auto& knob = Centred(pill, "Knob", {-22, 0}, {46, 46});
+    CardBox(knob, colour::Cream()).RaycastTarget = false;
+    auto& hit = switchNode.Add<engine::Image>();
+    hit.SetColor(engine::Vec4(0));
+    auto& toggle = switchNode.Add<engine::Toggle>();
+    toggle.Knob = engine::Ref<engine::RectTransform>(knob.Get<engine::RectTransform>());
+    toggle.KnobOff = {-22, 0};
+    toggle.KnobOn = {22, 0};
+    toggle.TargetGraphic = engine::Ref<engine::Graphic>(pillImage);
+    toggle.OnColor = colour::Accent();
+    toggle.OffColor = engine::HexColor("#0E151E");
+    toggle.SetIsOnWithoutNotify(game::weapons::TargetManager::StoredAutoAim());
+    toggle.OnValueChanged.Add(switchNode, [](bool on) { game::weapons::TargetManager::ChooseAutoAim(on); });
+}
 }  // namespace
 
 SettingsPanel BuildSettingsPanel(engine::SceneObject& canvas, bool applyNow, game::core::LocalSoundManager* volumes) {
@@ -106,6 +133,7 @@ SettingsPanel BuildSettingsPanel(engine::SceneObject& canvas, bool applyNow, gam
 
     // The effects and music volumes, each a row with its slider and switch.
     BuildVolumeControls(Centred(panel, "Volumes", {0, -208}, {PanelWidth, 260}), volumes);
+    AutoAimRow(panel);
     return built;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/draw/image.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
 #include "game/camera/modes/auto_aim.h"
 #include "game/character/animation/animation_ports.h"
 #include "game/character/combos/combo_ports.h"
@@ -21,12 +22,19 @@
 #include "game/character/owner/owner_ports.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
+#include "game/city/entities/entity_manager.h"
+#include "game/city/people/base_npc.h"
+#include "game/city/people/body_part_damage_reciever.h"
+#include "game/city/people/humanoid_status_npc.h"
+#include "game/vehicles/damage/vehicle_status.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_combo_link.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
+#include "game/weapons/explosions/explosion_ports.h"
 #include "game/weapons/ranged/ranged_weapon.h"
 
 namespace content::weapons {
@@ -68,6 +76,12 @@ void WireHolder(WeaponController& holder) {
     GiveWeaponCombos(holder);
 }
 
+// The person a body part's collider stands for, or none when the entity is no body part.
+HitEntity* BodyOfPart(HitEntity& hit) {
+    auto* part = dynamic_cast<game::city::people::BodyPartDamageReciever*>(&hit);
+    return part ? part->RerouteEntity.Get() : nullptr;
+}
+
 // The weapons' calls upward, for the life of the scene.
 class CombatPorts final : public engine::Component {
 public:
@@ -75,6 +89,25 @@ public:
         auto& ports = game::weapons::Ports();
         ports.Player = [player] { return player.Get(); };
         ports.DefaultPlayer = ports.Player;
+        // Shots and blows alarm the people around through the city's registry.
+        ports.OverallAlarm = [](HitEntity& disturber, HitEntity* victim, Vec3 point, float range) {
+            game::city::entities::EntityManager::Instance().OverallAlarm(&disturber, victim, point, range);
+        };
+        // A shot at a car's body goes on to the people inside it.
+        ports.IsVehicle = [](HitEntity& hit) { return dynamic_cast<game::vehicles::VehicleStatus*>(&hit) != nullptr; };
+        ports.RerouteEntity = [](HitEntity& hit) {
+            HitEntity* body = BodyOfPart(hit);
+            return body ? body : &hit;
+        };
+        auto& blasts = game::weapons::explosions::GameExplosionPorts();
+        blasts.RerouteEntity = [](HitEntity& hit) { return BodyOfPart(hit); };
+        // A blast knocks a living person down, pushed away from it.
+        blasts.RagdollNpc = [](HitEntity& hit, Vec3 force) {
+            auto* person = dynamic_cast<game::city::people::HumanoidStatusNPC*>(&hit);
+            if (!person) return false;
+            if (!person->IsDead() && person->Ragdollable) person->ReplaceOnRagdoll(true, force);
+            return true;
+        };
         auto& animation = game::character::animation::Ports();
         animation.HideCrosshair = [](bool hidden) {
             if (auto* aim = TargetManager::Instance()) aim->HideCrosshair = hidden;
@@ -84,12 +117,10 @@ public:
             auto* weapon = holder ? holder->CurrentWeapon() : nullptr;
             return weapon ? weapon->AimOffset : engine::Vec2(0);
         };
-        // The crosshair glides to the target while the player fires and is red on it at all times.
+        // The crosshair glides to the target while the player fires; its colour follows the aim's
+        // own settings (red on an enemy while auto-aim is on).
         game::character::player::Ports().UpdateCrosshair = [](bool attack) {
-            if (auto* aim = TargetManager::Instance()) {
-                aim->MoveCrosshair = attack;
-                aim->ColorCrosshair = true;
-            }
+            if (auto* aim = TargetManager::Instance()) aim->MoveCrosshair = attack;
         };
         game::character::player::Ports().UpdateEnergyAmmoText = [](game::character::player::Player& body) {
             if (auto* holder = body.Get<WeaponController>()) holder->UpdateAmmoText();
@@ -123,6 +154,8 @@ public:
 private:
     void OnDestroy() override {
         game::weapons::Ports() = {};
+        game::weapons::explosions::GameExplosionPorts().RagdollNpc = nullptr;
+        game::weapons::explosions::GameExplosionPorts().RerouteEntity = nullptr;
         game::camera::CameraAutoAim() = {};
         game::character::animation::Ports().HideCrosshair = nullptr;
         game::character::animation::Ports().PlayerAimOffset = nullptr;
@@ -162,6 +195,7 @@ private:
         if (auto* aim = Get<TargetManager>()) {
             aim->CrosshairImage = Named<engine::Image>(world, "Crosshair");
             aim->CrosshairStart = Named<engine::RectTransform>(world, "CrosshairStart");
+            aim->AutoAimToggle = Named<engine::Toggle>(world, "AutoAimToggle");
         }
         PlaceDummies(Owner(), hero);
     }

@@ -18,6 +18,17 @@ void BaseSoundController::OnCreate() {
     channel.Add(*this, [this](float value) { ValueChanged(value); });
 }
 
+void BaseSoundController::SetInGameSound(bool inGame) {
+    if (IsInGameSound == inGame) return;
+    IsInGameSound = inGame;
+    if (!source) return;
+    auto& sounds = SoundManager::Instance();
+    sounds.SoundChanged.RemoveAll(*this);
+    sounds.GameSoundChanged.RemoveAll(*this);
+    auto& channel = IsInGameSound ? sounds.GameSoundChanged : sounds.SoundChanged;
+    channel.Add(*this, [this](float value) { ValueChanged(value); });
+}
+
 void BaseSoundController::ValueChanged(float value) {
     auto* target = source.Get();
     if (!target) return;

@@ -22,6 +22,9 @@ public:
     bool IsInGameSound = false;
     bool IsMusicPlayer = false;
 
+    /// Moves the controller to the in-game channel (or back) after its start.
+    void SetInGameSound(bool inGame);
+
 private:
     void OnCreate() override;
     void ValueChanged(float value);

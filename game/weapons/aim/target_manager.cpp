@@ -113,7 +113,7 @@ engine::Ray TargetManager::GetCameraScreenPointToRay() const {
 }
 
 void TargetManager::LoadAutoAim() {
-    UseAutoAim = core::BaseProfile::ResolveValue<bool>(AutoAimKey, true);
+    UseAutoAim = StoredAutoAim();
     if (AutoAimToggle) AutoAimToggle->SetIsOnWithoutNotify(UseAutoAim);
 }
 
@@ -125,6 +125,16 @@ void TargetManager::ChangeAutoAim() {
     SetImagePosition(HomePoint());
     SaveAutoAim();
 }
+
+void TargetManager::ChooseAutoAim(bool on) {
+    if (auto* aim = Instance()) {
+        if (aim->UseAutoAim != on) aim->ChangeAutoAim();
+        return;
+    }
+    core::BaseProfile::StoreValue(on, AutoAimKey);
+}
+
+bool TargetManager::StoredAutoAim() { return core::BaseProfile::ResolveValue<bool>(AutoAimKey, true); }
 
 void TargetManager::SlowUpdate() {
     AutoAimTarget.Reset();

@@ -83,6 +83,11 @@ public:
     void LoadAutoAim();
     void SaveAutoAim() const;
     void ChangeAutoAim();
+    /// The settings' switch: sets the game's aim to `on` and stores the choice (only stores it
+    /// where no game runs, as in the main menu).
+    static void ChooseAutoAim(bool on);
+    /// The stored choice (on in a new game).
+    static bool StoredAutoAim();
     void SlowUpdate();
     void UpdateCrosshair();
 

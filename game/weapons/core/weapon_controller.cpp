@@ -11,6 +11,7 @@
 #include "game/character/damage/hit_entity.h"
 #include "game/character/player/player.h"
 #include "game/character/stats/stats_list.h"
+#include "game/core/sound/base_sound_controller.h"
 #include "game/interface/panels/ui_game.h"
 #include "game/weapons/core/weapon.h"
 #include "game/weapons/core/weapon_manager.h"
@@ -30,14 +31,12 @@ void WeaponController::Initialization() {
     else
         engine::log::Error("Can't find owner!");
     if (OwnerIsPlayer() && !AmmoText) engine::log::Error("AmmoText is not set");
+    // The body's shots and blows fall silent with the game's other sounds while it is paused.
+    if (auto* sound = Get<core::BaseSoundController>()) sound->SetInGameSound(true);
     attackTargetParameters = AttackTargetParameters{};
     if (auto* ui = interface::UIGame::Instance();
         ui && !ui->OnExitInMenu.Contains(*this, &WeaponController::OnExitToMenu))
         ui->OnExitInMenu.Add(*this, &WeaponController::OnExitToMenu);
-}
-
-void WeaponController::Deinitialization() {
-    if (auto* weapon = CurrentWeapon()) weapon->DeInit();
 }
 
 bool WeaponController::OwnerIsPlayer() const { return owner && dynamic_cast<Player*>(owner.Get()) != nullptr; }

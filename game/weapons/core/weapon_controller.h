@@ -60,8 +60,6 @@ public:
 
     /// Once, by the body's initializer: bare hands in hand, request None.
     void Initialization();
-    /// Puts the weapon in hand away (its DeInit), nothing else.
-    void Deinitialization();
 
     // Requests (recorded only, when there is a weapon in hand).
     void Attack() override;

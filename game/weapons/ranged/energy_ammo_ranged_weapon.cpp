@@ -6,13 +6,6 @@ namespace game::weapons {
 
 using character::player::Player;
 
-void EnergyAmmoRangedWeapon::Init() {
-    // Every draw starts from the authored damage, so the bonus applied below never compounds.
-    if (originTaken) Damage = originDamage;
-    RangedWeapon::Init();
-    originTaken = true;
-}
-
 int EnergyAmmoRangedWeapon::AmmoInCartridgeCount() const {
     if (const auto* body = dynamic_cast<const Player*>(WeaponOwner()))
         return EnergyPerShot > 0 ? static_cast<int>(body->stats.stamina.Current / EnergyPerShot) : 0;

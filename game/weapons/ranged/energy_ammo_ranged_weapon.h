@@ -17,7 +17,6 @@ public:
     /// Stamina a shot of the player costs.
     float EnergyPerShot = 1;
 
-    void Init() override;
     void DeInit() override {}
     int AmmoInCartridgeCount() const override;
     void SetAmmoInCartridgeCount(int count) override { ammoInCartridgeCount = count; }
@@ -25,9 +24,6 @@ public:
     std::string AmmoCountText() const override { return std::to_string(AmmoInCartridgeCount()); }
     RangedAttackState GetRangedAttackState() override;
     void ChangeAmmo(int amount) override;
-
-private:
-    bool originTaken = false;
 };
 
 }  // namespace game::weapons

@@ -68,27 +68,19 @@ void RangeWeaponProjectile::Attack(HitEntity* owner) {
 }
 
 // A wall or body closer than the launch needs: the projectile's hit and blast happen at the aim
-// point at once.
+// point at once, with the template's own values (a pooled projectile carries its last launch's).
 void RangeWeaponProjectile::PointBlank(HitEntity* victim, engine::Vec3 targetPoint, engine::Vec3 shotDirection) {
     auto* pool = core::PoolManager::InstanceOrNull();
     if (!pool || !Projectile) return;
-    auto& lent = pool->GetFromPool(*Projectile, targetPoint, engine::IdentityQuat());
-    const auto* projectile = lent.Get<projectiles::Projectile>();
-    if (!projectile) {
-        pool->ReturnToPool(&lent);
-        return;
-    }
-    const auto hitType = projectile->HitDamageType;
-    const float hitDamage = projectile->ProjectileDamage;
-    const float blastDamage = projectile->ExplosionDamage;
-    const float blastRange = projectile->ExplosionRange;
-    const float blastForce = projectile->ExplosionForce;
-    const engine::Template* blast = projectile->ExplosionPrefab;
-    pool->ReturnToPool(&lent);
-    if (victim) victim->OnHit(hitType, WeaponOwner(), hitDamage, targetPoint, shotDirection, 0);
-    if (blast)
+    const auto* projectile = Projectile->Prototype().Get<projectiles::Projectile>();
+    if (!projectile) return;
+    if (victim)
+        victim->OnHit(projectile->HitDamageType, WeaponOwner(), projectile->ProjectileDamage, targetPoint,
+                      shotDirection, 0);
+    if (const engine::Template* blast = projectile->ExplosionPrefab)
         if (auto* explosion = pool->GetFromPool<explosions::Explosion>(*blast, targetPoint, engine::IdentityQuat()))
-            explosion->Init(WeaponOwner(), blastDamage, blastRange, blastForce);
+            explosion->Init(WeaponOwner(), projectile->ExplosionDamage, projectile->ExplosionRange,
+                            projectile->ExplosionForce);
 }
 
 void RangeWeaponProjectile::Attack(HitEntity* owner, engine::Vec3 direction) {

@@ -55,7 +55,13 @@ void RangedWeapon::Init() {
             if (auto* container = store->GetContainer(AmmoType))
                 AmmoContainer = engine::Ref<ammo::JointAmmoContainer>(*container);
     if (IsCartridgeEmpty()) RechargeFinish();
-    originDamage = Damage;
+    // Every draw starts from the authored damage, so the bonus applied below never compounds, even
+    // when the holder draws the weapon again without putting it away.
+    if (originTaken)
+        Damage = originDamage;
+    else
+        originDamage = Damage;
+    originTaken = true;
     // The player's own weapon, and one left without any owner, take the player's bonus.
     if (WeaponOwner() == player.Get()) SetPlayerStats(false);
 }

@@ -128,6 +128,7 @@ protected:
     engine::Ref<HitEntity> player;
     float maxScatterRadius = 0;
     float originDamage = 0;
+    bool originTaken = false;
     engine::RoutineId rechargeRoutine = 0;
 };
 

@@ -16,11 +16,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/character/setup/shooting_ik.h"
 #include "game/weapons/aim/target_manager.h"
 #include "game/weapons/core/weapon_controller.h"
 #include "game/weapons/core/weapon_table.h"
+#include "game/weapons/core/weapons_ports.h"
+#include "game/weapons/explosions/explosion_ports.h"
 #include "play/playtest.h"
 
 namespace {
@@ -97,6 +100,12 @@ protected:
         }
         injector.ReleaseMouse(engine::MouseButton::Left);
         return hurt;
+    }
+
+    engine::Toggle* AutoAimToggle() {
+        for (auto* toggle : World().FindComponents<engine::Toggle>(true))
+            if (toggle->Owner().Name() == "AutoAimToggle") return toggle;
+        return nullptr;
     }
 
     engine::SceneObject* hero = nullptr;
@@ -186,15 +195,26 @@ TEST_F(WeaponsPlay, TheCrosshairTurnsRedOnAnEnemyAndAutoAimSwitchedOffStaysOff) 
     EXPECT_LT(glm::length(point->Position() - hand->Position()), 0.15f) << "the left hand on the grip";
     Game().Injector().ReleaseMouse(engine::MouseButton::Left);
     EXPECT_LT(dummies[0]->Health.Current, content::weapons::DummyHealth) << "the rifle hurt the dummy";
-    aim->ChangeAutoAim();
+    // The settings' switch turns auto-aim off.
+    engine::Toggle* toggle = AutoAimToggle();
+    ASSERT_NE(toggle, nullptr) << "the settings panel has the auto-aim switch";
+    EXPECT_EQ(aim->AutoAimToggle.Get(), toggle);
+    EXPECT_TRUE(toggle->IsOn());
+    toggle->SetIsOn(false);
     Seconds(1);
     EXPECT_FALSE(aim->UseAutoAim);
     EXPECT_FALSE(aim->CrosshairIsRed()) << "without auto-aim the crosshair keeps its colour";
+    // The game's shots and blows reach the city's alarm, and its shots pierce cars.
+    const auto& ports = game::weapons::Ports();
+    EXPECT_TRUE(ports.OverallAlarm && ports.IsVehicle && ports.RerouteEntity);
+    EXPECT_TRUE(game::weapons::explosions::GameExplosionPorts().RagdollNpc);
 
     Shutdown();
-    BootGame();
+    BootGame(false);  // the next game needs no pictures
     ASSERT_NE(TargetManager::Instance(), nullptr);
     EXPECT_FALSE(TargetManager::Instance()->UseAutoAim) << "the choice is kept";
+    ASSERT_NE(AutoAimToggle(), nullptr);
+    EXPECT_FALSE(AutoAimToggle()->IsOn()) << "the switch shows it";
 }
 
 }  // namespace

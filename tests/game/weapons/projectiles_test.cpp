@@ -335,7 +335,7 @@ TEST_F(ProjectilesTest, ThePlayersBlastUpgradesRaiseItsRocketsExplosionOnly) {
     std::filesystem::remove(file);
 }
 
-TEST_F(ProjectilesTest, ALauncherAtABodyCloserThanAMetreBlastsAtTheAimPointWithoutARocket) {
+TEST_F(ProjectilesTest, ALauncherAtABodyCloserThanAMetreBlastsAtTheAimPointWithTheRocketsOwnValues) {
     auto& eye = world.CreateObject("Camera");
     eye.SetPosition(Vec3(0, 1.6f, -3));
     auto& camera = eye.Add<engine::Camera>();
@@ -351,6 +351,10 @@ TEST_F(ProjectilesTest, ALauncherAtABodyCloserThanAMetreBlastsAtTheAimPointWitho
     launcher.Projectile = &templates::RocketTemplate();
     launcher.AmmoCartridgeCapacity = 3;
     launcher.IsFiniteAmmo = false;
+    // A rocket of an earlier launch came back to the pool with that launch's damage and type.
+    auto& earlier = pool->GetFromPool(templates::RocketTemplate(), Vec3(0, 50, 0), engine::IdentityQuat());
+    earlier.Get<BallisticProjectile>()->Init(shooter, Projectile::KeepTemplateValue, 999, DamageType::Bullet, 0);
+    pool->ReturnToPool(&earlier);
     Seconds(0.1);
     launcher.Init();
     launcher.Attack(shooter);

@@ -184,6 +184,20 @@ TEST_F(RangedKindsTest, AnEnergyWeaponSpendsStaminaAndItsBonusNeverCompounds) {
     EXPECT_FALSE(blaster.IsRecharging);
 }
 
+TEST_F(RangedKindsTest, AGunDrawnAgainWhileInHandTakesThePlayersBonusOnce) {
+    game::core::BaseProfile::StoreValue(2, "RangedWeaponDamage");  // +20 %
+    player->stats.Init();
+    auto& rifle = Weapon<RangedWeapon>(player->Owner(), "Rifle");
+    rifle.Damage = 20;
+    Draw(rifle);
+    EXPECT_FLOAT_EQ(rifle.Damage, 24);
+    // A locked set's bare-hands switch draws the weapon in hand again without putting it away.
+    for (int again = 0; again < 2; ++again) holder->InitWeapon(0);
+    EXPECT_FLOAT_EQ(rifle.Damage, 24) << "the bonus is applied to the authored damage only";
+    holder->DeInitWeapon(&rifle);
+    EXPECT_FLOAT_EQ(rifle.Damage, 20) << "put away, the authored damage";
+}
+
 TEST_F(RangedKindsTest, TheMinigunSpinsUpBeforeItsFirstShotAndSlowsAfterTheLast) {
     auto& gunner = world.CreateObject("Gunner");
     gunner.Add<game::character::damage::HitEntity>();

@@ -1,14 +1,21 @@
 // The weapon holder: requests are only recorded and every animation callback repeats the last one;
-// the slots (the bare hands, equipping into the slot in hand, temporary weapons, unequipping); the
-// HUD ammunition label of a magazine that reloads from its reserve.
+// the slots (the bare hands, equipping into the slot in hand, temporary weapons, unequipping); a
+// magazine that reloads from its own reserve; the body's sound on the in-game channel.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/text/text.h"
+#include "game/core/sound/base_sound_controller.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/weapons/core/ui_weapon_helper.h"
 #include "game/weapons/core/weapon_manager.h"
 #include "game/weapons/core/weapons_ports.h"
@@ -128,21 +135,16 @@ TEST_F(HolderTest, EquippingTheSlotInHandLeavesTheBareHandsAndTemporaryWeaponsNe
     EXPECT_EQ(holder->EquipWeapon(19, Pistol(), 7, false), -1) << "so does a slot beyond the set";
 }
 
-TEST_F(HolderTest, AThirtyRoundMagazineWithFiveInReserveReadsFiveOfNoneAfterItsReload) {
-    auto& label = world.CreateObject("AmmoText").Add<engine::Text>();
-    holder->AmmoText = engine::Ref<engine::Text>(label);
+// Not the player's: the pistol reloads from its own reserve, not the store's.
+TEST_F(HolderTest, AGangstersPistolDrawnEmptyFillsAtOnceAndReloadsInTimeWhenEmptiedInHand) {
     holder->EquipWeapon(17, Pistol(), 2, false);
     holder->ChooseSlot(2);
     auto* pistol = dynamic_cast<RangedWeapon*>(holder->CurrentWeapon());
     ASSERT_NE(pistol, nullptr);
     Frames(1);
-    // Taking it in hand filled the empty magazine from the reserve at once.
-    EXPECT_EQ(pistol->AmmoInCartridgeCount(), 5);
+    EXPECT_EQ(pistol->AmmoInCartridgeCount(), 5) << "the empty magazine filled from the reserve as it was drawn";
     EXPECT_EQ(pistol->AmmoCountText(), "5 / 0");
-    // Put away and drawn again with an empty magazine and a reserve: a timed reload.
-    holder->ActivateFists();
-    pistol->AmmoOutOfCartridgeCount = 5;
-    holder->ChooseSlot(2);
+    // Emptied in hand, with a reserve again: a timed reload.
     pistol->Discharge();
     pistol->AmmoOutOfCartridgeCount = 5;
     EXPECT_EQ(pistol->GetRangedAttackState(), game::weapons::RangedAttackState::Recharge);
@@ -150,6 +152,27 @@ TEST_F(HolderTest, AThirtyRoundMagazineWithFiveInReserveReadsFiveOfNoneAfterItsR
     EXPECT_FALSE(pistol->IsRecharging);
     EXPECT_EQ(pistol->AmmoCountText(), "5 / 0");
     EXPECT_EQ(pistol->GetRangedAttackState(), game::weapons::RangedAttackState::Shoot);
+}
+
+// A body's shots fall silent with the game's sounds: its sound follows the in-game channel.
+TEST_F(HolderTest, ABodysSoundFollowsTheInGameChannelOnceItsHolderIsSetUp) {
+    const auto file = std::filesystem::temp_directory_path() / ("kestrel-sound-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    engine::KeyValueStore save(file);
+    save.Attach(world);
+    HitEntity& body = MakeBody(Vec3(5, 0, 0), Faction::Gang, "Shooter");
+    auto& source = body.Owner().Add<engine::AudioSource>();
+    auto& sound = body.Owner().Add<game::core::BaseSoundController>();
+    auto& shooter = body.Owner().Add<WeaponController>();
+    shooter.Initialization();
+    EXPECT_TRUE(sound.IsInGameSound);
+    auto& sounds = game::core::SoundManager::Instance();
+    sounds.GameSoundChanged.Raise(0);
+    EXPECT_FLOAT_EQ(source.Volume, 0) << "muted with the game's sounds";
+    sounds.GameSoundChanged.Raise(0.5f);
+    EXPECT_FLOAT_EQ(source.Volume, 0.5f);
+    world.Quit();
+    std::filesystem::remove(file);
 }
 
 }  // namespace
