@@ -81,12 +81,17 @@ TEST_F(CarsPlay, ParkedByTheFlatDrivenWithTheKeysAndBurningWhenShot) {
     SavePicture("cars-parked");
     if (auto* director = game::camera::CameraManager::Instance()) director->SetEnabled(true);
 
-    // Driven with the keys (the entry seats the hero later; here the car takes the player's side).
+    // Driven with the keys: the hero gets in by its left door with F, as a player does.
     auto* player = hero->Get<game::character::player::Player>();
     ASSERT_NE(player, nullptr);
+    const Vec3 beside = saloon->Owner().Position() - saloon->Owner().Right() * 3.0f;
+    hero->SetPosition(Vec3(beside.x, saloon->Owner().Position().y, beside.z));
+    if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
+    Seconds(1);
+    Tap("F");
+    Seconds(4.5);
     const Vec3 start = saloon->Owner().Position();
-    saloon->Drive(*player);
-    ASSERT_NE(saloon->controller.Get(), nullptr);
+    ASSERT_NE(saloon->controller.Get(), nullptr) << "F did not seat the hero in the saloon";
     EXPECT_EQ(game::camera::CameraManager::Instance()->CameraTarget.Get(), &saloon->Owner()) << "the camera chases it";
     Game().Injector().PressKey("W");
     Seconds(3);
@@ -99,7 +104,7 @@ TEST_F(CarsPlay, ParkedByTheFlatDrivenWithTheKeysAndBurningWhenShot) {
     Game().Injector().PressKey("S");
     Seconds(2);
     Game().Injector().ReleaseKey("S");
-    saloon->GetOut();
+    Tap("F");  // out again
     Seconds(3);
     EXPECT_LT(std::abs(saloon->Speed()), 1) << "braked and left, it stops";
 
