@@ -80,7 +80,9 @@ std::shared_ptr<engine::Texture> Draw(EffectShape shape) {
             // The drop darkens towards its rim, which reads as a round body.
             const float light =
                 shape == EffectShape::Droplet ? 1 - 0.35f * Smooth(0.3f, 0.85f, std::sqrt(x * x + y * y)) : 1;
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((row * Size + column) * 4)];
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * static_cast<std::size_t>(Size) +
+                                       static_cast<std::size_t>(column)) *
+                                      4];
             p[0] = p[1] = p[2] = static_cast<std::uint8_t>(std::lround(255 * light));
             p[3] = static_cast<std::uint8_t>(std::lround(255 * std::clamp(a, 0.0f, 1.0f)));
         }

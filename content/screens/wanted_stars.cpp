@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/screens/screen_kit.h"
@@ -35,7 +36,7 @@ private:
     void OnFrame() override { Show(std::min(1.0f, engine::Time::UnscaledDeltaTime() * 6)); }
 
     void Show(float blend) {
-        const int lit = Stars ? static_cast<int>(Stars->Value() + 0.5f) : 0;
+        const int lit = Stars ? static_cast<int>(std::lround(Stars->Value())) : 0;
         for (int i = 0; i < StarCount; ++i) {
             engine::Image* icon = Icons[static_cast<std::size_t>(i)].Get();
             if (!icon) continue;

@@ -86,6 +86,7 @@ std::shared_ptr<engine::Mesh> MeshOf(std::vector<engine::MeshData> parts) {
     std::vector<kit::SubRange> ranges;
     engine::MeshData all = kit::Combine(parts, ranges);
     std::vector<engine::SubMesh> sub;
+    sub.reserve(ranges.size());
     for (const auto& r : ranges) sub.push_back({r.First, r.Count});
     return engine::Mesh::Create(std::move(all), std::move(sub));
 }

@@ -49,6 +49,7 @@ void Car(engine::World& world, StreetCounts& counts, const content::vehicles::Ve
     std::vector<SubRange> ranges;
     engine::MeshData body = Combine({meshes.Paint, meshes.Glass, meshes.Trim, meshes.Lamps}, ranges);
     std::vector<engine::SubMesh> parts;
+    parts.reserve(ranges.size());
     for (auto r : ranges) parts.push_back({r.First, r.Count});
     Place(root, counts, "Body", std::move(body), {paint, gloss, matte, lamp}, parts, Vec3(0));
     for (float side : {-1.0f, 1.0f})

@@ -187,9 +187,8 @@ void EntityManager::AlarmOne(HitEntity& candidate, HitEntity& disturber, HitEnti
         if (RelationOf(candidate, disturber) == Relations::Friendly ||
             RelationOf(candidate, *victim) == Relations::Hostile)
             alarm(*victim);
-        else if (RelationOf(candidate, *victim) == Relations::Friendly)
-            alarm(disturber);
-        else if (RelationOf(candidate, disturber) == Relations::Hostile)
+        else if (RelationOf(candidate, *victim) == Relations::Friendly ||
+                 RelationOf(candidate, disturber) == Relations::Hostile)
             alarm(disturber);
     }
     if (npc->IsCoward() || candidate.Faction == Faction::Police) alarm(disturber);

@@ -93,7 +93,7 @@ namespace {
 // empty side left out. The rows are copied first: a change never adds rows, but stays safe if one did.
 template <class Change>
 void ForEachFriendOf(const std::vector<NpcRelations>& rows, Faction root, Change change) {
-    const std::vector<NpcRelations> snapshot = rows;
+    const std::vector<NpcRelations> snapshot = rows;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const NpcRelations& row : snapshot) {
         if (row.TheirRelations != Relations::Friendly) continue;
         if (row.FirstFaction == row.SecondFaction) continue;

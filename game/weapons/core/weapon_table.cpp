@@ -15,8 +15,6 @@
 namespace game::weapons {
 
 using character::animation::MeleeAttackState;
-using character::animation::MeleeWeaponType;
-using character::animation::RangedWeaponType;
 using engine::json::Value;
 
 namespace {

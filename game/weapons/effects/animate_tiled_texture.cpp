@@ -55,8 +55,9 @@ void AnimateTiledTexture::SetRendererEnabled(bool on) {
 }
 
 engine::Vec2 AnimateTiledTexture::OffsetFor(int index) const {
+    const int row = index / _columns;
     engine::Vec2 offset(static_cast<float>(index % _columns) / static_cast<float>(_columns),
-                        1 - static_cast<float>(index / _columns) / static_cast<float>(_rows));
+                        1 - static_cast<float>(row) / static_cast<float>(_rows));
     if (offset.y == 1) offset.y = 0;
     offset.x += (1.0f / static_cast<float>(_columns) - _textureSize.x) / 2.0f + _offset.x;
     offset.y += (1.0f / static_cast<float>(_rows) - _textureSize.y) / 2.0f + _offset.y;
