@@ -24,7 +24,7 @@ float Smooth(float edge0, float edge1, float x) {
 // Value noise on a small lattice, wrapped, for the cloud's lumps.
 float Lumps(float x, float y) {
     auto hash = [](int i, int j) {
-        std::uint32_t h = static_cast<std::uint32_t>(i * 374761393 + j * 668265263);
+        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
     };
