@@ -82,7 +82,6 @@ SceneObject& FlightPage(SceneObject& character, const ControlsKit& kit) {
     panel.Sticks = Sticks(page, kit);
     controls::HoldButton(page, kit, "Sprint", "Sprint", "疾飞", {"Sprint"}, controls::KeyOf("Sprint"));
     controls::HoldButton(page, kit, "Land", "Fly", "降落", {"Fly"}, controls::KeyOf("Fly"));
-    controls::HoldButton(page, kit, "Kick", "Kick", "飞踢", {"SuperKick"}, controls::KeyOf("SuperKick"));
     page.SetActive(false);
     return page;
 }

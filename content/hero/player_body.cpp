@@ -11,6 +11,7 @@
 #include "content/hero/body_setup.h"
 #include "content/hero/hero_animator.h"
 #include "content/hero/hero_combos.h"
+#include "content/hero/super_kick_parts.h"
 #include "content/hero/vehicle_entry.h"
 #include "content/people/figure.h"
 #include "content/people/ragdoll/ragdoll_templates.h"
@@ -191,6 +192,7 @@ void BuildPlayerBody(engine::SceneObject& root) {
     SetUpMotor(motor, root);
     AddRope(motor, root);
     AddVehicleEntryParts(root, player);
+    AddSuperKick(root);
     weapons::AddHeroWeapons(root);
     root.Add<HeroButtons>();
     // The outfit, the set-up and the scarf's cloth (its tails stream behind the running hero), and

@@ -6,7 +6,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
-#include "game/character/interactions/interactions_ports.h"
+#include "game/character/abilities/super_kick.h"
 #include "game/character/interactions/player_interactions_manager.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
@@ -55,8 +55,8 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     auto* player = Player();
     if (!vehicle || !player || (motor && motor->tweakStart) || inVehicle || MovePlayerToVehicle) return;
     if (!vehicle->IsAbleToEnter()) return;
-    const auto& ports = GameInteractionsPorts();
-    if (ports.KickRunning && ports.KickRunning()) return;
+    // The button waits while a super kick is wound up.
+    if (abilities::SuperKick::isInKickState) return;
     if (motor && !motor->AnimOnGround) return;
     const VehicleType type = vehicle->GetVehicleType();
     switch (type) {

@@ -17,8 +17,6 @@ namespace game::character::interactions {
 struct InteractionsPorts {
     /// A massacre task runs: no vehicle may be taken. Empty: never.
     std::function<bool()> MassacreTaskActive;
-    /// A super kick is wound up: the get-in button waits. Empty: never.
-    std::function<bool()> KickRunning;
     /// The quest arrow moves to the screen (`onScreen`) or back to the ground, when the other one
     /// is shown. Empty: nothing.
     std::function<void(bool onScreen)> SwapQuestArrow;

@@ -51,8 +51,6 @@ struct OwnerPorts {
     std::function<void(engine::SceneObject& body, engine::SceneObject& defaultBody)> SetUpUI;
     /// The weapon holder's own set-up. Empty: nothing.
     std::function<void(engine::SceneObject& body)> InitializeWeapons;
-    /// The super kick of the body back to its start. Empty: nothing.
-    std::function<void(player::Player& body)> ResetSuperKick;
 
     // The transforming robot.
     /// Back to the robot's form when it is a car. Empty: nothing.

@@ -7,6 +7,7 @@
 #include "game/camera/collision/camera_collision.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/camera_mode.h"
+#include "game/character/abilities/super_kick.h"
 #include "game/character/owner/owner_ports.h"
 #include "game/character/owner/player_initializer.h"
 #include "game/character/owner/player_manager.h"
@@ -75,7 +76,8 @@ void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
         director->ResetCameraMode();
     }
     if (Ports().RefreshQwestArrow) Ports().RefreshQwestArrow();
-    if (auto* player = Player.Get(); player && Ports().ResetSuperKick) Ports().ResetSuperKick(*player);
+    if (auto* player = Player.Get())
+        if (auto* kick = player->GetInChildren<abilities::SuperKick>(true)) kick->Reset();
 }
 
 void PlayerManager::ResetPlayer() {
@@ -108,7 +110,8 @@ void PlayerManager::ResetPlayer() {
     }
     if (auto* collision = camera::CameraCollision::Instance()) collision->SetCollisionConfig("Default");
     if (Ports().RefreshQwestArrow) Ports().RefreshQwestArrow();
-    if (auto* player = Player.Get(); player && Ports().ResetSuperKick) Ports().ResetSuperKick(*player);
+    if (auto* player = Player.Get())
+        if (auto* kick = player->GetInChildren<abilities::SuperKick>(true)) kick->Reset();
 }
 
 }  // namespace game::character::owner

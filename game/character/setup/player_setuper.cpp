@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/camera_mode.h"
+#include "game/character/abilities/super_kick.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_ports.h"
@@ -93,6 +94,11 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper& newHelper, PlayerSetuperHelper&
         newHolder->AmmoText = defaultHolder->AmmoText;
         newHolder->WeaponImage = defaultHolder->WeaponImage;
     }
+    if (auto *body = newHelper.PlayerScript.Get(), *original = defaultHelper.PlayerScript.Get(); body && original)
+        if (auto *kick = body->GetInChildren<abilities::SuperKick>(true),
+            *originalKick = original->GetInChildren<abilities::SuperKick>(true);
+            kick && originalKick && kick != originalKick)
+            kick->SuperKickButton = originalKick->SuperKickButton;
     if (newMotor && defaultMotor) {
         newMotor->SprintButton = defaultMotor->SprintButton;
         newMotor->ShootRopeButtons = defaultMotor->ShootRopeButtons;

@@ -20,6 +20,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/layers.h"
 #include "game/character/damage/damage_type.h"
+#include "game/character/damage/force_multipliers.h"
 #include "game/character/damage/hit_entity.h"
 #include "game/weapons/explosions/effect.h"
 
@@ -35,15 +36,7 @@ namespace game::weapons::explosions {
 enum class ExplodableTypes { None = 0, Rigidbody = 1, HitEntity = 2, BodyPartDMGReceiver = 3, PDO = 4, Ragdoll = 5 };
 
 /// Push factors per kind of target, authored per explosion.
-struct ForceMultipliers {
-    float none = 1.5f;
-    float car = 2;
-    float motorcycle = 1.5f;
-    float human = 5;
-    float ragdoll = 5;
-    float PDO = 1.5f;
-    float hevyVehicle = 0.3f;
-};
+using character::damage::ForceMultipliers;
 
 class Explosion : public Effect {
 public:
