@@ -152,7 +152,8 @@ void DialogManager::Continue() {
 void DialogManager::AskForInterstitials() {
     auto& ports = GameDialogPorts();
     const std::string title = ports.CurrentQwestTitle ? ports.CurrentQwestTitle() : std::string();
-    engine::log::Error("DialogManager: current quest {}", title.empty() ? "none" : title);
+    // A trace line, not an error: nothing is wrong when a dialog goes on.
+    engine::log::Info("DialogManager: current quest {}", title.empty() ? "none" : title);
     if (title == FirstQwestTitle && ports.InsertAdFirstQwest) ports.InsertAdFirstQwest();
     if (ports.InsertAdDialog) ports.InsertAdDialog();
 }
