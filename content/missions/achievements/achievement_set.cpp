@@ -154,6 +154,26 @@ engine::SceneObject& BuildPopUp(engine::SceneObject& canvas) {
     return popUp;
 }
 
+/// The counters' listeners and the pause panel's save, taken once the scene runs: the scene that
+/// went before drops every counter listener when it unloads.
+class CounterFeed final : public engine::Component {
+public:
+    engine::Ref<ga::AchievementBook> Book;
+
+private:
+    void OnStart() override {
+        ga::AchievementBook* book = Book.Get();
+        if (!book) return;
+        if (auto* counters = game::core::PlayerInfoManager::Instance()) {
+            using game::core::PlayerInfoType;
+            counters->AddOnValueChangedEvent(PlayerInfoType::LvL, *book, [book](int level) { book->GetLevel(level); });
+            // The shop adds every purchase's price to the money spent: one change, one purchase.
+            counters->AddOnValueChangedEvent(PlayerInfoType::TotalSpentMoney, *book, [book](int) { book->GetShop(); });
+        }
+        game::core::GamePorts().Interface.PausePanelOpen.Add(*book, [book] { book->SaveAchievements(); });
+    }
+};
+
 ga::VehicleSeen Seen(game::vehicles::DrivableVehicle& vehicle) {
     ga::VehicleSeen seen;
     if (const auto* specific = vehicle.SpecificPrototype()) seen.Model = specific->Name;
@@ -187,12 +207,6 @@ void FeedBook(ga::AchievementBook& book) {
         const bool isVehicle = victim && vehicleOf && vehicleOf(*victim) != nullptr;
         book.NpcKilled(isVehicle, true);
     });
-    if (auto* counters = game::core::PlayerInfoManager::Instance()) {
-        using game::core::PlayerInfoType;
-        counters->AddOnValueChangedEvent(PlayerInfoType::LvL, book, [&book](int level) { book.GetLevel(level); });
-        // The shop adds every purchase's price to the money spent: one change, one purchase.
-        counters->AddOnValueChangedEvent(PlayerInfoType::TotalSpentMoney, book, [&book](int) { book.GetShop(); });
-    }
     book.PlaySound = [] {
         auto* sounds = game::core::PointSoundManager::Instance();
         auto& body = game::core::GamePorts().Interface.PlayerBody;
@@ -215,6 +229,7 @@ void InstallAchievements(engine::SceneObject& services, engine::SceneObject& can
     auto& book = *bookObject.Get<ga::AchievementBook>();
     book.achievmentUI = engine::Ref<engine::SceneObject>(BuildPopUp(canvas));
     FeedBook(book);
+    bookObject.Add<CounterFeed>().Book = engine::Ref<ga::AchievementBook>(book);
 
     if (auto* page = canvas.Find("Pause/Pages/Achievements/Card/Viewport")) {
         if (auto* empty = page->Find("Content")) empty->SetActive(false);
