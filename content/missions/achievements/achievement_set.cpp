@@ -65,12 +65,11 @@ void BuildBook(engine::SceneObject& root) {
                        {"气球猎人", "集齐全城的气球", "badge-balloon", ga::CollectionTypes::Balloon}};
     for (const auto& c : collections)
         Add<ga::CollectionAchievement>(root, c.Name, c.Description, c.Badge, {2000, 10, 0}).collectionType = c.Type;
-    Add<ga::CarThiefAchievement>(root, "飞车大盗", "出租车、警车、救护车、吉普和货车各开一次", "badge-thief",
-                                 {4000, 0, 0})
+    Add<ga::CarThiefAchievement>(root, "飞车大盗", "出租、警车、救护车、吉普、货车", "badge-thief", {4000, 0, 0})
         .carsYouNeed = {VehicleList::Taxi, VehicleList::Police, VehicleList::Ambulance, VehicleList::Jeep,
                         VehicleList::Van};
     using game::character::owner::DethType;
-    Add<ga::SuicideAchievment>(root, "花式倒下", "溺水、摔落、爆炸、车祸、中弹各倒下一次", "badge-causes", {0, 25, 0})
+    Add<ga::SuicideAchievment>(root, "花式倒下", "溺水、摔落、爆炸、车祸、中弹", "badge-causes", {0, 25, 0})
         .deathYouNeed = {DethType::Drowing, DethType::Falling, DethType::Explosion, DethType::CarAccident,
                          DethType::Shooting};
     Add<ga::TaxiDriverAchievement>(root, "出租车司机", "驾驶出租车累计 10 分钟", "badge-taxi", {3000, 0, 100});

@@ -12,6 +12,7 @@
 #include "game/core/objects/registered_instance.h"
 #include "game/core/profile/base_profile.h"
 #include "game/interface/panels/small_panels.h"
+#include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/hints/training_base.h"
 
 namespace game::missions::hints {
@@ -115,6 +116,8 @@ void TrainingManager::RemoveFromQueue(const TrainingBase& training) {
 
 void TrainingManager::OnFrame() {
     if (trainingSkipped || currentTraining || trainingsQueue.empty()) return;
+    // A hint never breaks into a dialog; it waits for its end.
+    if (dialogs::DialogManager::Exists() && dialogs::DialogManager::Instance().Playing()) return;
     if (Now() - lastTrainingEndTime < TimeBetweenTrainings) return;
     if (TrainingBase* first = trainingsQueue.front().Get())
         StartTraining(*first);
