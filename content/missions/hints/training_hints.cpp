@@ -73,7 +73,8 @@ void InstallTrainingHints(engine::SceneObject& services, engine::SceneObject& ca
     manager.EmptyHelper = engine::Ref<engine::RectTransform>(helper.Get<engine::RectTransform>());
     manager.Blocker = engine::Ref<engine::Image>(blocker);
     manager.TimeToStartTrainings = 2;
-    manager.TimeBetweenTrainings = 10;
+    // Short: a hint follows its element's showing (a car in reach) while it is still there.
+    manager.TimeBetweenTrainings = 2;
     tap.OnClick.Add(manager, [&manager] { manager.ClickOnBlockerPanel(); });
 
     // The rope: try it with the rope's own button.
@@ -84,7 +85,7 @@ void InstallTrainingHints(engine::SceneObject& services, engine::SceneObject& ca
     auto& car = Hint<gh::TrainingBase>(root, "CarHint", ElementNamed(canvas, "GetInButton"),
                                        "车就在身边：点上车按钮（F）坐进驾驶座，开着它满城跑。");
     // The first fight: the combo meter shows at the first knock-down.
-    Hint<gh::TrainingOffSceneObject>(root, "FightHint", ElementNamed(canvas, "Combos"),
+    Hint<gh::TrainingOffSceneObject>(root, "FightHint", ElementNamed(canvas, "ComboPanel"),
                                      "连击！接连击倒对手，连击数越高，奖励越多。");
     manager.StartTrainings = {engine::Ref<gh::TrainingBase>(rope)};
     manager.OnActiveTrainings = {engine::Ref<gh::TrainingBase>(car)};

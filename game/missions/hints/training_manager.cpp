@@ -169,6 +169,8 @@ void TrainingManager::PlacePointers(const engine::RectTransform& element) {
         pointerImage->SetPreserveAspect(true);
         pointerImage->SetType(engine::ImageType::Simple);
     }
+    // An element drawn by its children has nothing to copy: no white block over it.
+    pointerImage->SetEnabled(element.Owner().Get<engine::Image>() != nullptr);
 }
 
 void TrainingManager::TrainingEnd() {

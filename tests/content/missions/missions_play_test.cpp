@@ -1,6 +1,6 @@
-// Dialogs and achievements in the real game: the menu's achievement list, the first dialog typed
-// over the street and gone on with Space, an achievement popping up at a real level-up, and the
-// pause screen's list. Pictures go to $KESTREL_PICTURE_DIR as missions-*.png.
+// Dialogs, hints and achievements in the real game: the menu's achievement list, the first dialog
+// typed over the street and gone on with Space, the rope's hint tried with E, an achievement popping up at a real
+// level-up, and the pause screen's list. Pictures go to $KESTREL_PICTURE_DIR as missions-*.png.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +97,27 @@ TEST_F(MissionsPlay, ADialogTypesOverTheStreetAndAnAchievementPopsUpAndIsListed)
     EXPECT_TRUE(Shown("UI/Canvas/Game"));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(game::core::BaseProfile::Store().GetInt("987435"), 1);
+
+    // Then the rope's hint, over the running game, until the rope is tried with E.
+    ASSERT_TRUE(Within(6, [&] { return Shown("UI/Canvas/TrainingPanel"); }));
+    EXPECT_NE(TextOf("UI/Canvas/TrainingPanel/Card/Message").find("钩索"), std::string::npos);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    SavePicture("missions-hint-rope");
+    Game().Injector().PressKey("E");
+    Seconds(0.5);
+    Game().Injector().ReleaseKey("E");
+    Frames(5);
+    EXPECT_FALSE(Shown("UI/Canvas/TrainingPanel"));
+    // The parked car by the door is in reach: its hint follows, pausing until a tap.
+    if (Within(4, [&] { return Shown("UI/Canvas/TrainingPanel"); })) {
+        EXPECT_NE(TextOf("UI/Canvas/TrainingPanel/Card/Message").find("上车"), std::string::npos);
+        EXPECT_EQ(engine::Time::TimeScale(), 0);
+        SavePicture("missions-hint-car");
+        Press("UI/Canvas/TrainingPanel");
+        EXPECT_FALSE(Shown("UI/Canvas/TrainingPanel"));
+        EXPECT_EQ(engine::Time::TimeScale(), 1);
+    }
+    Seconds(2);
 
     // A real level-up to 20 completes the level achievement.
     game::core::PlayerInfoManager::SetLevel(20);
