@@ -53,7 +53,10 @@ void InstallTrainingHints(engine::SceneObject& services, engine::SceneObject& ca
     auto& glow = screens::Centred(panel, "Glow", {0, 0}, {120, 120});
     screens::CardBox(glow, engine::HexColor("#FF8F4D", 0.45f), 40).RaycastTarget = false;
     auto& copy = screens::Centred(panel, "Pointer", {0, 0}, {120, 120});
-    copy.Add<engine::Image>().RaycastTarget = false;
+    // The element's own shape, lit in orange over the veil.
+    auto& lit = copy.Add<engine::Image>();
+    lit.SetColor(engine::HexColor("#FF8F4D", 0.4f));
+    lit.RaycastTarget = false;
     auto& card = screens::Centred(panel, "Card", {0, 120}, {900, 200});
     screens::PanelBox(card, 0.94f).RaycastTarget = false;
     screens::IconImage(card, "Icon", "info-circle-fill", {-390, 30}, 56, colour::AccentText());
