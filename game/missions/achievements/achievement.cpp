@@ -17,8 +17,8 @@ void Achievement::LoadAchiev() { achiveParams = core::BaseProfile::ResolveValue(
 
 void Achievement::AchievComplite() {
     achiveParams.isDone = true;
-    if (auto* book = AchievementBook::Instance()) book->Completed(*this);
     SaveAchiev();
+    if (auto* book = AchievementBook::Instance()) book->Completed(*this);
 }
 
 }  // namespace game::missions::achievements

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/image.h"
@@ -48,6 +49,15 @@ void AchievementBook::OnPause(bool paused) {
 }
 
 void AchievementBook::OnQuit() { SaveAchievements(); }
+
+void AchievementBook::OnDestroy() {
+    // Leaving for the menu; at the game's end the save may already be closed.
+    try {
+        SaveAchievements();
+    } catch (const engine::Error& error) {
+        engine::log::Info("Achievements: not saved at the end: {}", error.what());
+    }
+}
 
 void AchievementBook::Completed(Achievement& achievement) {
     std::erase_if(active, [&](const engine::Ref<Achievement>& a) { return a.Get() == &achievement; });

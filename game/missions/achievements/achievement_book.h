@@ -2,7 +2,8 @@
 // AchievementBook: the achievements of the game scene, the children of its object. At start every
 // achievement is initialised, (with AchievmentsReset) stored fresh, then read from the save; those
 // not done are active and receive the game's events until they complete. Progress is saved when
-// the game pauses or quits, when the player leaves for the menu and when the pause panel opens.
+// the game pauses or quits, when the scene goes (the player leaves for the menu) and when the pause
+// panel opens.
 //
 // The events come from the game: kills by the player (the entity registry), deaths (the death
 // sequence), vehicles (entering, leaving, drowned), the level counter, and the shop's purchases and
@@ -73,6 +74,7 @@ private:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnDestroy() override;
     template <class F>
     void Deliver(F&& event);
     void ShowPopUp(const Achievement& achievement);

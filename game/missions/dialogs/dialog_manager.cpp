@@ -51,7 +51,11 @@ DialogManager& DialogManager::Instance() {
 
 bool DialogManager::Exists() { return core::RegisteredInstance<DialogManager>().Get() != nullptr; }
 
-void DialogManager::OnCreate() { core::RegisteredInstance<DialogManager>() = engine::Ref<DialogManager>(*this); }
+void DialogManager::OnCreate() {
+    core::RegisteredInstance<DialogManager>() = engine::Ref<DialogManager>(*this);
+    core::Messager::AddListener(core::GameEvent::DailyBonusesOn, *this, &DialogManager::OnDailyBonusesOn);
+    core::Messager::AddListener(core::GameEvent::DailyBonusesOff, *this, &DialogManager::OnDailyBonusesOff);
+}
 
 void DialogManager::OnDestroy() {
     // A scene that goes while a dialog plays never leaves the next one paused.

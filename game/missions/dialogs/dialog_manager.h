@@ -65,6 +65,8 @@ public:
     /// The continue button (also a tap on the panel, a click, Space or Enter).
     void Continue();
     void ExitFromDialog();
+    /// The daily bonus page opens (closes): the dialog panel hides (shows). Also the bus events
+    /// DailyBonusesOn and DailyBonusesOff.
     void OnDailyBonusesOn();
     void OnDailyBonusesOff();
 
