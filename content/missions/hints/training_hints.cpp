@@ -4,12 +4,15 @@
 
 #include "content/screens/screen_kit.h"
 #include "engine/scene/scene_object.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/draw/image.h"
 #include "engine/ui/draw/ui_color.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/core/ports.h"
+#include "game/core/profile/base_profile.h"
+#include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/hints/training_base.h"
 #include "game/missions/hints/training_manager.h"
 
@@ -79,6 +82,11 @@ void InstallTrainingHints(engine::SceneObject& services, engine::SceneObject& ca
     // Short: a hint follows its element's showing (a car in reach) while it is still there.
     manager.TimeBetweenTrainings = 2;
     tap.OnClick.Add(manager, [&manager] { manager.ClickOnBlockerPanel(); });
+    // The welcome comes first: hints follow once the first day's first dialog has been heard.
+    manager.Ready = [] {
+        return game::core::BaseProfile::Store().GetInt(game::missions::dialogs::DialogManager::FirstDialogFinishKey) ==
+               1;
+    };
 
     // The rope: try it with the rope's own button.
     auto& rope = Hint<gh::TrainingInput>(root, "RopeHint", ElementNamed(canvas, "Rope"),

@@ -1,7 +1,7 @@
 #pragma once
 // The game's training hints: the hint panel over the game screen and three hints at the moments
-// they are about: the rope (try it: hold E), the first car within reach (the get-in button) and the
-// first fight (the combo meter appears).
+// they are about, once the first day's first dialog has been heard: the rope (try it: hold E), the
+// first car within reach (the get-in button) and the first fight (the combo meter's panel appears).
 
 namespace engine {
 class SceneObject;

@@ -116,6 +116,7 @@ void TrainingManager::RemoveFromQueue(const TrainingBase& training) {
 
 void TrainingManager::OnFrame() {
     if (trainingSkipped || currentTraining || trainingsQueue.empty()) return;
+    if (Ready && !Ready()) return;
     // A hint never breaks into a dialog; it waits for its end.
     if (dialogs::DialogManager::Exists() && dialogs::DialogManager::Instance().Playing()) return;
     if (Now() - lastTrainingEndTime < TimeBetweenTrainings) return;

@@ -46,6 +46,8 @@ public:
     /// The panel's blocker: it takes the taps of a hint that waits for a tap, and lets the pointer
     /// through to the controls while a hint waits for them to be used.
     engine::Ref<engine::Image> Blocker;
+    /// Hints wait (queued) while this answers false; empty: always ready.
+    std::function<bool()> Ready;
 
     static TrainingManager* Instance();
     static SkipTrainingDelegate SkipTrainingEvent;
