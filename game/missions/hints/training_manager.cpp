@@ -43,6 +43,8 @@ TrainingManager::SkipTrainingDelegate TrainingManager::SkipTrainingEvent;
 
 TrainingManager* TrainingManager::Instance() { return core::RegisteredInstance<TrainingManager>().Get(); }
 
+TrainingBase* TrainingManager::Current() const { return currentTraining.Get(); }
+
 int TrainingManager::CompleteTrainingsCount() { return static_cast<int>(Completed().size()); }
 
 const std::vector<std::string>& TrainingManager::CompletedTrainings() { return Completed(); }

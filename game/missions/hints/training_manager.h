@@ -68,7 +68,7 @@ public:
     void TrackedObjectActivated(TrainingObjectTracker& tracker);
     void TrackedObjectDestroyed(TrainingObjectTracker& tracker);
 
-    TrainingBase* Current() const { return currentTraining.Get(); }
+    TrainingBase* Current() const;
     std::size_t Queued() const { return trainingsQueue.size(); }
     bool Skipped() const { return trainingSkipped; }
 

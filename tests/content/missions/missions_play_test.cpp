@@ -136,6 +136,17 @@ TEST_F(MissionsPlay, ADialogTypesOverTheStreetAndAnAchievementPopsUpAndIsListed)
     const std::string gameRows = "UI/Canvas/Pause/Pages/Achievements/Card/Viewport/List/Scroll/Viewport/Content";
     EXPECT_EQ(ActiveRows(gameRows), 11u);
     SavePicture("missions-pause-achievements");
+
+    // The settings' switch of the hints: off skips them, on again brings every one back.
+    Press("UI/Canvas/Pause/Column/SettingsTab");
+    Frames(10);
+    const std::string hintsSwitch = "UI/Canvas/Pause/Pages/SettingsPanel/AutoAim/HintsToggle";
+    Press(hintsSwitch);
+    EXPECT_TRUE(game::core::BaseProfile::SkipTraining());
+    SavePicture("missions-settings-hints-off");
+    Press(hintsSwitch);
+    EXPECT_FALSE(game::core::BaseProfile::SkipTraining());
+    EXPECT_TRUE(game::core::BaseProfile::ResolveArray<std::string>("CompletedTrainingsArray").empty());
     Press("UI/Canvas/Pause/Column/Resume");
     Frames(10);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
