@@ -65,7 +65,7 @@ void InstallDialogs(engine::SceneObject& services, engine::SceneObject& canvas) 
     auto& ring = screens::Centred(box, "PortraitRing", {-600, 30}, {220, 220});
     screens::CardBox(ring, colour::Accent(), 110).RaycastTarget = false;
     auto& portrait = screens::IconImage(box, "Portrait", "portrait-kestrel", {-600, 30}, 204, engine::Vec4(1));
-    auto& actor = screens::Words(box, "Actor", "", "title", 44, colour::AccentText(), {-150, 95}, {700, 60}, true);
+    auto& actor = screens::Words(box, "Actor", "", "title", 44, colour::AccentText(), {-110, 95}, {700, 60}, true);
     auto& line = screens::Words(box, "Line", "", "body", 32, colour::Cream(), {110, -20}, {1140, 150}, true);
     line.SetAlignment(engine::TextAlign::UpperLeft);
     line.SetWrap(true);
