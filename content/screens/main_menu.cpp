@@ -1,5 +1,7 @@
 #include "content/screens/main_menu.h"
 
+#include "content/missions/achievements/achievement_set.h"
+
 #include "content/sound/music.h"
 
 #include <string>
@@ -247,6 +249,7 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     IconImage(trophy, "Cup", "trophy-fill", {0, 0}, 140, colour::Money());
     auto& list = Node(*awardsPage.Card, "Viewport", {0, 0}, {1, 0}, {0, 200}, {-96, 260});
     Words(Fill(list, "Content"), "Empty", "完成挑战即可解锁成就", "body", 30, colour::Muted(), {0, 0}, {900, 60});
+    missions::BuildMenuAchievementList(list);
     auto& awardsAnimator = PanelAnimator(*awardsPage.Root);
 
     // Credits: the lines roll up, then the music's titles.

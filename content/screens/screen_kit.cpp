@@ -90,7 +90,8 @@ void ClickOnPress(engine::Button& button) {
 engine::SpriteLibrary& IconLibrary() {
     static engine::SpriteLibrary library;
     static const bool loaded = [] {
-        for (const char* sheet : {"Icons/screens.png", "Icons/widgets.png", "Icons/hud.png"})
+        for (const char* sheet :
+             {"Icons/screens.png", "Icons/widgets.png", "Icons/hud.png", "Icons/missions/missions.png"})
             if (auto path = engine::resources::Find(sheet)) engine::LoadIconSheet(library, path->string(), 1);
         return true;
     }();

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 #include "game/core/flow/quality_controls.h"
+#include "game/missions/hints/training_manager.h"
 #include "game/weapons/aim/target_manager.h"
 
 namespace content::screens {
@@ -63,12 +64,9 @@ engine::Slider& SliderRow(engine::SceneObject& row, const char* unit) {
     return slider;
 }
 
-// The auto-aim switch: a pill that turns orange with its knob on the right when on. The game's aim
-// takes it as its toggle and shows its choice on it; the choice is stored.
-void AutoAimRow(engine::SceneObject& panel) {
-    auto& row = Centred(panel, "AutoAim", {0, -385}, {PanelWidth, 90});
-    RowTitle(row, "自动瞄准");
-    auto& switchNode = Centred(row, "AutoAimToggle", {RowLeft + 330, 0}, {100, 80});
+// A switch: a pill that turns orange with its knob on the right when on.
+engine::Toggle& Switch(engine::SceneObject& row, const char* name, float x) {
+    auto& switchNode = Centred(row, name, {x, 0}, {100, 80});
     auto& pill = Centred(switchNode, "Pill", {0, 0}, {100, 56});
     auto& pillImage = CardBox(pill, engine::HexColor("#0E151E"));
     pillImage.RaycastTarget = false;
@@ -83,8 +81,22 @@ void AutoAimRow(engine::SceneObject& panel) {
     toggle.TargetGraphic = engine::Ref<engine::Graphic>(pillImage);
     toggle.OnColor = colour::Accent();
     toggle.OffColor = engine::HexColor("#0E151E");
+    return toggle;
+}
+
+// The auto-aim switch (the game's aim takes it as its toggle and shows its choice on it; the
+// choice is stored), and beside it the training hints' switch (on again, every hint shows once more).
+void AutoAimRow(engine::SceneObject& panel) {
+    auto& row = Centred(panel, "AutoAim", {0, -385}, {PanelWidth, 90});
+    RowTitle(row, "自动瞄准");
+    auto& toggle = Switch(row, "AutoAimToggle", RowLeft + 330);
     toggle.SetIsOnWithoutNotify(game::weapons::TargetManager::StoredAutoAim());
-    toggle.OnValueChanged.Add(switchNode, [](bool on) { game::weapons::TargetManager::ChooseAutoAim(on); });
+    toggle.OnValueChanged.Add(toggle.Owner(), [](bool on) { game::weapons::TargetManager::ChooseAutoAim(on); });
+
+    Words(row, "HintsTitle", "新手提示", "body", 32, colour::Cream(), {RowLeft + 610, 0}, {220, 60}, true);
+    auto& hints = Switch(row, "HintsToggle", RowLeft + 830);
+    auto& training = hints.Owner().Add<game::missions::hints::TrainingToggle>();
+    hints.OnValueChanged.Add(training, [&training](bool on) { training.ToggleAction(on); });
 }
 }  // namespace
 

@@ -16,6 +16,8 @@
 #include "game/interface/marks/ui_mark_manager.h"
 #include "game/interface/panels/dialog_mgr.h"
 #include "game/interface/panels/ui_game.h"
+#include "game/missions/dialogs/dialog_manager.h"
+#include "game/missions/dialogs/play_dialog.h"
 
 namespace gallery {
 namespace {
@@ -130,6 +132,19 @@ int Game(const std::filesystem::path& folder, Size size, int& drawn) {
     visit.Frames(150);
     if (auto* toast = game::interface::DialogMgr::Instance()) toast->ShowDialog("购买成功，已放入车库");
     failed += visit.Capture("game-hud", drawn);
+    // The first day's first dialog, then an achievement at a level-up.
+    if (game::missions::dialogs::PlayDialog("987435")) {
+        visit.Frames(120);
+        failed += visit.Capture("game-dialog", drawn);
+        auto& dialogs = game::missions::dialogs::DialogManager::Instance();
+        for (int press = 0; press < 12 && dialogs.Playing(); ++press) {
+            dialogs.Continue();
+            visit.Frames(3);
+        }
+    }
+    game::core::PlayerInfoManager::SetLevel(20);
+    visit.Frames(20);
+    failed += visit.Capture("game-achievement", drawn);
     if (visit.Press("UI/Canvas/Game/Hud/PauseButton")) failed += visit.Capture("game-pause-map", drawn);
     for (const char* tab : {"QuestsTab", "AchievementsTab", "SettingsTab"})
         if (visit.Press(std::string("UI/Canvas/Pause/Column/") + tab))
