@@ -1,0 +1,98 @@
+// Pickups in the real Game scene: the hero kills a passer-by, walks over the money it dropped and
+// is the richer for it; the collections lie hidden on the city's roofs. Pictures go to
+// $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as pickups-*.png.
+
+#include <vector>
+
+#include "engine/input/input_injector.h"
+#include "engine/math/vector.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/character/damage/faction.h"
+#include "game/character/player/player.h"
+#include "game/city/people/base_npc.h"
+#include "game/city/people/humanoid_status_npc.h"
+#include "game/city/people/npc_list.h"
+#include "game/core/profile/player_info_manager.h"
+#include "game/progression/pickups/collection_pick_ups_manager.h"
+#include "game/progression/pickups/pick_up.h"
+#include "game/progression/pickups/pick_up_manager.h"
+#include "play/playtest.h"
+
+namespace {
+using engine::Vec3;
+using game::progression::pickups::CollectionTypes;
+
+class PickupsPlay : public play::Playtest {
+protected:
+    /// The hero stands `back` metres short of `point` along the camera's view, facing it.
+    void StandBefore(Vec3 point, float back) {
+        Vec3 forward = engine::Camera::Main()->Owner().Forward();
+        forward.y = 0;
+        forward = glm::normalize(forward);
+        hero->SetPosition(Vec3(point.x, hero->Position().y, point.z) - forward * back);
+        if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
+        hero->SetForward(forward);
+        Seconds(1.0);
+    }
+    engine::SceneObject* hero = nullptr;
+};
+
+TEST_F(PickupsPlay, AKilledPasserByDropsMoneyTheHeroWalksOverAndTheCollectionsAreHidden) {
+    Boot("Game", true);
+    Seconds(3);
+    hero = World().Find("Player");
+    ASSERT_NE(hero, nullptr);
+    auto& list = game::city::people::SpawnedNPCsList();
+    game::city::people::BaseNPC* victim = nullptr;
+    for (int i = 0; i < list.Count() && !victim; ++i) victim = list[i].Get();
+    ASSERT_NE(victim, nullptr) << "somebody walks by the hero's door";
+
+    auto* heroEntity = hero->Get<game::character::player::Player>();
+    ASSERT_NE(heroEntity, nullptr);
+    heroEntity->Faction = game::character::damage::Faction::Player;
+    auto& status = *dynamic_cast<game::city::people::HumanoidStatusNPC*>(victim->StatusNpc.Get());
+    StandBefore(victim->Owner().Position(), 6);
+    status.OnHit(game::character::damage::DamageType::MeleeHit, heroEntity, 500, victim->Owner().Position(),
+                 victim->Owner().Forward(), 0);
+    ASSERT_TRUE(status.Dead);
+
+    auto& drops = game::progression::pickups::PickUpManager::Instance();
+    ASSERT_FALSE(drops.DropedPickup().empty()) << "the dead drop money";
+    auto* money = drops.DropedPickup().back().Get();
+    ASSERT_NE(money, nullptr);
+    const Vec3 at = money->Owner().Position();
+    StandBefore(at, 7.5f);
+    EXPECT_TRUE(money->Owner().ActiveSelf()) << "still lying, out of reach";
+    SavePicture("pickups-money");
+
+    const int before = game::core::PlayerInfoManager::Money();
+    Game().Injector().PressKey("W");
+    for (int i = 0; i < 40 && money->Owner().ActiveSelf(); ++i) Seconds(0.1);
+    Game().Injector().ReleaseKey("W");
+    EXPECT_FALSE(money->Owner().ActiveSelf()) << "taken";
+    EXPECT_TRUE(drops.PickupWasTaked(*money));
+    const int gained = game::core::PlayerInfoManager::Money() - before;
+    EXPECT_GE(gained, 20000);
+    EXPECT_LE(gained, 50000);
+
+    // The collections lie up high: every one of them above the roofs' 10 m.
+    auto* collections = game::progression::pickups::CollectionPickUpsManager::InstanceOrNull();
+    ASSERT_NE(collections, nullptr);
+    for (const CollectionTypes type : {CollectionTypes::Pictures, CollectionTypes::Mask, CollectionTypes::Balloon})
+        EXPECT_GE(collections->TotalAmmount(type), 3) << static_cast<int>(type);
+    for (const auto& respawner : collections->collectionRespauners)
+        if (respawner) EXPECT_GE(respawner->Owner().Position().y, 10.0f) << respawner->Owner().Name();
+
+    // The first painting, seen from its roof.
+    const auto& first = collections->collectionRespauners.front();
+    ASSERT_TRUE(first);
+    hero->SetPosition(first->Owner().Position() + Vec3(0, 0.2f, -6));
+    if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
+    hero->SetForward(Vec3(0, 0, 1));
+    Seconds(2.5);
+    SavePicture("pickups-painting");
+}
+
+}  // namespace
