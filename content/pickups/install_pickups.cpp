@@ -135,14 +135,13 @@ void PlaceSupplies(engine::SceneObject& parent, engine::SceneObject& city, std::
 }
 }  // namespace
 
-std::vector<HiddenItem> FindHidingPlaces(engine::World& world, Vec3 near) {
+std::vector<HiddenItem> FindHidingPlaces(engine::World& world, const game::core::SectorManager& sectors, Vec3 near) {
     std::vector<HiddenItem> items;
     auto* physics = world.Service<engine::PhysicsWorld>();
-    auto* sectors = game::core::SectorManager::InstanceOrNull();
-    if (!physics || !sectors) return items;
+    if (!physics) return items;
     physics->SyncTransforms();
-    const Vec3 low = sectors->StartPoint();
-    const Vec3 high = sectors->EndPoint();
+    const Vec3 low = sectors.StartPoint();
+    const Vec3 high = sectors.EndPoint();
     constexpr float Step = 9;
     std::vector<Vec3> roofs;
     for (float x = low.x + Step / 2; x < high.x; x += Step)
@@ -157,42 +156,62 @@ std::vector<HiddenItem> FindHidingPlaces(engine::World& world, Vec3 near) {
     return items;
 }
 
+namespace {
+/// Hides the collections once the scene is live (the city's solids are in the physics world only
+/// then), and hands the respawners to the collections and the stash before either starts.
+class HiddenCollections final : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> City;
+    engine::Ref<engine::SceneObject> Holder;  ///< The sleeping object of the collections' manager.
+
+private:
+    void OnCreate() override {
+        auto* sectors = Owner().Get<game::core::SectorManager>();
+        auto* stash = Owner().Get<game::city::stash::StashManager>();
+        auto* collections = Holder ? Holder->Get<CollectionPickUpsManager>() : nullptr;
+        if (!sectors || !stash || !collections || !City) return;
+        auto& stashRoot = Owner().AddChild("Pickups");
+        std::vector<ObjectRespawner*> collectibles;
+        engine::SceneObject* door = City->Find("Places/HeroFlatDoor");
+        const Vec3 near = door ? door->Position() : Vec3(0);
+        int index = 0;
+        for (const HiddenItem& item : FindHidingPlaces(TheWorld(), *sectors, near)) {
+            const std::string name =
+                "Collectible_" + std::string(engine::EnumName(item.Type)) + std::to_string(index++);
+            collectibles.push_back(&AddRespawner(stashRoot, name, item.At, CollectionPickupTemplate(item.Type),
+                                                 RespawnedObjectType::CollectionItem, 60));
+        }
+        for (const CollectionTypes type : engine::EnumValues<CollectionTypes>())
+            if (std::ranges::none_of(collectibles, [&](ObjectRespawner* r) {
+                    return r->Owner().Name().find(engine::EnumName(type)) != std::string::npos;
+                }))
+                engine::log::Error("The city has no roof to hide the collection " +
+                                   std::string(engine::EnumName(type)));
+        std::vector<ObjectRespawner*> managed = collectibles;
+        PlaceSupplies(stashRoot, *City, managed);
+
+        // The collections learn their stored state before any respawner places an item.
+        for (auto* respawner : collectibles) collections->collectionRespauners.emplace_back(*respawner);
+        Holder->SetActive(true);
+        for (auto* respawner : managed) stash->ObjectsToManage.emplace_back(respawner->Owner());
+    }
+};
+}  // namespace
+
 void InstallPickups(engine::SceneObject& services, engine::SceneObject& city) {
     auto& drops = services.Add<PickUpManager>();
     drops.Pickups = DropTemplates();
     drops.SortPickups();
     FillDropPorts();
 
-    auto& stashRoot = services.TheWorld().CreateObject("Pickups");
-    std::vector<ObjectRespawner*> managed;
-    std::vector<ObjectRespawner*> collectibles;
-    engine::SceneObject* door = city.Find("Places/HeroFlatDoor");
-    const Vec3 near = door ? door->Position() : Vec3(0);
-    int index = 0;
-    for (const HiddenItem& item : FindHidingPlaces(services.TheWorld(), near)) {
-        const std::string name = "Collectible_" + std::string(engine::EnumName(item.Type)) + std::to_string(index++);
-        collectibles.push_back(&AddRespawner(stashRoot, name, item.At, CollectionPickupTemplate(item.Type),
-                                             RespawnedObjectType::CollectionItem, 60));
-    }
-    for (const CollectionTypes type : engine::EnumValues<CollectionTypes>())
-        if (std::ranges::none_of(collectibles, [&](ObjectRespawner* r) {
-                return r->Owner().Name().find(engine::EnumName(type)) != std::string::npos;
-            }))
-            engine::log::Error("The city has no roof to hide the collection " + std::string(engine::EnumName(type)));
-    managed = collectibles;
-    PlaceSupplies(stashRoot, city, managed);
-
-    // The collections learn their stored state before any respawner places an item: the manager
-    // is made on a sleeping object, given its respawners, then woken.
     auto& holder = services.AddChild("Collections");
     holder.SetActive(false);
-    auto& collections = holder.Add<CollectionPickUpsManager>();
-    for (auto* respawner : collectibles) collections.collectionRespauners.emplace_back(*respawner);
-    holder.SetActive(true);
-
+    holder.Add<CollectionPickUpsManager>();
     auto& stash = services.Add<game::city::stash::StashManager>();
     stash.RootCity = engine::Ref<engine::SceneObject>(city);
-    for (auto* respawner : managed) stash.ObjectsToManage.emplace_back(respawner->Owner());
+    auto& hidden = services.Add<HiddenCollections>();
+    hidden.City = engine::Ref<engine::SceneObject>(city);
+    hidden.Holder = engine::Ref<engine::SceneObject>(holder);
 }
 
 }  // namespace content::pickups

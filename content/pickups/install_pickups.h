@@ -14,6 +14,10 @@ class SceneObject;
 class World;
 }  // namespace engine
 
+namespace game::core {
+class SectorManager;
+}
+
 namespace content::pickups {
 
 struct HiddenItem {
@@ -26,8 +30,9 @@ inline constexpr int ItemsPerCollection = 5;
 
 /// Where the collectibles lie, found from the city's solids (it needs the city's colliders in the
 /// physics world): paintings on roofs of 10 to 30 m, masks on roofs higher up, balloons floating
-/// 6 m over roofs of 15 to 60 m. Spread over the island, the first of each near `near`.
-std::vector<HiddenItem> FindHidingPlaces(engine::World& world, engine::Vec3 near);
+/// 6 m over roofs of 15 to 60 m. Spread over the sectors' grid, the first of each near `near`.
+std::vector<HiddenItem> FindHidingPlaces(engine::World& world, const game::core::SectorManager& sectors,
+                                         engine::Vec3 near);
 
 /// Installs everything on `services` (the object with the scene's pool and sectors) for `city`.
 void InstallPickups(engine::SceneObject& services, engine::SceneObject& city);

@@ -1,9 +1,12 @@
 // Pickups in the real Game scene: the hero kills a passer-by, walks over the money it dropped and
-// is the richer for it; the collections lie hidden on the city's roofs. Pictures go to
+// is the richer for it; the collections lie hidden on the city's roofs, and the first painting is
+// taken from its roof. Pictures go to
 // $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as pickups-*.png.
 
 #include <vector>
 
+#include "content/pickups/install_pickups.h"
+#include "content/pickups/pickup_templates.h"
 #include "engine/input/input_injector.h"
 #include "engine/math/vector.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +17,7 @@
 #include "game/city/people/base_npc.h"
 #include "game/city/people/humanoid_status_npc.h"
 #include "game/city/people/npc_list.h"
+#include "game/core/objects/pool_manager.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/progression/pickups/collection_pick_ups_manager.h"
 #include "game/progression/pickups/pick_up.h"
@@ -81,17 +85,36 @@ TEST_F(PickupsPlay, AKilledPasserByDropsMoneyTheHeroWalksOverAndTheCollectionsAr
     auto* collections = game::progression::pickups::CollectionPickUpsManager::InstanceOrNull();
     ASSERT_NE(collections, nullptr);
     for (const CollectionTypes type : {CollectionTypes::Pictures, CollectionTypes::Mask, CollectionTypes::Balloon})
-        EXPECT_GE(collections->TotalAmmount(type), 3) << static_cast<int>(type);
+        EXPECT_EQ(collections->TotalAmmount(type), content::pickups::ItemsPerCollection) << static_cast<int>(type);
     for (const auto& respawner : collections->collectionRespauners)
         if (respawner) EXPECT_GE(respawner->Owner().Position().y, 10.0f) << respawner->Owner().Name();
 
+    // Every kind in a row before the hero, for a look at the models.
+    const Vec3 forward = hero->Forward();
+    const Vec3 right(forward.z, 0, -forward.x);
+    auto* pool = game::core::PoolManager::InstanceOrNull();
+    ASSERT_NE(pool, nullptr);
+    const auto kinds = content::pickups::DropTemplates();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const float across = static_cast<float>(i % 6) - 2.5f;
+        const float along = 5.0f + 1.6f * static_cast<float>(i / 6);
+        pool->GetFromPool(*kinds[i], hero->Position() + forward * along + right * (across * 1.1f),
+                          engine::IdentityQuat());
+    }
+    Seconds(0.5);
+    SavePicture("pickups-row");
+
     // The first painting, seen from its roof.
+    ASSERT_FALSE(collections->collectionRespauners.empty());
     const auto& first = collections->collectionRespauners.front();
     ASSERT_TRUE(first);
-    hero->SetPosition(first->Owner().Position() + Vec3(0, 0.2f, -6));
+    const Vec3 spot = first->Owner().Position();
+    hero->SetPosition(spot + Vec3(0, 0.1f, -2.5f));
     if (auto* body = hero->Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
     hero->SetForward(Vec3(0, 0, 1));
-    Seconds(2.5);
+    Seconds(1.0);
+    EXPECT_GT(hero->Position().y, 9.0f) << "on the roof";
+    EXPECT_EQ(collections->CountAmmount(CollectionTypes::Pictures), 1) << "the painting within reach is taken";
     SavePicture("pickups-painting");
 }
 
