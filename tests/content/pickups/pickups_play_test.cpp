@@ -89,20 +89,26 @@ TEST_F(PickupsPlay, AKilledPasserByDropsMoneyTheHeroWalksOverAndTheCollectionsAr
     for (const auto& respawner : collections->collectionRespauners)
         if (respawner) EXPECT_GE(respawner->Owner().Position().y, 10.0f) << respawner->Owner().Name();
 
-    // Every kind in a row before the hero, for a look at the models.
+    // Every kind in rows before the hero (its sensor off, so none is taken), for a look at them.
+    engine::SceneObject* sensor = hero->FindChild("VehicleSensor");
+    ASSERT_NE(sensor, nullptr);
+    sensor->SetActive(false);
     const Vec3 forward = hero->Forward();
     const Vec3 right(forward.z, 0, -forward.x);
     auto* pool = game::core::PoolManager::InstanceOrNull();
     ASSERT_NE(pool, nullptr);
     const auto kinds = content::pickups::DropTemplates();
+    std::vector<engine::SceneObject*> shown;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const float across = static_cast<float>(i % 6) - 2.5f;
-        const float along = 5.0f + 1.6f * static_cast<float>(i / 6);
-        pool->GetFromPool(*kinds[i], hero->Position() + forward * along + right * (across * 1.1f),
-                          engine::IdentityQuat());
+        const float along = 2.2f + 1.3f * static_cast<float>(i / 6);
+        shown.push_back(&pool->GetFromPool(*kinds[i], hero->Position() + forward * along + right * (across * 0.9f),
+                                           engine::IdentityQuat()));
     }
     Seconds(0.5);
     SavePicture("pickups-row");
+    for (auto* object : shown) pool->ReturnToPool(object);
+    sensor->SetActive(true);
 
     // The first painting, seen from its roof.
     ASSERT_FALSE(collections->collectionRespauners.empty());
