@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "content/pickups/garage_respawner.h"
 #include "content/pickups/pickup_templates.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "game/character/body/body_ports.h"
 #include "game/city/people/people_ports.h"
+#include "game/city/stash/controlable_object_respawner.h"
 #include "game/city/stash/object_respawner.h"
 #include "game/city/stash/stash_manager.h"
 #include "game/core/objects/sector_manager.h"
@@ -189,6 +191,8 @@ private:
                                    std::string(engine::EnumName(type)));
         std::vector<ObjectRespawner*> managed = collectibles;
         PlaceSupplies(stashRoot, *City, managed);
+        if (auto* garage = InstallGarageRespawner(stashRoot, *City))
+            managed.push_back(garage->Get<game::city::stash::ControlableObjectRespawner>());
 
         // The collections learn their stored state before any respawner places an item.
         for (auto* respawner : collectibles) collections->collectionRespauners.emplace_back(*respawner);

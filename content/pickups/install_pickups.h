@@ -1,8 +1,8 @@
 #pragma once
 // The game scene's pickups: the drop manager and its templates (money from the dead, ammunition,
 // health, energy), the collectibles hidden on the city's roofs and in the air above them, a few
-// respawning supplies at the hospital and the police station, and the stash that switches the
-// respawners with their sectors.
+// respawning supplies at the hospital and the police station, the garage's respawner, and the
+// stash that switches the respawners with their sectors.
 
 #include <vector>
 

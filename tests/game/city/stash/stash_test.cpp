@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/pickups/garage_respawner.h"
 #include "content/pickups/pickup_templates.h"
 #include "engine/scene/random.h"
 #include "game/city/stash/controlable_object_respawner.h"
@@ -11,6 +12,7 @@
 #include "game/city/stash/stash_manager.h"
 #include "game/progression/pickups/pick_up.h"
 #include "game/progression/pickups/pickup_kinds.h"
+#include "game/vehicles/garage/garage_ports.h"
 #include "tests/game/progression/pickup_fixture.h"
 
 namespace {
@@ -140,4 +142,29 @@ TEST_F(StashTest, AControllableRespawnerSwapsItsObjectAtOnceOrOnceTheOldOneIsGon
     EXPECT_EQ(respawner.ObjectType, RespawnedObjectType::Pickup) << "none changes nothing";
 }
 
+}  // namespace
+
+namespace {
+TEST_F(StashTest, TheGaragePlacesItsChoiceThroughItsRespawner) {
+    auto& city = game->world.CreateObject("City");
+    auto& garage = city.AddChild("Places").AddChild("Garage");
+    garage.SetPosition({12, 0, 8});
+    auto* spot = content::pickups::InstallGarageRespawner(*game->services, city);
+    ASSERT_NE(spot, nullptr);
+    auto& respawner = *spot->Get<ControlableObjectRespawner>();
+    auto& ports = game::vehicles::GameGaragePorts();
+    const auto& choice = content::pickups::EnergyPickupTemplate();
+    ports.SetNewObject(respawner, choice, -1, true);
+    EXPECT_EQ(ports.ObjectPrefab(respawner), &choice);
+    engine::SceneObject* placed = ports.CurrentObject(respawner);
+    ASSERT_NE(placed, nullptr) << "placed at once";
+    EXPECT_FLOAT_EQ(placed->Position().x, 12.0f);
+    EXPECT_EQ(respawner.ObjectType, RespawnedObjectType::None);
+
+    // The next choice replaces it at once.
+    ports.SetNewObject(respawner, content::pickups::MoneyPickupTemplate(), -1, true);
+    EXPECT_TRUE(PickupGame::Returned(*placed));
+    ASSERT_NE(ports.CurrentObject(respawner), nullptr);
+    EXPECT_NE(ports.CurrentObject(respawner)->Get<game::progression::pickups::MoneyPickup>(), nullptr);
+}
 }  // namespace
