@@ -7,6 +7,8 @@
 
 #include "content/pickups/garage_respawner.h"
 #include "content/pickups/pickup_templates.h"
+#include "content/pickups/pickups_tuning.h"
+#include "content/sound/sound_objects.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/physics/layers.h"
@@ -30,18 +32,6 @@ using game::city::stash::RespawnedObjectType;
 using game::progression::pickups::CollectionPickUpsManager;
 using game::progression::pickups::CollectionTypes;
 using game::progression::pickups::PickUpManager;
-
-struct Band {
-    CollectionTypes Type;
-    float Low, High;  ///< Roof heights.
-    float Lift;       ///< Metres above the roof.
-};
-
-constexpr Band Bands[] = {
-    {CollectionTypes::Pictures, 10, 30, 0},
-    {CollectionTypes::Mask, 30, 200, 0},
-    {CollectionTypes::Balloon, 15, 60, 6},
-};
 
 /// A roof's top under (x, z): the highest solid, when it is flat for 1.5 m round about.
 bool FlatRoof(engine::PhysicsWorld& physics, float x, float z, float& height) {
@@ -113,7 +103,7 @@ void FillDropPorts() {
     };
 }
 
-/// Supplies that come back a minute after they were taken, by the doors of the hospital and the
+/// Supplies that come back a while after they were taken, by the doors of the hospital and the
 /// police station.
 void PlaceSupplies(engine::SceneObject& parent, engine::SceneObject& city, std::vector<ObjectRespawner*>& all) {
     struct Supply {
@@ -132,7 +122,7 @@ void PlaceSupplies(engine::SceneObject& parent, engine::SceneObject& city, std::
         if (!place) continue;
         const Vec3 at = place->Position() + place->Rotation() * supply.Offset;
         all.push_back(&AddRespawner(parent, "Supply_" + supply.Prefab->Name(), at, *supply.Prefab,
-                                    RespawnedObjectType::Pickup, 60));
+                                    RespawnedObjectType::Pickup, LoadPickupsTuning().SupplyRespawnTime));
     }
 }
 }  // namespace
@@ -149,11 +139,13 @@ std::vector<HiddenItem> FindHidingPlaces(engine::World& world, const game::core:
     for (float x = low.x + Step / 2; x < high.x; x += Step)
         for (float z = low.z + Step / 2; z < high.z; z += Step)
             if (float y = 0; FlatRoof(*physics, x, z, y) && y >= 10) roofs.emplace_back(x, y, z);
-    for (const Band& band : Bands) {
+    const PickupsTuning& tuning = LoadPickupsTuning();
+    for (const CollectionTypes type : engine::EnumValues<CollectionTypes>()) {
+        const HidingBand& band = tuning.Bands[static_cast<std::size_t>(type)];
         std::vector<Vec3> candidates;
         for (const Vec3 roof : roofs)
             if (roof.y >= band.Low && roof.y < band.High) candidates.push_back(roof + Vec3(0, band.Lift, 0));
-        for (const Vec3 at : Spread(candidates, near, ItemsPerCollection)) items.push_back({band.Type, at});
+        for (const Vec3 at : Spread(candidates, near, tuning.ItemsPerCollection)) items.push_back({type, at});
     }
     return items;
 }
@@ -206,6 +198,9 @@ void InstallPickups(engine::SceneObject& services, engine::SceneObject& city) {
     auto& drops = services.Add<PickUpManager>();
     drops.Pickups = DropTemplates();
     drops.SortPickups();
+    drops.MoneyPickupSound = Effect("Sounds/PickupMoney_1");
+    drops.BulletsPickupSound = Effect("Sounds/PickupBullets_1");
+    drops.HealthPackPickupSound = Effect("Sounds/PickupHealth_1");
     FillDropPorts();
 
     auto& holder = services.AddChild("Collections");

@@ -25,12 +25,10 @@ struct HiddenItem {
     engine::Vec3 At;
 };
 
-/// Collectibles per collection.
-inline constexpr int ItemsPerCollection = 5;
-
 /// Where the collectibles lie, found from the city's solids (it needs the city's colliders in the
-/// physics world): paintings on roofs of 10 to 30 m, masks on roofs higher up, balloons floating
-/// 6 m over roofs of 15 to 60 m. Spread over the sectors' grid, the first of each near `near`.
+/// physics world), in the bands of the tuning: by default paintings on roofs of 10 to 30 m, masks on
+/// roofs higher up, balloons floating 6 m over roofs of 15 to 60 m. Spread over the sectors' grid,
+/// the first of each near `near`.
 std::vector<HiddenItem> FindHidingPlaces(engine::World& world, const game::core::SectorManager& sectors,
                                          engine::Vec3 near);
 

@@ -8,6 +8,7 @@
 #include "content/kit/colour.h"
 #include "content/pickups/pickup_hover.h"
 #include "content/pickups/pickup_models.h"
+#include "content/pickups/pickups_tuning.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -132,7 +133,8 @@ const engine::Template& MoneyPickupTemplate() {
 const engine::Template& CustomMoneyPickupTemplate() {
     static const engine::Template money{"CustomMoneyPickup", [](engine::SceneObject& root) {
                                             auto& spin = Dress(root, {&Money(), kit::Rgb(0xFFB347), 1.25f});
-                                            Rule<rules::CustomMoneyPickup>(root, spin);
+                                            Rule<rules::CustomMoneyPickup>(root, spin).MoneyAmount =
+                                                LoadPickupsTuning().CustomMoney;
                                         }};
     return money;
 }
@@ -164,7 +166,8 @@ const engine::Template& HealthPickupTemplate(HealthPackType size) {
 const engine::Template& EnergyPickupTemplate() {
     static const engine::Template energy{"EnergyPickup", [](engine::SceneObject& root) {
                                              auto& spin = Dress(root, {&Energy(), kit::Rgb(0x5FE6FF)});
-                                             Rule<rules::EnergyPickup>(root, spin);
+                                             Rule<rules::EnergyPickup>(root, spin).enegryCountInPickUp =
+                                                 LoadPickupsTuning().Energy;
                                          }};
     return energy;
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "content/pickups/install_pickups.h"
 #include "content/pickups/pickup_templates.h"
+#include "content/pickups/pickups_tuning.h"
 #include "engine/input/input_injector.h"
 #include "engine/math/vector.h"
 #include "engine/physics/rigidbody.h"
@@ -85,7 +85,8 @@ TEST_F(PickupsPlay, AKilledPasserByDropsMoneyTheHeroWalksOverAndTheCollectionsAr
     auto* collections = game::progression::pickups::CollectionPickUpsManager::InstanceOrNull();
     ASSERT_NE(collections, nullptr);
     for (const CollectionTypes type : {CollectionTypes::Pictures, CollectionTypes::Mask, CollectionTypes::Balloon})
-        EXPECT_EQ(collections->TotalAmmount(type), content::pickups::ItemsPerCollection) << static_cast<int>(type);
+        EXPECT_EQ(collections->TotalAmmount(type), content::pickups::LoadPickupsTuning().ItemsPerCollection)
+            << static_cast<int>(type);
     for (const auto& respawner : collections->collectionRespauners)
         if (respawner) EXPECT_GE(respawner->Owner().Position().y, 10.0f) << respawner->Owner().Name();
 
