@@ -6,10 +6,13 @@
 #include "content/pickups/garage_respawner.h"
 #include "content/pickups/pickup_templates.h"
 #include "engine/scene/random.h"
+#include "game/character/damage/hit_entity.h"
+#include "game/city/entities/entity_manager.h"
 #include "game/city/stash/controlable_object_respawner.h"
 #include "game/city/stash/object_respawner.h"
 #include "game/city/stash/random_object_respawner.h"
 #include "game/city/stash/stash_manager.h"
+#include "game/core/objects/initable.h"
 #include "game/progression/pickups/pick_up.h"
 #include "game/progression/pickups/pickup_kinds.h"
 #include "game/vehicles/garage/garage_ports.h"
@@ -166,5 +169,34 @@ TEST_F(StashTest, TheGaragePlacesItsChoiceThroughItsRespawner) {
     EXPECT_TRUE(PickupGame::Returned(*placed));
     ASSERT_NE(ports.CurrentObject(respawner), nullptr);
     EXPECT_NE(ports.CurrentObject(respawner)->Get<game::progression::pickups::MoneyPickup>(), nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(StashTest, AKilledPersonIsBackOnlyAfterItsTimeOneThatWalkedOffAtTheNextSwitchOn) {
+    static const engine::Template guard{
+        "Guard", [](engine::SceneObject& root) { root.AddChild("Body").Add<game::character::damage::HitEntity>(); }};
+    auto& respawner = Respawner({5, 0, 5}, 20);
+    respawner.ObjectPrefab = &guard;
+    respawner.ObjectType = RespawnedObjectType::Entity;
+    respawner.Owner().SetActive(true);
+    ASSERT_TRUE(respawner.IsObjectSpawned());
+
+    auto* body = respawner.ControlledObject()->GetInChildren<game::character::damage::HitEntity>();
+    game::city::entities::EntityManager::Instance().OnDeath(*body);
+    game->pool->ReturnToPool(respawner.ControlledObject());
+    game->Seconds(19);
+    Toggle(respawner);
+    EXPECT_FALSE(respawner.IsObjectSpawned()) << "19 s after the kill";
+    game->Seconds(1.1);
+    Toggle(respawner);
+    ASSERT_TRUE(respawner.IsObjectSpawned()) << "20 s after the kill";
+
+    // Alive again, as a person's status registers itself when lent; then it walks off unseen.
+    game::city::entities::EntityManager::Instance().Register(
+        *respawner.ControlledObject()->GetInChildren<game::character::damage::HitEntity>());
+    game->pool->ReturnToPool(respawner.ControlledObject());
+    Toggle(respawner);
+    EXPECT_TRUE(respawner.IsObjectSpawned());
 }
 }  // namespace
