@@ -1,11 +1,14 @@
 #include "content/pickups/pickup_templates.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "content/kit/colour.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/shapes.h"
 #include "content/pickups/pickup_hover.h"
 #include "content/pickups/pickup_models.h"
 #include "content/pickups/pickups_tuning.h"
@@ -49,6 +52,21 @@ std::shared_ptr<engine::Material> HaloMaterial(Vec4 tint) {
     return material;
 }
 
+/// A smooth ball of diameter 1 for the halo.
+const engine::MeshData& HaloMesh() {
+    static const engine::MeshData mesh = [] {
+        kit::MeshBuilder builder;
+        std::vector<engine::Vec2> profile;
+        for (int i = 0; i <= 10; ++i) {
+            const float a = 3.14159265f * static_cast<float>(i) / 10.0f;
+            profile.emplace_back(0.5f * std::sin(a), 0.5f - 0.5f * std::cos(a));
+        }
+        kit::Lathe(builder, Vec3(0, -0.5f, 0), profile, 18, Vec4(1), 90);
+        return builder.Take();
+    }();
+    return mesh;
+}
+
 struct Look {
     const PickupModel* Model = nullptr;
     Vec4 Halo{1};
@@ -69,7 +87,7 @@ engine::SceneObject& Dress(engine::SceneObject& root, const Look& look) {
     hover.Add<PickupHover>();
     auto& halo = hover.AddChild("Halo");
     halo.SetLocalScale(Vec3(2 * look.HaloRadius * look.Scale));
-    auto& haloRenderer = halo.Add<engine::MeshRenderer>(engine::Mesh::Sphere(), HaloMaterial(look.Halo));
+    auto& haloRenderer = halo.Add<engine::MeshRenderer>(engine::Mesh::Create(HaloMesh()), HaloMaterial(look.Halo));
     haloRenderer.CastShadows = false;
 
     auto& spin = hover.AddChild("RotateCenter");

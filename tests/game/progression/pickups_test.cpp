@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -172,6 +173,8 @@ TEST_F(PickupTest, APickupOutsideTheActiveSectorsGoesBackToItsPool) {
     EXPECT_TRUE(near.Owner().ActiveSelf());
     EXPECT_TRUE(PickupGame::Returned(far.Owner()));
     EXPECT_FALSE(game->drops->PickupWasTaked(far)) << "not a take";
+    const auto& dropped = game->drops->DropedPickup();
+    EXPECT_NE(std::ranges::find(dropped, engine::Ref<PickUp>(far)), dropped.end()) << "still listed as dropped";
 }
 
 }  // namespace
