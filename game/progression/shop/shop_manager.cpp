@@ -36,6 +36,7 @@ struct Tables {
     OwnedTable Coins;
     OwnedTable Gems;
     bool Loaded = false;
+    bool Open = false;  ///< The shop screen is showing.
 };
 
 Tables& State() {
@@ -107,6 +108,33 @@ void ShopManager::SetBIValue(int id, int value) {
     EnsureLoaded();
     State().Coins.Set(id, value);
     SaveBI();
+}
+
+void ShopManager::SetOwned(int id, bool inGems, int count) {
+    EnsureLoaded();
+    (inGems ? State().Gems : State().Coins).Set(id, count);
+}
+
+engine::Signal<>& ShopManager::ShopOpeningEvent() {
+    static engine::Signal<> opened;
+    return opened;
+}
+
+engine::Signal<>& ShopManager::ShopCloseningEvent() {
+    static engine::Signal<> closed;
+    return closed;
+}
+
+bool ShopManager::IsOpen() { return State().Open; }
+
+void ShopManager::Enable() {
+    State().Open = true;
+    ShopOpeningEvent().Raise();
+}
+
+void ShopManager::Disable() {
+    State().Open = false;
+    ShopCloseningEvent().Raise();
 }
 
 void ShopManager::DeleteFromBI(int id, bool fromGems) {
