@@ -14,6 +14,7 @@
 #include "content/hero/vehicle_entry.h"
 #include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
+#include "content/progression/progression_setup.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 #include "content/weapons/ammo/ammo_store.h"
@@ -183,6 +184,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         hero::InstallVehicleEntry(services, **canvas);
         vehicles::InstallGarage(services, **city);
         weapons::BuildAmmoStore(scene);
+        progression::InstallProgression(services);
         people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);

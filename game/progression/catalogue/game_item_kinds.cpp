@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/profile/player_info_manager.h"
+#include "game/weapons/core/weapon_table.h"
 
 namespace game::progression::catalogue {
 
@@ -12,6 +13,10 @@ float GameItemVehicle::maxSpeed = 0;
 float GameItemVehicle::maxAcceleration = 0;
 
 void GameItemWeapon::Init() {
+    if (const auto* entry = weapons::WeaponTable::Game().Find(Weapon)) {
+        if (Damage == 0) Damage = entry->Damage;
+        if (AttackDelay == 0) AttackDelay = entry->AttackDelay;
+    }
     maxDamage = std::min(std::max(maxDamage, Damage), DamageLimit);
     if (minAttackDelay == 0)
         minAttackDelay = AttackDelay;
