@@ -94,10 +94,10 @@ class ProgressionKeys final : public engine::Component {
     void OnFrame() override {
         auto* input = TheWorld().Service<engine::InputSystem>();
         if (!input) return;
-        if (input->DeveloperKeyDown("M+E")) GrantExperience(1100, false);
+        if (input->DeveloperKeyDown("M+I")) GrantExperience(1100, false);
         if (input->DeveloperKeyDown("M+J"))
             game::progression::upgrades::UpgradeManager{}.Press(game::character::stats::StatsList::RunSpeed);
-        if (input->DeveloperKeyDown("M+W")) WearNextJacket();
+        if (input->DeveloperKeyDown("M+Y")) WearNextJacket();
     }
 
     void WearNextJacket() {

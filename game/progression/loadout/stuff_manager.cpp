@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/character/motor/animation_controller.h"
 #include "game/character/owner/player_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/setup/stuff_helper.h"
@@ -328,6 +329,8 @@ void StuffManager::CalculateBonusStats() {
             for (const auto& attribute : skin->StatAttributes)
                 if (auto* row = table.GetStatMas(attribute.statType)) row->bonusvalue += attribute.value;
     player->UpdateStats(false);
+    // Worn speed bonuses reach the legs at once, as the upgrade screen's refresh would.
+    if (auto* motor = players->DefaulAnimationController()) motor->SetPlayerStats();
 }
 
 void StuffManager::RedrawBodies() {

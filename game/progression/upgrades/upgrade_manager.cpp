@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/store/key_value_store.h"
+#include "game/character/motor/animation_controller.h"
 #include "game/character/owner/player_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/stats/stats_manager.h"
@@ -97,6 +98,7 @@ void UpgradeManager::RefreshStats() {
     if (!player) return;
     player->stats.UpdateSpentPoints();
     player->UpdateStats(false);
+    if (auto* motor = players->DefaulAnimationController()) motor->SetPlayerStats();
     if (auto* holder = dynamic_cast<weapons::WeaponController*>(players->DefaultWeaponController()))
         holder->UpdatePlayerStats();
 }
