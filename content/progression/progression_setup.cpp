@@ -22,6 +22,7 @@
 #include "game/progression/loadout/loadout.h"
 #include "game/progression/loadout/player_ability_manager.h"
 #include "game/progression/loadout/stuff_manager.h"
+#include "game/progression/shop/sales_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_manager.h"
 #include "game/weapons/core/weapons_ports.h"
@@ -76,6 +77,7 @@ class ProgressionStart final : public engine::Component {
     void OnStart() override {
         auto* catalogue = cat::ItemsManager::Instance();
         if (catalogue) catalogue->Init();
+        game::progression::shop::SalesManager::Init();
         lo::StuffManager::Init();
         lo::PlayerAbilityManager::LoadAbilities();
         lo::PlayerAbilityManager::EnableEbilities();

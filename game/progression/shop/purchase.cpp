@@ -1,12 +1,15 @@
 // Owning, buying and giving catalogue items.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/interface/panels/dialog_mgr.h"
 #include "game/progression/catalogue/game_item.h"
+#include "game/progression/catalogue/game_item_kinds.h"
 #include "game/progression/catalogue/items_manager.h"
 #include "game/progression/loadout/stuff_manager.h"
 #include "game/progression/shop/sales_manager.h"
@@ -133,6 +136,43 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     if (item.ShopVariables.InstantEquip || loadout::StuffManager::CanEquipInstantly(item, onBuy)) Equip(item, true);
     item.OnBuy();
     SaveBI();
+}
+
+std::optional<ShopManager::ExchangeOffer> ShopManager::OpenExchangePanel(const GameItem& item) {
+    const auto refuse = [] {
+        if (auto* toast = interface::DialogMgr::Instance()) toast->ShowDialog(NotEnoughGemsToast);
+        return std::nullopt;
+    };
+    if (item.ShopVariables.gemPrice) return refuse();
+    ExchangeOffer offer;
+    offer.Missing = ChargedPrice(item) - Counter(PlayerInfoType::Money);
+    offer.PriceInGems = (std::max(offer.Missing, 0) + 99) / 100;
+    offer.Money = offer.PriceInGems * 100;
+    if (Counter(PlayerInfoType::Gems) < offer.PriceInGems) return refuse();
+    return offer;
+}
+
+GameItem* ShopManager::ExchangeItem() {
+    auto* catalogue = catalogue::ItemsManager::Instance();
+    if (!catalogue) return nullptr;
+    for (int id : catalogue->Order()) {
+        auto* bonus = dynamic_cast<catalogue::GameItemBonus*>(catalogue->GetItem(id));
+        if (bonus && bonus->BonusType == catalogue::BonusTypes::Money && bonus->ShopVariables.gemPrice &&
+            bonus->ShopVariables.HideInShop)
+            return bonus;
+    }
+    return nullptr;
+}
+
+bool ShopManager::Exchange(GameItem& item) {
+    const auto offer = OpenExchangePanel(item);
+    auto* exchange = dynamic_cast<catalogue::GameItemBonus*>(ExchangeItem());
+    if (!offer || !exchange) return false;
+    exchange->ShopVariables.price = offer->PriceInGems;
+    exchange->BonusValue = offer->Money;
+    Buy(*exchange);
+    Buy(item);
+    return true;
 }
 
 void ShopManager::Equip(GameItem& item, bool equipOnly) { loadout::StuffManager::EquipItem(&item, equipOnly); }

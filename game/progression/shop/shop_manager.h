@@ -8,6 +8,7 @@
 // game in the same process reads them again.
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -86,6 +87,22 @@ public:
     static void Give(GameItem& item, bool onBuy);
     /// Equips (or, unless `equipOnly`, takes off) the item on the hero.
     static void Equip(GameItem& item, bool equipOnly);
+
+    /// What the exchange panel offers for a coin item the player cannot afford: the coins missing,
+    /// the gems they cost (one gem buys 100 coins, rounded up) and the coins those gems buy.
+    struct ExchangeOffer {
+        int Missing = 0;
+        int PriceInGems = 0;
+        int Money = 0;
+    };
+    static constexpr const char* NotEnoughGemsToast = "钻石不足！";
+    /// The offer, or none with the toast "钻石不足！" for a gem item or too few gems.
+    static std::optional<ExchangeOffer> OpenExchangePanel(const GameItem& item);
+    /// Buys the missing coins with gems through the exchange item, then the item itself. False
+    /// (with the toast) when the gems do not reach or the catalogue has no exchange item.
+    static bool Exchange(GameItem& item);
+    /// The catalogue's exchange item: a hidden, gem-priced money bonus.
+    static GameItem* ExchangeItem();
 
     /// Raised when the shop screen opens and closes; power-ups stop counting meanwhile.
     static engine::Signal<>& ShopOpeningEvent();

@@ -166,3 +166,54 @@ TEST_F(ShopTest, StoredTablesKeepUnknownIdsAndWhatUnequalArraysStillPair) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ShortOfCoinsTheGemsBuyTheDifferenceInHundreds) {
+    auto& car = Item<game::progression::catalogue::GameItemVehicle>("Vehicle_Test", 60, 1000);
+    auto& exchange = Item<GameItemBonus>("Bonus_Money_Exchange", 61, 1, 0);
+    exchange.ShopVariables.gemPrice = true;
+    exchange.ShopVariables.HideInShop = true;
+    exchange.ShopVariables.InstantEquip = true;
+    auto& gemItem = Item<GameItem>("Gem_Thing", 62, 5);
+    gemItem.ShopVariables.gemPrice = true;
+    Build();
+
+    counters->SetInfoValue(PlayerInfoType::Money, 999);
+    EXPECT_FALSE(ShopManager::OpenExchangePanel(car));  // no gems yet
+    counters->SetInfoValue(PlayerInfoType::Gems, 3);
+    const auto offer = ShopManager::OpenExchangePanel(car);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Missing, 1);
+    EXPECT_EQ(offer->PriceInGems, 1);
+    EXPECT_EQ(offer->Money, 100);
+    EXPECT_FALSE(ShopManager::OpenExchangePanel(gemItem));
+
+    ASSERT_TRUE(ShopManager::Exchange(car));
+    EXPECT_EQ(counters->GetInfoValue(PlayerInfoType::Gems), 2);
+    EXPECT_EQ(Money(), 99);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(car));
+}
+
+TEST_F(ShopTest, TheDaysSalesSkipOwnedHiddenFreeItemsAndHoldUntilTheNextDay) {
+    Item<GameItem>("First", 1, 100);  // the first entry is never drawn
+    auto& owned = Item<GameItem>("Owned", 2, 100);
+    Item<GameItem>("Hidden", 3, 100).ShopVariables.HideInShop = true;
+    Item<GameItem>("Free", 4, 0);
+    Item<GameItem>("Sellable", 5, 100);
+    Build();
+    ShopManager::Give(owned, false);
+
+    SalesManager::Init();
+    ASSERT_EQ(SalesManager::CurrentSales().size(), 1u);  // only one eligible, though two are drawn
+    const int percent = SalesManager::CurrentSales().at(5);
+    EXPECT_TRUE(percent == 10 || percent == 20 || percent == 30) << percent;
+
+    // The same day keeps the draw, across a restart too.
+    Restart();
+    SalesManager::Init();
+    EXPECT_EQ(SalesManager::GetSale(5), static_cast<float>(percent));
+    EXPECT_EQ(SalesManager::GetSale(2), 0.0f);
+}
+
+}  // namespace
