@@ -4,6 +4,7 @@
 // $KESTREL_PICTURE_DIR as progression-*.png.
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input_injector.h"
 #include "engine/physics/rigidbody.h"
@@ -19,6 +20,8 @@
 #include "game/progression/catalogue/game_item_skin.h"
 #include "game/progression/catalogue/items_manager.h"
 #include "game/progression/loadout/loadout.h"
+#include "game/progression/loadout/stuff_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_manager.h"
 #include "play/playtest.h"
 
@@ -113,6 +116,24 @@ TEST_F(ProgressionPlay, KillsAndLevelsGiveExperienceAndPointsThatMakeTheHeroFast
     EXPECT_EQ(BodyColour(), tint);
     EXPECT_NE(BodyColour(), own);
     SavePicture("progression-jacket");
+
+    // Every item of the catalogue can be given and put on (and taken off again) in the real scene.
+    auto* catalogue = game::progression::catalogue::ItemsManager::Instance();
+    int handled = 0;
+    for (int id : std::vector<int>(catalogue->Order())) {
+        auto* item = catalogue->GetItem(id);
+        if (!item || item->ShopVariables.isDivision) continue;
+        game::progression::shop::ShopManager::Give(*item, false);
+        if (!item->ShopVariables.InstantEquip) game::progression::loadout::StuffManager::EquipItem(item, false);
+        Frames(1);
+        ++handled;
+    }
+    EXPECT_GT(handled, 90);
+    Seconds(1);
+    SavePicture("progression-everything");
+    // The jacket goes back on for the restart.
+    game::progression::loadout::StuffManager::EquipItem(
+        game::progression::catalogue::ItemsManager::Instance()->GetItem(worn), true);
 
     // After a restart the level, the upgrade and the jacket are still there (a second game in one
     // process runs without a window).
