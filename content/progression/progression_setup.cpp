@@ -36,6 +36,9 @@ namespace lo = game::progression::loadout;
 using game::progression::experience::LevelManager;
 using game::progression::shop::ShopManager;
 
+/// The catalogue's plain power-up.
+constexpr int FocusPowerUp = -192368;
+
 void GrantExperience(int experience, bool useVipMultiplier) {
     if (auto* levels = LevelManager::Instance()) levels->AddExperience(experience, useVipMultiplier);
 }
@@ -100,6 +103,7 @@ class ProgressionKeys final : public engine::Component {
         if (input->DeveloperKeyDown("M+J"))
             game::progression::upgrades::UpgradeManager{}.Press(game::character::stats::StatsList::RunSpeed);
         if (input->DeveloperKeyDown("M+Y")) WearNextJacket();
+        if (input->DeveloperKeyDown("M+8")) SwitchFocus();
     }
 
     void WearNextJacket() {
@@ -113,6 +117,15 @@ class ProgressionKeys final : public engine::Component {
         auto* jacket = jackets[static_cast<std::size_t>(next++) % jackets.size()];
         if (!ShopManager::BoughtAlredy(*jacket)) ShopManager::Give(*jacket, false);
         if (!lo::StuffManager::AlredyEquiped(*jacket)) ShopManager::Equip(*jacket, true);
+    }
+
+    /// Gives the plain power-up when it is not owned, and starts or stops it.
+    static void SwitchFocus() {
+        auto* catalogue = cat::ItemsManager::Instance();
+        auto* focus = catalogue ? catalogue->GetItem(FocusPowerUp) : nullptr;
+        if (!focus) return;
+        if (!ShopManager::BoughtAlredy(*focus)) ShopManager::Give(*focus, false);
+        if (focus->CanBeEquiped()) ShopManager::Equip(*focus, false);
     }
 
     int next = 0;

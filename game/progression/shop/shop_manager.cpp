@@ -7,6 +7,7 @@
 #include "engine/base/process_state.h"
 #include "game/core/ports.h"
 #include "game/core/profile/base_profile.h"
+#include "game/publisher/quenda_call_sdk.h"
 
 namespace game::progression::shop {
 
@@ -130,6 +131,7 @@ bool ShopManager::IsOpen() { return State().Open; }
 void ShopManager::Enable() {
     State().Open = true;
     ShopOpeningEvent().Raise();
+    publisher::QuendaCallSDK::RaiseProgressPair("OpenShopPanelNum", "OpenShopPanelTimes", "OpenShopPanelNum");
 }
 
 void ShopManager::Disable() {

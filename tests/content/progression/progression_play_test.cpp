@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text/text.h"
 #include "game/character/motor/animation_controller.h"
 #include "game/character/owner/player_manager.h"
 #include "game/character/setup/dont_go_through_things.h"
@@ -21,6 +22,7 @@
 #include "game/progression/catalogue/items_manager.h"
 #include "game/progression/loadout/loadout.h"
 #include "game/progression/loadout/stuff_manager.h"
+#include "game/progression/powerups/power_up_status.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_manager.h"
 #include "play/playtest.h"
@@ -104,6 +106,22 @@ TEST_F(ProgressionPlay, KillsAndLevelsGiveExperienceAndPointsThatMakeTheHeroFast
     const float after = Run(1.5);
     EXPECT_GT(after, before * 1.12f) << "before " << before << " m, after " << after << " m";
     SavePicture("progression-level-up");
+
+    // The plain power-up (120 s a unit) starts and shows in the HUD's column, counting down.
+    DeveloperKey("8");
+    Seconds(2.5);
+    auto* column = World().FindComponent<game::progression::powerups::PowerUpTimeStatusPanel>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_FALSE(column->Rows.empty());
+    auto& row = *column->Rows.front();
+    ASSERT_TRUE(row.Owner().ActiveSelf());
+    ASSERT_NE(row.CurrentPowerUp(), nullptr);
+    EXPECT_EQ(row.CurrentPowerUp()->ID, -192368);
+    EXPECT_LT(row.RemainingTime(), 120.0f);
+    EXPECT_EQ(row.TimerText->Content(), "1m");
+    SavePicture("progression-power-up");
+    DeveloperKey("8");  // and stops again
+    EXPECT_FALSE(row.CurrentPowerUp()->isActive);
 
     const engine::Vec4 own = BodyColour();
     DeveloperKey("Y");
