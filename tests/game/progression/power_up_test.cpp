@@ -3,6 +3,7 @@
 #include "game/core/profile/base_profile.h"
 #include "game/progression/loadout/stuff_manager.h"
 #include "game/progression/powerups/game_item_power_up.h"
+#include "game/progression/powerups/power_up_status.h"
 #include "game/progression/shop/shop_manager.h"
 #include "progression_fixture.h"
 
@@ -93,6 +94,17 @@ TEST_F(PowerUpTest, LeftoverTimeSurvivesARestartAndLostTimersRefill) {
     item.UpdateItem();
     EXPECT_EQ(item.RemainingDuration, 120);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PowerUpTimeText, MinutesFromAMinuteUpElseTwoDigitSeconds) {
+    using game::progression::powerups::PowerUpTimeText;
+    const std::pair<float, const char*> cases[] = {{0, "00"},      {7.9f, "07"},  {59.9f, "59"},  {60, "1m"},
+                                                   {119.5f, "1m"}, {3599, "59m"}, {7200, "120m"}, {-2, "00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PowerUpTimeText(seconds), text) << seconds;
 }
 
 }  // namespace
