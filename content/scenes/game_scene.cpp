@@ -16,6 +16,7 @@
 #include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/pickups/install_pickups.h"
+#include "content/progression/progression_setup.h"
 #include "content/sound/game_sound.h"
 #include "content/sound/music.h"
 #include "content/weapons/ammo/ammo_store.h"
@@ -185,6 +186,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         hero::InstallVehicleEntry(services, **canvas);
         vehicles::InstallGarage(services, **city);
         weapons::BuildAmmoStore(scene);
+        progression::InstallProgression(services);
         pickups::InstallPickups(services, **city);
         people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/progression/power_up_hud.h"
 #include "content/screens/combo_hud.h"
 #include "content/screens/interface_config.h"
 #include "content/screens/rope_crosshair.h"
@@ -250,6 +251,8 @@ Hud BuildHud(engine::SceneObject& game) {
 
     // The kill combos' meter and the running buffs.
     BuildComboHud(hud);
+    // The running power-ups, under the buffs.
+    progression::BuildPowerUpHud(hud);
     // The crosshair, the weapon in hand and its ammunition.
     weapons::BuildWeaponHud(hud);
     return built;

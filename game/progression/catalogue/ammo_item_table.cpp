@@ -60,6 +60,11 @@ std::optional<std::string> ReadEntry(const Value& entry, AmmoEntry& into) {
         into.Shop.gemPrice = gems->AsBool();
     }
     if (auto fault = ReadText(entry, "Description", false, into.Shop.Description)) return fault;
+    if (auto fault = ReadText(entry, "Icon", false, into.Shop.ItemIcon)) return fault;
+    if (const Value* instant = entry.Find("InstantEquip")) {
+        if (!instant->IsBool()) return std::string("InstantEquip: expected true or false");
+        into.Shop.InstantEquip = instant->AsBool();
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/scene/component.h"
 
 namespace game::progression::catalogue {
@@ -21,16 +23,23 @@ enum class ItemsTypes {
     Vehicle = 8,
     Money = 9,
 };
+BOOST_DESCRIBE_ENUM(ItemsTypes, None, Weapon, PatronContainer, Clothes, Accessory, Ability, Pack, Bonus, PowerUp,
+                    Vehicle, Money)
 
-/// The shop's values of an item, as far as the game reads them yet.
+/// The shop's values of an item.
 struct ShopVariables {
+    bool isDivision = false;  ///< A category divider: never sold, never on sale.
     bool HideInShop = false;
     int price = 0;
-    bool gemPrice = false;  ///< Priced in gems and owned in the gem table; else coins.
+    bool gemPrice = false;      ///< Priced in gems and owned in the gem table; else coins.
+    bool InstantEquip = false;  ///< Equipped as soon as it is obtained; no separate equip button.
     std::string Name;
+    std::string ItemIcon;    ///< Resource path of the icon picture.
     int MaxAmount = 0;       ///< 0 no cap, 1 a single possession, above 1 a cap on the count.
     int PerStackAmount = 1;  ///< Added to the owned count per purchase or grant.
     std::string Description;
+    int playerLvl = 0;  ///< Lowest player level that may buy it.
+    int VipLvl = 0;     ///< Lowest VIP level that may buy it.
 };
 
 class GameItem : public engine::Component {
@@ -44,6 +53,12 @@ public:
     virtual bool CanBeEquiped() const { return true; }
     /// Run once when the catalogue is assembled.
     virtual void Init() {}
+    /// Run when the shop shows the item.
+    virtual void UpdateItem() {}
+    /// Run after the item was given (bought or handed out).
+    virtual void OnBuy() {}
+    virtual void OnEquip() {}
+    virtual void OnUnequip() {}
 };
 
 }  // namespace game::progression::catalogue

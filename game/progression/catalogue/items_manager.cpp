@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "engine/store/resources.h"
 #include "game/core/objects/registered_instance.h"
+#include "game/progression/catalogue/catalogue_checker.h"
+#include "game/progression/catalogue/catalogue_table.h"
 
 namespace game::progression::catalogue {
 
@@ -30,6 +32,7 @@ void ItemsManager::Init() {
     core::RegisteredInstance<ItemsManager>() = engine::Ref<ItemsManager>(*this);
     LoadTables();
     AssembleGameitems();
+    for (const auto& fault : CheckCatalogue(*this)) engine::log::Error("{}: {}", Owner().Name(), fault);
     inited = true;
     engine::log::Info("{}ItemsManager", Owner().Name());
 }
@@ -37,9 +40,12 @@ void ItemsManager::Init() {
 void ItemsManager::LoadTables() {
     for (const auto& path : Tables) {
         const std::string place = fmt::format("resources/{}.json", path);
-        if (const std::string* text = engine::resources::Text(path))
-            LoadAmmoItems(Owner(), *text, place);
-        else
+        if (const std::string* text = engine::resources::Text(path)) {
+            if (path == AmmoTablePath)
+                LoadAmmoItems(Owner(), *text, place);
+            else
+                LoadCatalogueItems(Owner(), *text, place);
+        } else
             engine::log::Error("{}: the file is missing; the shop sells none of its items", place);
     }
 }

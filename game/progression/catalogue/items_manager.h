@@ -20,10 +20,12 @@ class ItemsManager final : public engine::Component {
 public:
     /// The ammunition stacks sold by the shop.
     static constexpr const char* AmmoTablePath = "progression/ammo_items";
+    /// Everything else the shop sells or hands out.
+    static constexpr const char* CatalogueTablePath = "progression/catalogue";
 
     bool ShowDebug = false;
     /// Tables read into children before the catalogue is built (empty: authored children only).
-    std::vector<std::string> Tables{AmmoTablePath};
+    std::vector<std::string> Tables{AmmoTablePath, CatalogueTablePath};
 
     /// The registered catalogue, else the first one in the scene, else none.
     static ItemsManager* Instance();

@@ -7,6 +7,7 @@
 #include "engine/base/process_state.h"
 #include "game/core/ports.h"
 #include "game/core/profile/base_profile.h"
+#include "game/publisher/quenda_call_sdk.h"
 
 namespace game::progression::shop {
 
@@ -36,6 +37,7 @@ struct Tables {
     OwnedTable Coins;
     OwnedTable Gems;
     bool Loaded = false;
+    bool Open = false;  ///< The shop screen is showing.
 };
 
 Tables& State() {
@@ -107,6 +109,34 @@ void ShopManager::SetBIValue(int id, int value) {
     EnsureLoaded();
     State().Coins.Set(id, value);
     SaveBI();
+}
+
+void ShopManager::SetOwned(int id, bool inGems, int count) {
+    EnsureLoaded();
+    (inGems ? State().Gems : State().Coins).Set(id, count);
+}
+
+engine::Signal<>& ShopManager::ShopOpeningEvent() {
+    static engine::Signal<> opened;
+    return opened;
+}
+
+engine::Signal<>& ShopManager::ShopCloseningEvent() {
+    static engine::Signal<> closed;
+    return closed;
+}
+
+bool ShopManager::IsOpen() { return State().Open; }
+
+void ShopManager::Enable() {
+    State().Open = true;
+    ShopOpeningEvent().Raise();
+    publisher::QuendaCallSDK::RaiseProgressPair("OpenShopPanelNum", "OpenShopPanelTimes", "OpenShopPanelNum");
+}
+
+void ShopManager::Disable() {
+    State().Open = false;
+    ShopCloseningEvent().Raise();
 }
 
 void ShopManager::DeleteFromBI(int id, bool fromGems) {

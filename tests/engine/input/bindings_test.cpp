@@ -43,7 +43,7 @@ TEST(InputBindingsFile, ShippedFileBindsEveryPlayNameButReset) {
     }
     EXPECT_FALSE(b.Game.Buttons.contains("Reset"));
     EXPECT_EQ(b.Developer.Hold, engine::ScancodeFromName("M"));
-    EXPECT_EQ(b.Developer.WithHold.size(), 11u);
+    EXPECT_EQ(b.Developer.WithHold.size(), 15u);
 }
 
 TEST(InputBindingsFile, MistakesNameFileEntryAndField) {

@@ -34,8 +34,10 @@ using game::weapons::ammo::JointAmmoContainer;
 namespace {
 
 constexpr const char* TwoKinds = R"([
-  {"ID": 301, "Name": "9 mm", "AmmoType": "mm9", "PerStackAmount": 30, "price": 500},
-  {"ID": 305, "Name": "Rockets", "AmmoType": "Rocket", "PerStackAmount": 3, "price": 4000}
+  {"ID": 301, "Name": "9 mm", "AmmoType": "mm9", "PerStackAmount": 30, "price": 500, "InstantEquip": true,
+   "Description": "Pistol rounds.", "Icon": "record-circle-fill"},
+  {"ID": 305, "Name": "Rockets", "AmmoType": "Rocket", "PerStackAmount": 3, "price": 4000, "InstantEquip": true,
+   "Description": "Launcher rounds.", "Icon": "record-circle-fill"}
 ])";
 
 class AmmoReservesTest : public ::testing::Test {
