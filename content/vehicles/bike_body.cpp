@@ -171,7 +171,7 @@ void BuildMotorcycle(SceneObject& root) {
     bike.VehicleControllerPrefab = &KeptTemplate("MotorcycleController", BuildMotoController);
     bike.VehicleSpecificPrefab = &KeptTemplate("MotorcyclePart", BuildMotoPart);
     bike.MaxSpeed = 150;
-    bike.Acceleration = 2.5f;
+    bike.Acceleration = 3;
     bike.ExitLeftMinDistance = 0.9f;
     bike.ExitRightMinDistance = 0.9f;
     bike.ExitUpMinDistance = 1.5f;

@@ -3,6 +3,7 @@
 // by the garage, each where its whole footprint is clear of walls, posts and cars and has open sky
 // above.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -63,15 +64,19 @@ bool Clear(engine::PhysicsWorld& physics, Vec3 centre, float yaw, Vec3 half, flo
                               mask, engine::QueryTriggers::Ignore) == 0;
 }
 
-/// The first clear place on rings round `anchor` (nearest first), on ground at `level`.
-bool FindClear(engine::PhysicsWorld& physics, Vec3 anchor, float yaw, Vec3 half, float level, float reach, Vec3& at) {
+/// The first clear place on rings round `anchor` (nearest first), on ground at `level`, at least
+/// `keepAway` from each of `others`.
+bool FindClear(engine::PhysicsWorld& physics, Vec3 anchor, float yaw, Vec3 half, float level, float reach, Vec3& at,
+               const std::vector<Vec3>& others = {}, float keepAway = 0) {
     for (float r = 0; r <= reach; r += 1.5f) {
         const int steps = r == 0 ? 1 : static_cast<int>(r * 2);
         for (int i = 0; i < steps; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
             Vec3 c = anchor + Vec3(std::cos(a), 0, std::sin(a)) * r;
             float y = 0;
-            if (!GroundAt(physics, c, y) || std::abs(y - level) > 0.08f) continue;
+            const bool crowded =
+                std::any_of(others.begin(), others.end(), [&](Vec3 o) { return glm::distance(o, c) < keepAway; });
+            if (crowded || !GroundAt(physics, c, y) || std::abs(y - level) > 0.08f) continue;
             c.y = y;
             if (Clear(physics, c, yaw, half, level)) {
                 at = c;
@@ -101,10 +106,21 @@ std::vector<Spot> FindSpots(engine::SceneObject& city) {
                              {&BicycleTemplate(), Vec3(0.4f, 0.55f, 0.9f)}};
     const float sideways[] = {5.0f, 7.5f};
     for (int i = 0; i < 2; ++i) {
+        // Facing whichever way along the pavement is free to ride off for 20 m.
         Vec3 at{0};
         const Vec3 anchor = door->Position() + out * 2.4f + along * sideways[i];
-        if (FindClear(*physics, anchor, alongYaw, two[i].HalfSize, pavement, 6, at))
-            spots.push_back({two[i].Template, at, alongYaw});
+        if (!FindClear(*physics, anchor, alongYaw, two[i].HalfSize, pavement, 6, at)) continue;
+        float yaw = alongYaw;
+        for (float turn : {0.0f, 180.0f}) {
+            const Vec3 ahead = engine::Euler({0, alongYaw + turn, 0}) * Vec3(0, 0, 1);
+            engine::RaycastHit hit;
+            if (!physics->SphereCast(at + Vec3(0, 0.8f, 0) + ahead * 1.5f, 0.45f, ahead, hit, 20,
+                                     engine::Layers::Scenery(), engine::QueryTriggers::Ignore)) {
+                yaw = alongYaw + turn;
+                break;
+            }
+        }
+        spots.push_back({two[i].Template, at, yaw});
     }
     // The heavy ones by the garage, on whatever open level ground is nearest.
     const Vec3 yard = garage ? garage->Position() : door->Position() + along * 30.0f;
@@ -112,11 +128,16 @@ std::vector<Spot> FindSpots(engine::SceneObject& city) {
     GroundAt(*physics, yard, level);
     const Footprint heavy[] = {{&HelicopterTemplate(), Vec3(5.6f, 1.6f, 6.2f)},
                                {&TankTemplate(), Vec3(1.8f, 1.2f, 3.4f)}};
+    // Kept clear of the door and the two-wheelers' ride along the pavement.
+    std::vector<Vec3> taken = {door->Position(), door->Position() + along * 20.0f, door->Position() - along * 20.0f};
+    for (const Spot& spot : spots) taken.push_back(spot.Position);
     for (const Footprint& f : heavy) {
         Vec3 at{0};
         bool found = false;
+        const float keepAway = glm::length(Vec3(f.HalfSize.x, 0, f.HalfSize.z)) + 8;
         for (float tryLevel : {level, pavement, level - 0.15f, pavement - 0.15f})
-            if ((found = FindClear(*physics, yard, alongYaw, f.HalfSize, tryLevel, 60, at))) break;
+            if ((found = FindClear(*physics, yard, alongYaw, f.HalfSize, tryLevel, 60, at, taken, keepAway))) break;
+        if (found) taken.push_back(at);
         if (found)
             spots.push_back({f.Template, at, alongYaw});
         else

@@ -4,6 +4,8 @@
 // kestrel-play) as special-*.png.
 
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <span>
 #include <string>
 
@@ -95,7 +97,8 @@ TEST_F(SpecialVehiclesPlay, ParkedRiddenAndFlown) {
 
     // The motorcycle: on with F, forward with W, brake, off with F.
     GetOnFromTheLeft(*moto, 1.5f);
-    Seconds(3);
+    for (int i = 0; i < 24 && !moto->controller; ++i) Seconds(0.25);
+    Seconds(2);
     ASSERT_NE(moto->controller.Get(), nullptr) << "F did not seat the hero on the motorcycle";
     EXPECT_EQ(game::camera::CameraManager::Instance()->CameraTarget.Get(), &moto->Owner());
     const Vec3 start = moto->Owner().Position();
@@ -115,8 +118,17 @@ TEST_F(SpecialVehiclesPlay, ParkedRiddenAndFlown) {
     EXPECT_GT(glm::distance(hero->Position(), moto->Owner().Position()), 0.5f) << "standing beside it";
 
     // The helicopter: in with F, blades up, Space lifts it 10 m, Shift lands it.
-    GetOnFromTheLeft(*heli, 2.2f);
-    Seconds(4);
+    GetOnFromTheLeft(*heli, 1.9f);
+    for (int i = 0; i < 48 && !heli->controller; ++i) Seconds(0.25);
+    if (!heli->controller) {
+        std::ifstream log(DataFolder() / "kestrel.log");
+        for (std::string line; std::getline(log, line);)
+            if (line.find("ehicle") != std::string::npos || line.find("elicopter") != std::string::npos)
+                std::puts(line.c_str());
+        std::printf("hero %.1f %.1f %.1f heli %.1f %.1f %.1f\n", hero->Position().x, hero->Position().y,
+                    hero->Position().z, heli->Owner().Position().x, heli->Owner().Position().y,
+                    heli->Owner().Position().z);
+    }
     ASSERT_NE(heli->controller.Get(), nullptr) << "F did not seat the hero in the helicopter";
     const float ground = heli->Owner().Position().y;
     Seconds(12);  // the cabin closes and the blades spin up
