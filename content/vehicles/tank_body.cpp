@@ -10,6 +10,7 @@
 #include "content/vehicles/special_vehicles.h"
 #include "content/vehicles/vehicle_build_kit.h"
 #include "content/vehicles/vehicle_sounds.h"
+#include "content/weapons/projectiles/projectile_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -23,6 +24,7 @@
 #include "game/vehicles/damage/vehicle_status.h"
 #include "game/vehicles/tank/drivable_tank.h"
 #include "game/vehicles/tank/tank_controller.h"
+#include "game/vehicles/tank/tank_gun.h"
 #include "game/vehicles/vehicle_parts.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -151,6 +153,9 @@ void BuildController(SceneObject& root) {
     source.Loop = true;
     source.MinDistance = 6;
     controller.EngineRunningAudioSource = source;
+    // The gun fires the rocket launcher's round: its flight, hit and blast.
+    auto& gun = root.Add<game::vehicles::tank::TankGun>();
+    gun.ShellPrefab = &weapons::projectiles::RocketTemplate();
 }
 
 void BuildWreck(SceneObject& root) {

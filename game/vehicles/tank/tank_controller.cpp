@@ -18,6 +18,7 @@
 #include "game/controls/panels/controls.h"
 #include "game/core/objects/pool_manager.h"
 #include "game/vehicles/tank/drivable_tank.h"
+#include "game/vehicles/tank/tank_gun.h"
 #include "game/vehicles/tank/tank_rules.h"
 #include "game/vehicles/vehicle_ports.h"
 
@@ -60,6 +61,7 @@ void TankController::Init(vehicles::DrivableVehicle& vehicle) {
             wheelEffects.emplace_back(effect);
         }
     if (MainRigidbody) MainRigidbody->MaxAngularVelocity = MaxAngularVelocity;
+    if (auto* gun = Owner().Get<TankGun>(); gun && tank) gun->Init(*tank);
     for (auto& wheel : allWheelColliders)
         if (wheel) wheel->BrakeTorque = 0;
     lastVelocity = 0;
@@ -212,6 +214,7 @@ void TankController::DeInit(std::function<void()> callbackAfterDeInit) {
     if (EngineRunningAudioSource) EngineRunningAudioSource->Stop();
     ReturnWheelEffects();
     allWheelColliders.clear();
+    if (auto* gun = Owner().Get<TankGun>()) gun->DeInit();
     tank = nullptr;
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

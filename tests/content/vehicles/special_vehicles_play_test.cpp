@@ -69,14 +69,17 @@ protected:
         Game().Injector().ReleaseKey(key);
         return 0;
     }
+    void BootGame() {
+        Boot("Game", true);
+        Seconds(3);
+        hero = World().Find("Player");
+        ASSERT_NE(hero, nullptr);
+    }
     engine::SceneObject* hero = nullptr;
 };
 
-TEST_F(SpecialVehiclesPlay, ParkedRiddenAndFlown) {
-    Boot("Game", true);
-    Seconds(3);
-    hero = World().Find("Player");
-    ASSERT_NE(hero, nullptr);
+TEST_F(SpecialVehiclesPlay, ParkedUprightAndTheMotorcycleRidden) {
+    BootGame();
     auto* moto = Parked<game::vehicles::bikes::DrivableMotorcycle>();
     auto* bicycle = Parked<game::vehicles::bikes::DrivableBike>();
     auto* tank = Parked<game::vehicles::tank::DrivableTank>();
@@ -116,8 +119,13 @@ TEST_F(SpecialVehiclesPlay, ParkedRiddenAndFlown) {
     EXPECT_EQ(moto->controller.Get(), nullptr) << "F gets the hero off";
     EXPECT_NE(hero->Parent(), &moto->Owner());
     EXPECT_GT(glm::distance(hero->Position(), moto->Owner().Position()), 0.5f) << "standing beside it";
+}
 
-    // The helicopter: in with F, blades up, Space lifts it 10 m, Shift lands it.
+TEST_F(SpecialVehiclesPlay, TheHelicopterLiftsTenMetresAndLands) {
+    BootGame();
+    auto* heli = Parked<game::vehicles::heli::DrivableHelicopter>();
+    ASSERT_NE(heli, nullptr);
+    // In with F, the blades spin up, Space lifts it 10 m, Shift lands it.
     GetOnFromTheLeft(*heli, 1.9f);
     for (int i = 0; i < 48 && !heli->controller; ++i) Seconds(0.25);
     if (!heli->controller) {
