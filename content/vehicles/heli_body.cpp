@@ -148,12 +148,16 @@ void BuildHelicopter(SceneObject& root) {
     heli.ExitLeftMinDistance = 1.6f;
     heli.ExitRightMinDistance = 1.6f;
     heli.ExitUpMinDistance = 3.2f;
-    heli.SpeedForImpact = 9;
+    // The air holds it to 10 m/s up or down at full blades, and a skid landing at that is no crash.
+    heli.RigidbodyMaxDrag = 2;
+    heli.SpeedForImpact = 14;
+    heli.DamagePerSpeed = 4;
     AddStatusBody(root, Vec3(0, 1.4f, 0.2f), Vec3(1.8f, 1.7f, 3.4f), 500, &KeptTemplate("HelicopterWreck", BuildWreck));
     // The skids and the tail boom collide too.
     auto& skids = root.AddChild("Skids");
     skids.SetLayer(root.Layer());
-    skids.Add<engine::BoxCollider>(Vec3(1.8f, 0.12f, 2.7f)).SetCenter(Vec3(0, 0.06f, 0));
+    // Deep enough that a firm landing does not sink through the ground before the contact holds it.
+    skids.Add<engine::BoxCollider>(Vec3(1.8f, 0.5f, 2.7f)).SetCenter(Vec3(0, 0.25f, 0));
     auto& boom = root.AddChild("Boom");
     boom.SetLayer(root.Layer());
     boom.Add<engine::BoxCollider>(Vec3(0.4f, 0.5f, 4.2f)).SetCenter(Vec3(0, 1.9f, -3.2f));

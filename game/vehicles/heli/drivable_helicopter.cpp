@@ -58,6 +58,7 @@ void DrivableHelicopter::TipOverIn(float delay, float force) {
         [this, force] {
             engine::Rigidbody* body = MainRigidbody();
             if (!body || controller) return;
+            body->WakeUp();
             body->SetUseGravity(true);
             body->AngularDrag = 0.05f;
             body->AddForce(Owner().Right() * force, engine::ForceMode::VelocityChange);

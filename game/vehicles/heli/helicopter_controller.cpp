@@ -73,6 +73,8 @@ void HelicopterController::FlyStep(float x, float z, float vertical) {
     GroundCheck();
     if (MainRigidbody) MainRigidbody->SetUseGravity(!avaibleToFly);
     if (!avaibleToFly) return;
+    // Hovering still, the body would fall asleep in mid-air and no longer answer the stick.
+    if (MainRigidbody) MainRigidbody->WakeUp();
     ApplyVertical();
     if (!isGrounded) {
         ApplyTilt();

@@ -139,7 +139,7 @@ TEST_F(SpecialVehiclesPlay, TheHelicopterLiftsTenMetresAndLands) {
     }
     ASSERT_NE(heli->controller.Get(), nullptr) << "F did not seat the hero in the helicopter";
     const float ground = heli->Owner().Position().y;
-    Seconds(12);  // the cabin closes and the blades spin up
+    Seconds(16);  // the cabin closes (5 s) and the blades spin up (10 s)
     auto* flyer = dynamic_cast<game::vehicles::heli::HelicopterController*>(heli->controller.Get());
     ASSERT_NE(flyer, nullptr);
     EXPECT_TRUE(flyer->avaibleToFly);
