@@ -1,5 +1,5 @@
 // Where the scene parks the motorcycle, the bicycle, the tank and the helicopter: the two-wheelers
-// on the pavement outside the hero's door, the tank and the helicopter on the nearest open ground
+// at the kerb outside the hero's door, past the parked cars, the tank and the helicopter on the nearest open ground
 // by the garage, each where its whole footprint is clear of walls, posts and cars and has open sky
 // above.
 
@@ -47,6 +47,14 @@ bool GroundAt(engine::PhysicsWorld& physics, Vec3 at, float& y) {
         return false;
     y = hit.Point.y;
     return true;
+}
+
+/// Nothing stands in the box of `half` extents standing on `centre`.
+bool Free(engine::PhysicsWorld& physics, Vec3 centre, float yaw, Vec3 half) {
+    std::array<engine::Collider*, 4> found{};
+    const engine::LayerMask mask = engine::Layers::Scenery() | engine::Layers::Mask({"BigDynamic", "SmallDynamic"});
+    return physics.OverlapBox(centre + Vec3(0, half.y + 0.25f, 0), half, engine::Euler({0, yaw, 0}), std::span(found),
+                              mask, engine::QueryTriggers::Ignore) == 0;
 }
 
 /// The ground under the whole footprint is level with `level` and nothing stands in the box above it.
@@ -101,26 +109,23 @@ std::vector<Spot> FindSpots(engine::SceneObject& city) {
     const float alongYaw = glm::degrees(std::atan2(along.x, along.z));
     float pavement = door->Position().y;
     GroundAt(*physics, door->Position() + out, pavement);
-    // The two-wheelers stand on the pavement beside the door, nose along the street.
+    // The two-wheelers stand at the kerb past the tail of the parked cars' line (it ends 23.5 m from
+    // the door, on the side away from the garage), facing away from the cars with the road free ahead.
+    float kerb = -1;
+    for (float d = 1.5f; d < 16 && kerb < 0; d += 0.25f) {
+        float y = 0;
+        if (GroundAt(*physics, door->Position() + out * d, y) && y < pavement - 0.08f) kerb = d;
+    }
     const Footprint two[] = {{&MotorcycleTemplate(), Vec3(0.45f, 0.6f, 1.1f)},
                              {&BicycleTemplate(), Vec3(0.4f, 0.55f, 0.9f)}};
-    const float sideways[] = {5.0f, 7.5f};
-    for (int i = 0; i < 2; ++i) {
-        // Facing whichever way along the pavement is free to ride off for 20 m.
+    const float sideways[] = {-29.5f, -32.5f};
+    const float awayYaw = alongYaw + 180;
+    for (int i = 0; kerb > 0 && i < 2; ++i) {
+        const Vec3 anchor = door->Position() + out * (kerb + 1.0f) + along * sideways[i];
+        float road = anchor.y;
         Vec3 at{0};
-        const Vec3 anchor = door->Position() + out * 2.4f + along * sideways[i];
-        if (!FindClear(*physics, anchor, alongYaw, two[i].HalfSize, pavement, 6, at)) continue;
-        float yaw = alongYaw;
-        for (float turn : {0.0f, 180.0f}) {
-            const Vec3 ahead = engine::Euler({0, alongYaw + turn, 0}) * Vec3(0, 0, 1);
-            engine::RaycastHit hit;
-            if (!physics->SphereCast(at + Vec3(0, 0.8f, 0) + ahead * 1.5f, 0.45f, ahead, hit, 20,
-                                     engine::Layers::Scenery(), engine::QueryTriggers::Ignore)) {
-                yaw = alongYaw + turn;
-                break;
-            }
-        }
-        spots.push_back({two[i].Template, at, yaw});
+        if (GroundAt(*physics, anchor, road) && FindClear(*physics, anchor, awayYaw, two[i].HalfSize, road, 4, at))
+            spots.push_back({two[i].Template, at, awayYaw});
     }
     // The heavy ones by the garage, on whatever open level ground is nearest.
     const Vec3 yard = garage ? garage->Position() : door->Position() + along * 30.0f;
@@ -128,9 +133,12 @@ std::vector<Spot> FindSpots(engine::SceneObject& city) {
     GroundAt(*physics, yard, level);
     const Footprint heavy[] = {{&HelicopterTemplate(), Vec3(5.6f, 1.6f, 6.2f)},
                                {&TankTemplate(), Vec3(1.8f, 1.2f, 3.4f)}};
-    // Kept clear of the door and the two-wheelers' ride along the pavement.
-    std::vector<Vec3> taken = {door->Position(), door->Position() + along * 20.0f, door->Position() - along * 20.0f};
+    // Kept clear of the door, the cars and the two-wheelers and the road ahead of them,
+    std::vector<Vec3> taken = {door->Position(), door->Position() + along * 20.0f, door->Position() - along * 20.0f,
+                               door->Position() - along * 50.0f};
     for (const Spot& spot : spots) taken.push_back(spot.Position);
+    // and out of the garage itself, which must stay free for the chosen car.
+    if (garage) taken.push_back(garage->Position());
     for (const Footprint& f : heavy) {
         Vec3 at{0};
         bool found = false;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/vehicles/bikes/bike_controller.h"
@@ -13,6 +14,12 @@ void DrivableBike::Creation() {
     DrivableVehicle::Creation();
     wheels.clear();
     for (auto* wheel : Owner().GetAllInChildren<engine::WheelCollider>(true)) wheels.emplace_back(*wheel);
+}
+
+void DrivableBike::Init() {
+    DrivableVehicle::Init();
+    if (engine::Rigidbody* body = MainRigidbody())
+        body->SetConstraints(static_cast<std::uint8_t>(body->Constraints() | engine::Freeze::RotationZ));
 }
 
 void DrivableBike::CheckLocationOnGround() {

@@ -23,6 +23,8 @@ public:
     bool HasEnterAnimation() const override { return false; }
     bool IsControlsPlayerAnimations() const override { return true; }
     void CheckLocationOnGround() override;
+    /// Parked, it stands on its stand (the roll frozen) until a rider falls off it.
+    void Init() override;
 
 protected:
     void Creation() override;

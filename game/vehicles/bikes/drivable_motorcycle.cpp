@@ -59,6 +59,8 @@ void DrivableMotorcycle::Init() {
         ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
         body->SetConstraints(kept);
     }
+    // Parked, it stands on its stand until something knocks it over.
+    ConstraintsSetup(true);
 }
 
 void DrivableMotorcycle::DeInit() { DrivableVehicle::DeInit(); }
