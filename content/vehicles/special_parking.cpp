@@ -66,10 +66,7 @@ bool Clear(engine::PhysicsWorld& physics, Vec3 centre, float yaw, Vec3 half, flo
             if (!GroundAt(physics, centre + turn * Vec3(sx * half.x, 0, sz * half.z), y) || std::abs(y - level) > 0.08f)
                 return false;
         }
-    std::array<engine::Collider*, 4> found{};
-    const engine::LayerMask mask = engine::Layers::Scenery() | engine::Layers::Mask({"BigDynamic", "SmallDynamic"});
-    return physics.OverlapBox(centre + Vec3(0, half.y + 0.25f, 0), Vec3(half.x, half.y, half.z), turn, std::span(found),
-                              mask, engine::QueryTriggers::Ignore) == 0;
+    return Free(physics, centre, yaw, half);
 }
 
 /// The first clear place on rings round `anchor` (nearest first), on ground at `level`, at least
