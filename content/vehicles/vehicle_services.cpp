@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/vehicles/car_templates.h"
+#include "content/vehicles/special_vehicles.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -199,6 +200,7 @@ private:
 void InstallVehicleServices(engine::SceneObject& services) {
     services.Add<VehiclePortsLink>();
     services.Add<ParkedCars>();
+    InstallSpecialVehicles(services);
 }
 
 }  // namespace content::vehicles

@@ -94,4 +94,41 @@ std::shared_ptr<engine::AudioClip> BrakeSqueal() {
     return clip;
 }
 
+std::shared_ptr<engine::AudioClip> RotorLoop() {
+    static const auto clip = [] {
+        // One second: eighteen blade slaps of filtered noise over a low turbine whine.
+        std::vector<float> samples(static_cast<std::size_t>(Rate));
+        Noise noise;
+        float low = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float t = static_cast<float>(i) / Rate;
+            const float phase = std::fmod(t * 18, 1.0f);
+            low += (noise.Next() - low) * 0.12f;
+            const float slap = std::exp(-phase * 9.0f);
+            samples[i] = 0.5f * slap * low * 2.5f + 0.04f * std::sin(Tau * 420 * t) + 0.06f * std::sin(Tau * 36 * t);
+        }
+        return engine::AudioClip::FromSamples("Rotor", samples, 1, Rate);
+    }();
+    return clip;
+}
+
+std::shared_ptr<engine::AudioClip> TrackRumble() {
+    static const auto clip = [] {
+        // One second of a heavy diesel under the clatter of track links (24 a second).
+        std::vector<float> samples(static_cast<std::size_t>(Rate));
+        Noise noise;
+        float low = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float t = static_cast<float>(i) / Rate;
+            low += (noise.Next() - low) * 0.05f;
+            const float clank = std::exp(-std::fmod(t * 24, 1.0f) * 30.0f) * noise.Next();
+            float tone = 0;
+            for (int h = 1; h <= 5; ++h) tone += std::sin(Tau * 26 * static_cast<float>(h) * t) / static_cast<float>(h);
+            samples[i] = 0.25f * tone + 0.35f * low * 3 + 0.12f * clank;
+        }
+        return engine::AudioClip::FromSamples("TrackRumble", samples, 1, Rate);
+    }();
+    return clip;
+}
+
 }  // namespace content::vehicles

@@ -15,5 +15,9 @@ enum class EngineVoice { Small, Saloon, Big, Sports };
 std::shared_ptr<engine::AudioClip> EngineLoop(EngineVoice voice);
 std::shared_ptr<engine::AudioClip> GearShiftClip();
 std::shared_ptr<engine::AudioClip> BrakeSqueal();
+/// The helicopter's blades: a loop whose pitch follows the blade speed.
+std::shared_ptr<engine::AudioClip> RotorLoop();
+/// The tank's engine and tracks.
+std::shared_ptr<engine::AudioClip> TrackRumble();
 
 }  // namespace content::vehicles
