@@ -12,6 +12,7 @@
 #include "content/hero/player_body.h"
 #include "content/hero/player_owner.h"
 #include "content/hero/vehicle_entry.h"
+#include "content/missions/quests/quest_world.h"
 #include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/sound/game_sound.h"
@@ -186,6 +187,7 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
+        missions::InstallQuests(services, **canvas);
     });
     scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });
 }
