@@ -26,8 +26,8 @@
 #include "game/interface/map/mark_for_mini_map.h"
 #include "game/missions/director/game_event_manager.h"
 #include "game/missions/missions_ports.h"
-#include "game/missions/panels/qwest_complete_panel.h"
 #include "game/missions/panels/quest_panels.h"
+#include "game/missions/panels/qwest_complete_panel.h"
 #include "game/missions/points/qwest_points.h"
 #include "game/missions/points/qwest_timer_manager.h"
 #include "game/progression/catalogue/game_item.h"
@@ -57,7 +57,7 @@ void Beacon(engine::SceneObject& root, Vec4 colour, float radius, float height) 
 }
 
 engine::SphereCollider& Sphere(engine::SceneObject& root, float radius) {
-    root.SetLayer(engine::Layers::NameToLayer("Zone"));
+    root.SetLayer(engine::Layers::NameToLayer("Interaction"));
     auto& sphere = root.Add<engine::SphereCollider>(radius);
     sphere.SetTrigger(true);
     return sphere;
@@ -141,8 +141,8 @@ void BuildRewardPanel(engine::SceneObject& hud) {
         screens::Words(panelObject, "Lines", "", "body", 28, screens::colour::Cream(), {0, 30}, {500, 170}));
     auto& crash = screens::MakeButton(panelObject, "DoubleMoney", "双倍金币", screens::ButtonStyle::Reward,
                                       {-140, -100}, {230, 64}, "play-btn-fill");
-    auto& exp = screens::MakeButton(panelObject, "DoubleExp", "双倍经验", screens::ButtonStyle::Reward,
-                                    {140, -100}, {230, 64}, "play-btn-fill");
+    auto& exp = screens::MakeButton(panelObject, "DoubleExp", "双倍经验", screens::ButtonStyle::Reward, {140, -100},
+                                    {230, 64}, "play-btn-fill");
     auto& next = screens::MakeButton(panelObject, "Continue", "继续", screens::ButtonStyle::Primary, {0, -175},
                                      {260, 64}, "check-lg");
     panel.m_DoubleCrash = engine::Ref<engine::SceneObject>(crash.Owner());

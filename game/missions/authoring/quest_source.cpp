@@ -58,9 +58,12 @@ private:
 
     vehicles::VehicleType Type(const Value& o) const {
         static const std::map<std::string, vehicles::VehicleType> types{
-            {"Any", vehicles::VehicleType::Any},         {"Car", vehicles::VehicleType::Car},
-            {"Motorbike", vehicles::VehicleType::Motorbike}, {"Bicycle", vehicles::VehicleType::Bicycle},
-            {"Tank", vehicles::VehicleType::Tank},       {"Copter", vehicles::VehicleType::Copter},
+            {"Any", vehicles::VehicleType::Any},
+            {"Car", vehicles::VehicleType::Car},
+            {"Motorbike", vehicles::VehicleType::Motorbike},
+            {"Bicycle", vehicles::VehicleType::Bicycle},
+            {"Tank", vehicles::VehicleType::Tank},
+            {"Copter", vehicles::VehicleType::Copter},
             {"Mech", vehicles::VehicleType::Mech},
         };
         const std::string name = Str(o, "VehicleType");
@@ -88,14 +91,16 @@ private:
         if (!v) Fail("a point is missing (" + std::string(key) + ")");
         if (v->IsString()) {
             auto found = world.Places.find(v->AsString());
-            if (found == world.Places.end()) Fail("the point \"" + v->AsString() + "\" cannot be reached: no such place");
+            if (found == world.Places.end())
+                Fail("the point \"" + v->AsString() + "\" cannot be reached: no such place");
             return found->second;
         }
         if (!v->IsArray() || v->Items().size() != 2) Fail("a point is a place name or [x, z]");
         const float x = static_cast<float>(v->Items()[0].AsDouble());
         const float z = static_cast<float>(v->Items()[1].AsDouble());
         if (std::abs(x) > world.LandHalf || std::abs(z) > world.LandHalf)
-            Fail("the point [" + engine::FloatText(x) + ", " + engine::FloatText(z) + "] cannot be reached: it is at sea");
+            Fail("the point [" + engine::FloatText(x) + ", " + engine::FloatText(z) +
+                 "] cannot be reached: it is at sea");
         return {x, PointHeight, z};
     }
 

@@ -7,6 +7,7 @@
 #include "game/missions/director/game_event_manager.h"
 #include "game/missions/missions_ports.h"
 #include "game/missions/quests/base_task.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace game::missions::points {
 namespace {
@@ -60,7 +61,11 @@ void QwestVehiclePoint::SetRadius(float triggerRadius) {
 }
 
 void QwestVehiclePoint::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerSource(other)) Enter();
+    // The player's marker, the player's sensor, or the body of the vehicle the player drives.
+    auto& last = GameMissionsPorts().LastVehicle;
+    quests::DrivableVehicle* driven = last ? last() : nullptr;
+    const bool ofDriven = driven && other.Owner().GetInParent<vehicles::DrivableVehicle>() == driven;
+    if (IsPlayerSource(other) || IsPlayerSensor(other) || ofDriven) Enter();
 }
 
 void QwestVehiclePoint::Enter() {
