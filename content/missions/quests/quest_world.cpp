@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/store/resources.h"
+#include "engine/ui/draw/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/character/body/body_ports.h"
@@ -140,11 +141,11 @@ void BuildRewardPanel(engine::SceneObject& hud) {
     panel.ContentText = engine::Ref<engine::Text>(
         screens::Words(panelObject, "Lines", "", "body", 28, screens::colour::Cream(), {0, 30}, {500, 170}));
     auto& crash = screens::MakeButton(panelObject, "DoubleMoney", "双倍金币", screens::ButtonStyle::Reward,
-                                      {-140, -100}, {230, 64}, "play-btn-fill");
+                                      {-140, -100}, {230, 64}, "film");
     auto& exp = screens::MakeButton(panelObject, "DoubleExp", "双倍经验", screens::ButtonStyle::Reward, {140, -100},
-                                    {230, 64}, "play-btn-fill");
+                                    {230, 64}, "film");
     auto& next = screens::MakeButton(panelObject, "Continue", "继续", screens::ButtonStyle::Primary, {0, -175},
-                                     {260, 64}, "check-lg");
+                                     {260, 64}, "check-circle-fill");
     panel.m_DoubleCrash = engine::Ref<engine::SceneObject>(crash.Owner());
     panel.m_DoubleExp = engine::Ref<engine::SceneObject>(exp.Owner());
     panel.m_btnConinue = engine::Ref<engine::SceneObject>(next.Owner());
@@ -152,6 +153,45 @@ void BuildRewardPanel(engine::SceneObject& hud) {
     exp.OnClick.Add(panel, [&panel] { panel.DoubleExp(); });
     next.OnClick.Add(panel, [&panel] { panel.HideQwestInfo(); });
     panelObject.SetActive(false);
+}
+
+/// The pause screen's quest page, or nullptr when the interface has none.
+engine::SceneObject* FindQuestPage(engine::SceneObject& root) {
+    if (root.Name() == "Quests" && root.Parent() && root.Parent()->Name() == "Pages") return &root;
+    for (engine::SceneObject* child : root.Children())
+        if (auto* found = FindQuestPage(*child)) return found;
+    return nullptr;
+}
+
+/// Rows of the running quests on the pause screen's quest page: the page's empty note is row 0.
+void BuildQuestList(engine::SceneObject& canvas) {
+    engine::SceneObject* page = FindQuestPage(canvas);
+    engine::SceneObject* content = page ? page->Find("Card/Viewport/Content") : nullptr;
+    engine::SceneObject* empty = content ? content->Find("Empty") : nullptr;
+    if (!empty) return;
+    auto& world = canvas.TheWorld();
+    auto& list = page->Add<gm::panels::QwestPanelManager>();
+    list.markSprite = screens::IconSprite(world, "flag-fill");
+    list.defaultSprite = screens::IconSprite(world, "record-circle-fill");
+    list.Records.emplace_back(empty->Add<gm::panels::QwestUIRecord>());
+    constexpr int Rows = 6;
+    for (int i = 0; i < Rows; ++i) {
+        auto& row = screens::Centred(*content, "Quest" + std::to_string(i + 1), {0, 290 - i * 116.0f}, {900, 100});
+        screens::CardBox(row, screens::colour::Card());
+        auto& record = row.Add<gm::panels::QwestUIRecord>();
+        record.Picture = engine::Ref<engine::Image>(
+            screens::IconImage(row, "Marked", "record-circle-fill", {-400, 0}, 48, screens::colour::AccentText()));
+        record.Label = engine::Ref<engine::Text>(
+            screens::Words(row, "Status", "", "body", 26, screens::colour::Cream(), {-60, 0}, {560, 92}, true));
+        auto& mark = screens::MakeButton(row, "Mark", "追踪", screens::ButtonStyle::Secondary, {300, 0}, {130, 72},
+                                         "geo-alt-fill");
+        auto& cancel =
+            screens::MakeButton(row, "Cancel", "放弃", screens::ButtonStyle::Secondary, {420, 0}, {100, 72}, "x-lg");
+        mark.OnClick.Add(record, [&record] { record.RecordClick(); });
+        cancel.OnClick.Add(record, [&record] { record.CancelQwest(); });
+        list.Records.emplace_back(record);
+        row.SetActive(false);
+    }
 }
 
 game::progression::catalogue::GameItem* Item(int id) {
@@ -258,6 +298,7 @@ void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas) {
     auto& timer = object.Add<gm::points::QwestTimerManager>();
     BuildLabels(hud, timer);
     BuildRewardPanel(hud);
+    BuildQuestList(canvas);
     FillPorts();
     RouteEvents();
     object.SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/missions/director/game_event_manager.h"
+#include "game/missions/panels/quest_panels.h"
 #include "game/missions/panels/qwest_complete_panel.h"
 #include "game/missions/quests/qwest_profile.h"
 #include "play/playtest.h"
@@ -58,6 +59,34 @@ TEST_F(QuestsPlay, FirstQuestIsOfferedOutsideTheDoorAndFinishedByWalkingIn) {
         ASSERT_NE(quest, nullptr) << next;
         EXPECT_TRUE(director.IsAvailable(*quest)) << next;
     }
+    panel.HideQwestInfo();
+
+    // The side quest of three laps in the park: two points, run three times.
+    auto* laps = director.FindQwest("Morning laps");
+    PlaceHero(*hero, laps->StartPosition);
+    ASSERT_TRUE(director.IsActive(*laps));
+    auto* list = World().Find("UI/Canvas")->GetInChildren<game::missions::panels::QwestPanelManager>(true);
+    ASSERT_NE(list, nullptr);
+    list->ReloadRecords();
+    ASSERT_GE(list->Records.size(), 2u);
+    EXPECT_EQ(list->Records[1]->Qwest, laps);
+    for (int point = 0; point < 6 && director.IsActive(*laps); ++point) {
+        engine::SceneObject* at = laps->GetQwestTarget();
+        ASSERT_NE(at, nullptr) << point;
+        PlaceHero(*hero, at->Position());
+    }
+    EXPECT_FALSE(director.IsActive(*laps));
+    EXPECT_TRUE(game::missions::quests::QwestProfile::QwestStatus().contains("Morning laps"));
+    panel.HideQwestInfo();
+
+    // Finished quests stay finished in the next game.
+    Shutdown();
+    Boot("Game");
+    Seconds(1);
+    auto& again = GameEventManager::Instance();
+    EXPECT_FALSE(again.IsAvailable(*again.FindQwest("First day")));
+    EXPECT_FALSE(again.IsAvailable(*again.FindQwest("Morning laps")));
+    EXPECT_TRUE(again.IsAvailable(*again.FindQwest("Special delivery")));
 }
 
 }  // namespace
