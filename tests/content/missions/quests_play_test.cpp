@@ -10,6 +10,7 @@
 #include "game/missions/panels/quest_panels.h"
 #include "game/missions/panels/qwest_complete_panel.h"
 #include "game/missions/quests/qwest_profile.h"
+#include "game/missions/tasks/point_tasks.h"
 #include "play/playtest.h"
 
 namespace {
@@ -87,6 +88,29 @@ TEST_F(QuestsPlay, FirstQuestIsOfferedOutsideTheDoorAndFinishedByWalkingIn) {
     EXPECT_FALSE(again.IsAvailable(*again.FindQwest("First day")));
     EXPECT_FALSE(again.IsAvailable(*again.FindQwest("Morning laps")));
     EXPECT_TRUE(again.IsAvailable(*again.FindQwest("Special delivery")));
+}
+
+// Every place of the story can be stood on: the hero put there stays there.
+TEST_F(QuestsPlay, EveryStoryPointCanBeStoodOn) {
+    Boot("Game");
+    Seconds(2);
+    engine::SceneObject* hero = World().Find("Player");
+    ASSERT_NE(hero, nullptr);
+    for (const auto& quest : GameEventManager::Instance().allQwests) {
+        std::vector<Vec3> points{quest->StartPosition};
+        for (const auto& task : quest->TasksList) {
+            if (auto* reach = dynamic_cast<game::missions::tasks::ReachPointTask*>(task.get()))
+                points.push_back(reach->PointPosition);
+            if (auto* drive = dynamic_cast<game::missions::tasks::DriveToPointTask*>(task.get()))
+                points.push_back(drive->PointPosition);
+        }
+        for (const Vec3 at : points) {
+            PlaceHero(*hero, at);
+            const Vec3 stood = hero->Position();
+            EXPECT_LT(glm::length(engine::Vec2(stood.x - at.x, stood.z - at.z)), 2.0f)
+                << quest->Name << " at " << at.x << ", " << at.z;
+        }
+    }
 }
 
 }  // namespace
