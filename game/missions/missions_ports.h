@@ -36,6 +36,8 @@ struct SearchRequest {
 struct Guidance {
     bool Arrow3D = false, GroundArrow = false, Distance = false, ScreenMark = false;
     engine::Vec3 At{0};
+    /// The object the screen mark follows, or none.
+    engine::SceneObject* Target = nullptr;
 };
 
 struct MissionsPorts {

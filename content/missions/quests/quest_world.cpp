@@ -25,6 +25,7 @@
 #include "game/core/objects/pool_manager.h"
 #include "game/core/ports.h"
 #include "game/interface/map/mark_for_mini_map.h"
+#include "game/interface/marks/ui_mark_manager.h"
 #include "game/missions/director/game_event_manager.h"
 #include "game/missions/missions_ports.h"
 #include "game/missions/panels/quest_panels.h"
@@ -120,6 +121,19 @@ engine::SceneObject& BuildMarks(engine::SceneObject& director) {
     return marks;
 }
 
+/// The minimap's mark of the marked quest's current target.
+game::interface::MarkForMiniMap& BuildTargetMark(engine::SceneObject& director) {
+    auto& world = director.TheWorld();
+    auto& mark = world.CreateObject("QuestTargetMark");
+    mark.SetParent(&director, false);
+    mark.SetLayer(engine::Layers::NameToLayer("MiniMap"));
+    auto& icon = mark.Add<game::interface::MarkForMiniMap>();
+    icon.IconImage = screens::IconSprite(world, "geo-alt-fill");
+    icon.Color = kit::Rgb(0x4FC3E8);
+    icon.IconScale = 28;
+    return icon;
+}
+
 void BuildLabels(engine::SceneObject& hud, gm::points::QwestTimerManager& timer) {
     auto& timerNode = screens::Node(hud, "QuestTimer", {0.5f, 1}, {0.5f, 1}, {0, -70}, {220, 56});
     timer.TimerText = engine::Ref<engine::Text>(
@@ -199,8 +213,18 @@ game::progression::catalogue::GameItem* Item(int id) {
     return items ? items->GetItem(id) : nullptr;
 }
 
+/// The marked quest's target: the screen mark with its distance label follows it.
+void ShowGuidance(const gm::Guidance& guidance) {
+    auto* marks = game::interface::UIMarkManager::Instance();
+    if (!marks) return;
+    const bool follow = guidance.ScreenMark && guidance.Target;
+    marks->SetTargetStaticMark(follow ? guidance.Target : nullptr);
+    marks->ActivateStaticMark(follow);
+}
+
 void FillPorts() {
     auto& ports = gm::GameMissionsPorts();
+    ports.ShowGuidance = &ShowGuidance;
     using game::character::interactions::PlayerInteractionsManager;
     ports.PlayerIsDriving = [] {
         auto* interactions = PlayerInteractionsManager::Instance();
@@ -293,6 +317,7 @@ void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas) {
     director.QwestPointPrefab = &PointTemplate();
     director.QwestVehiclePointPrefab = &VehiclePointTemplate();
     director.MapMarksListTransform = engine::Ref<engine::SceneObject>(BuildMarks(object));
+    director.MMMark = engine::Ref<game::interface::MarkForMiniMap>(BuildTargetMark(object));
 
     auto& hud = screens::Fill(canvas, "QuestHud");
     auto& timer = object.Add<gm::points::QwestTimerManager>();

@@ -243,19 +243,29 @@ void GameEventManager::ToggleQwestMark(Qwest& qwest, bool toggle) {
     }
 }
 
-void GameEventManager::ShowGuidance(bool arrow3D, bool ground, bool distance, engine::Vec3 at) {
-    if (auto& show = GameMissionsPorts().ShowGuidance) show({arrow3D, ground, distance, ground, at});
+void GameEventManager::ShowGuidance(bool arrow3D, bool ground, bool distance, engine::Vec3 at,
+                                    engine::SceneObject* target) {
+    if (auto& show = GameMissionsPorts().ShowGuidance) show({arrow3D, ground, distance, ground, at, target});
 }
 
 void GameEventManager::RefreshQwestArrow() {
     engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
     if (target && quests::QwestProfile::QwestArrow())
-        ShowGuidance(false, true, true, target->Position());
+        ShowGuidance(false, true, true, target->Position(), target);
     else
         ShowGuidance(false, false, false, engine::Vec3(0));
 }
 
 void GameEventManager::OnFrame() {
+    if (auto* mark = MMMark.Get()) {
+        if (!mark->Owner().ActiveSelf() && mark->Enabled()) mark->Owner().SetActive(true);
+        if (engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr) {
+            mark->Owner().SetPosition(target->Position());
+            mark->ShowIcon();
+        } else {
+            mark->HideIcon();
+        }
+    }
     // A developer key of every build: M held with C wipes the whole save.
     if (engine::Input::GetKey(engine::ScancodeFromName("M")) &&
         engine::Input::GetKeyDown(engine::ScancodeFromName("C"))) {

@@ -28,6 +28,10 @@ class SceneObject;
 class Template;
 }  // namespace engine
 
+namespace game::interface {
+class MarkForMiniMap;
+}
+
 namespace game::missions::director {
 
 using quests::BaseTask;
@@ -72,6 +76,8 @@ public:
     const engine::Template* QwestStartPrefab = nullptr;
     const engine::Template* QwestPointPrefab = nullptr;
     const engine::Template* QwestVehiclePointPrefab = nullptr;
+    /// The minimap mark of the marked quest's current target.
+    engine::Ref<interface::MarkForMiniMap> MMMark;
     /// Child i is the minimap mark of a quest whose MMMarkId is i.
     engine::Ref<engine::SceneObject> MapMarksListTransform;
 
@@ -115,7 +121,7 @@ private:
     void ProgressEvent(const std::string& keyPrefix, const std::string& title, const char* first, const char* every);
     void RemoveActive(Qwest& qwest);
     void MarkFirstActive();
-    void ShowGuidance(bool arrow3D, bool ground, bool distance, engine::Vec3 at);
+    void ShowGuidance(bool arrow3D, bool ground, bool distance, engine::Vec3 at, engine::SceneObject* target = nullptr);
     void ClearStartTrigger(engine::SceneObject& trigger);
 
     std::unique_ptr<GameEvent> dispatcher = std::make_unique<GameEvent>(*this);
