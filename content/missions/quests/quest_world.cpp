@@ -23,6 +23,7 @@
 #include "game/city/entities/entity_manager.h"
 #include "game/city/factions/factions_manager.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/core/profile/player_info_manager.h"
 #include "game/core/ports.h"
 #include "game/interface/map/mark_for_mini_map.h"
 #include "game/interface/marks/ui_mark_manager.h"
@@ -243,8 +244,11 @@ void FillPorts() {
         engine::SceneObject* player = body ? body() : nullptr;
         return player ? player->Position() : Vec3(0);
     };
+    // Through the levels when they are there, else straight onto the player's counter.
     ports.AddExperience = [](int experience, bool vip) {
-        if (auto& add = game::city::entities::EntityManager::Ports().AddExperience) add(experience, vip);
+        if (auto& add = game::city::entities::EntityManager::Ports().AddExperience) return add(experience, vip);
+        if (auto* info = game::core::PlayerInfoManager::Instance())
+            info->ChangeInfoValue(game::core::PlayerInfoType::Experience, experience, vip);
     };
     ports.ItemName = [](int id) -> std::optional<std::string> {
         if (auto* item = Item(id)) return item->ShopVariables.Name;
