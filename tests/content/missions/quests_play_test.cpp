@@ -54,6 +54,12 @@ TEST_F(QuestsPlay, FirstQuestIsOfferedOutsideTheDoorAndFinishedByWalkingIn) {
     EXPECT_GT(game::core::PlayerInfoManager::Money(), money);
     auto& panel = game::missions::panels::QwestCompletePanel::Instance();
     EXPECT_TRUE(panel.Shown());
+    // The continue button comes 2 s later, the game paused meanwhile.
+    ASSERT_TRUE(panel.m_btnConinue);
+    EXPECT_FALSE(panel.m_btnConinue->ActiveSelf());
+    Seconds(2.5);
+    EXPECT_TRUE(panel.m_btnConinue->ActiveSelf());
+    EXPECT_TRUE(panel.Shown());
     SavePicture("quests-reward");
     for (const char* next : {"Special delivery", "Morning laps", "Park brawl"}) {
         auto* quest = director.FindQwest(next);
