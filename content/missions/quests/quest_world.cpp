@@ -23,6 +23,7 @@
 #include "game/city/entities/entity_manager.h"
 #include "game/city/factions/factions_manager.h"
 #include "game/core/objects/pool_manager.h"
+#include "game/core/objects/registered_instance.h"
 #include "game/core/ports.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/interface/map/mark_for_mini_map.h"
@@ -306,6 +307,16 @@ void RouteEvents() {
     };
 }
 }  // namespace
+
+void RegisterQuestProgress() {
+    struct Registered {
+        bool Done = false;
+    };
+    auto& registered = game::core::ProcessInstance<Registered>();
+    if (registered.Done) return;
+    registered.Done = true;
+    game::core::GamePorts().ProgressKeys.push_back([] { return std::vector<std::string>{"QwestStatus"}; });
+}
 
 void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas) {
     auto& world = services.TheWorld();

@@ -16,5 +16,7 @@ inline constexpr const char* StoryListPath = "missions/story.json";
 inline constexpr int QuestStartMarks = 8;
 
 void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas);
+/// A new game forgets the finished quests (once per process; every scene may call it).
+void RegisterQuestProgress();
 
 }  // namespace content::missions
