@@ -13,6 +13,7 @@
 #include "content/hero/player_owner.h"
 #include "content/hero/vehicle_entry.h"
 #include "content/missions/missions.h"
+#include "content/missions/quests/quest_world.h"
 #include "content/people/npc/people_services.h"
 #include "content/people/ragdoll/ragdoll_services.h"
 #include "content/pickups/install_pickups.h"
@@ -191,6 +192,8 @@ void BuildGameScene(engine::SceneBuilder& scene) {
         people::npc::InstallPeople(services, **city);
         BuildGameSound(scene, scene.TheWorld().Find("UI/Canvas"));
         effects::BuildCombatEffects(scene);
+        // The quests first: the achievements chain onto the game events after them.
+        missions::InstallQuests(services, **canvas);
         missions::InstallMissions(services, **canvas);
     });
     scene.Later([&scene, city] { weapons::BuildCombat(scene, **city); });

@@ -1,5 +1,7 @@
 #include "content/scenes/start_scene.h"
 
+#include "content/missions/quests/quest_world.h"
+
 #include "content/screens/screen_kit.h"
 #include "content/sound/music.h"
 #include "engine/base/enum_names.h"
@@ -49,6 +51,7 @@ void BuildLastingServices(engine::SceneBuilder& scene) {
     if (!game::core::PlayerInfoManager::Instance()) scene.Root("PlayerInfo").Add<game::core::PlayerInfoManager>();
     if (!game::core::MainThreadExecuter::Instance())
         scene.Root("MainThreadExecuter").Add<game::core::MainThreadExecuter>();
+    missions::RegisterQuestProgress();
 }
 
 void BuildStartScene(engine::SceneBuilder& scene) {

@@ -6,6 +6,7 @@
 #include "game/core/objects/registered_instance.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/missions/director/game_event_manager.h"
 #include "game/publisher/quenda_call_sdk.h"
 
 namespace game::progression::experience {
@@ -56,6 +57,7 @@ void LevelManager::LevelUp() {
         publisher::QuendaCallSDK::QndCallSDKGameProgress("PlayerLevelNum", levelText);
     }
     publisher::QuendaCallSDK::QndCallSDKGameProgress("PlayerLevelTimes", levelText);
+    if (auto* director = missions::director::GameEventManager::InstanceOrNull()) director->Event().GetLevelEvent(level);
     OnLevelUpAction.Raise();
     if (core::GameManager::ShowDebugs) engine::log::Info("new lvl: {}", level);
 }

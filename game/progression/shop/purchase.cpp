@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/profile/player_info_manager.h"
 #include "game/interface/panels/dialog_mgr.h"
+#include "game/missions/director/game_event_manager.h"
 #include "game/progression/catalogue/game_item.h"
 #include "game/progression/catalogue/game_item_kinds.h"
 #include "game/progression/catalogue/items_manager.h"
@@ -118,6 +119,10 @@ void ShopManager::Buy(GameItem& item) {
     } else {
         counters->SetInfoValue(PlayerInfoType::Money, counters->GetInfoValue(PlayerInfoType::Money) - cost);
         counters->AddSpendMoney(-cost);
+    }
+    if (auto* director = missions::director::GameEventManager::InstanceOrNull()) {
+        director->Event().GetShopEvent();
+        director->Event().BuyItemEvent(item.ID);
     }
     if (const auto* events = PurchaseEvents(item)) {
         const std::string& name = item.Owner().Name();
