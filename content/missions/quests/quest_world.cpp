@@ -235,7 +235,7 @@ void GiveItem(int id) {
     if (auto* weapon = dynamic_cast<game::progression::catalogue::GameItemWeapon*>(item);
         weapon && game::progression::shop::ShopManager::BoughtAlredy(*item)) {
         const auto* entry = game::weapons::WeaponTable::Game().Find(weapon->Weapon);
-        auto* ammo = game::weapons::AmmoManager::Instance();
+        auto* ammo = game::weapons::ammo::AmmoManager::Instance();
         if (entry && ammo) ammo->AddAmmo(entry->Ammo);
         return;
     }
