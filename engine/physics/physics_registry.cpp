@@ -193,6 +193,10 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& body) {
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
     auto& n = *body.Native();
     if (!n.registered) return;
+    if (showingDrawn && n.drawn) {
+        n.touched = body.Owner().PoseVersion() != n.drawnVersion;
+        PutBackSimulatedPose(body);
+    }
     for (auto* joint : joints) {
         auto& j = *joint->Native();
         if (j.constraint && (j.a == &body || j.b == &body)) {

@@ -79,6 +79,8 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
 PhysicsWorld::PhysicsWorld(World& theWorld) : world(&theWorld), impl(std::make_unique<Impl>(*this, theWorld)) {
     theWorld.Provide<PhysicsWorld>(*this);
     theWorld.AddPhase(Phase::Solve, *this, [this] { Solve(); });
+    theWorld.AddPhase(Phase::AfterSteps, *this, [this] { impl->ShowDrawnPoses(); });
+    theWorld.AddPhase(Phase::EndFrame, *this, [this] { impl->ShowSimulatedPoses(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {

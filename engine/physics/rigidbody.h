@@ -94,7 +94,9 @@ public:
     void AddExplosionForce(float strength, Vec3 point, float radius, float upwards = 0,
                            ForceMode mode = ForceMode::Force);
 
-    /// Pose for drawing: between the last two steps, at the world's interpolation point.
+    /// Pose for drawing: between the last two steps, at the world's interpolation point. From the
+    /// end of a frame's steps to the end of the frame, a moving dynamic body's object is put there,
+    /// so that everything drawn with it follows; steps and code between frames see the simulated one.
     Vec3 DrawPosition() const;
     Quat DrawRotation() const;
 

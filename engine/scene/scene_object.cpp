@@ -145,16 +145,9 @@ void SceneObject::SetActive(bool active) {
 // Pose
 
 void SceneObject::MarkPoseDirty() {
+    // Every descendant's world pose moves with this one, so every version moves, also under a
+    // node that was dirty already (its grandchildren's versions used to stay put).
     ++poseVersion;
-    if (poseDirty) {
-        // Descendants of a dirty node are dirty already, but their versions must still move.
-        for (auto* child : children)
-            if (!child->poseDirty)
-                child->MarkPoseDirty();
-            else
-                ++child->poseVersion;
-        return;
-    }
     poseDirty = true;
     for (auto* child : children) child->MarkPoseDirty();
 }
@@ -189,6 +182,12 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
     localPosition = position;
     localRotation = glm::normalize(rotation);
+    MarkPoseDirty();
+}
+
+void SceneObject::RestoreLocalPose(Vec3 position, Quat rotation) {
+    localPosition = position;
+    localRotation = rotation;
     MarkPoseDirty();
 }
 

@@ -74,6 +74,8 @@ public:
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
     void SetLocalPose(Vec3 position, Quat rotation);
+    /// Puts back a local pose read earlier from LocalPosition and LocalRotation, bit for bit.
+    void RestoreLocalPose(Vec3 position, Quat rotation);
     Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 

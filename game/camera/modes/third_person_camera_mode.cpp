@@ -66,6 +66,7 @@ void ThirdPersonCameraMode::Init() {
     }
     targetFilter = game::controls::PositionFilter(10, 1);
     if (target) {
+        steppedTarget = target->Position();
         targetFilter.Reset(target->Position());
         // Without a first sample the average reads the origin until the next physics step, and a
         // frame drawn before it would look at the origin.
@@ -91,7 +92,8 @@ void ThirdPersonCameraMode::GameUpdate() {
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    targetFilter.AddSample(Target->Position());
+    steppedTarget = Target->Position();
+    targetFilter.AddSample(steppedTarget);
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     const float dt = engine::Time::FixedDeltaTime();
@@ -130,11 +132,15 @@ void ThirdPersonCameraMode::PostUpdate() {
     if (const bool* reset = Slot<bool>(InputManager, InputType::Reset); reset && *reset) activateTimeout = 0.1f;
     UpdateFOV();
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
+    // The steps follow the simulated target; the frame's pose follows it where it is drawn.
+    const Vec3 stepped = targetPos;
+    if (Target) targetPos += Target->Position() - steppedTarget;
     UpdateFollow();
     UpdateDistance();
     UpdateYRotation();
     UpdateDir();
     UpdateAutoAim();
+    targetPos = stepped;
 }
 
 void ThirdPersonCameraMode::UpdateFOV() { QuendaCamera->FieldOfView = config->GetFloat("FOV"); }

@@ -49,6 +49,7 @@ void VehicleCameraMode::Init() {
     targetFilter = game::controls::PositionFilter(10, 1);
     velocityFilter = game::controls::PositionFilter(10, 1);
     if (target) {
+        steppedTarget = target->Position();
         targetFilter.Reset(target->Position());
         targetFilter.AddSample(target->Position());  // so the first frame does not look at the origin
     }
@@ -69,7 +70,8 @@ void VehicleCameraMode::OnActivate() {
 
 void VehicleCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    targetFilter.AddSample(Target->Position());
+    steppedTarget = Target->Position();
+    targetFilter.AddSample(steppedTarget);
     UpdateCollision();
     UpdateTargetDummy();
     UpdateTargetVelocity();
@@ -120,8 +122,12 @@ void VehicleCameraMode::PostUpdate() {
     }
     UpdateFOV();
     RotateCamera();
+    // The steps follow the simulated target; the frame's pose follows it where it is drawn.
+    const Vec3 stepped = targetPos;
+    if (Target) targetPos += Target->Position() - steppedTarget;
     UpdateDistance();
     UpdateDir();
+    targetPos = stepped;
 }
 
 void VehicleCameraMode::UpdateFOV() { QuendaCamera->FieldOfView = config->GetFloat("FOV"); }
@@ -221,7 +227,10 @@ void FlyCameraMode::GameUpdate() {
     CameraMode::GameUpdate();
     if (!config || !Target) return;
     const Vec2 deadZone = config->GetVector2("DeadZone");
-    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) targetPos = Target->Position();
+    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) {
+        targetPos = Target->Position();
+        steppedTarget = targetPos;  // taken where it is drawn: the frame needs no shift
+    }
     UpdateTargetDummy();
     const float dt = engine::Time::DeltaTime();
     if (dt > 0) {
@@ -232,7 +241,8 @@ void FlyCameraMode::GameUpdate() {
 
 void FlyCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    targetFilter.AddSample(Target->Position());
+    steppedTarget = Target->Position();
+    targetFilter.AddSample(steppedTarget);
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     if (glm::dot(deadZone, deadZone) > Epsilon)
