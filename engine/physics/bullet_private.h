@@ -101,14 +101,6 @@ struct BodyNative {
     Vec3 preVelocity{0}, preAngular{0}, preCom{0};
     Vec3 lastFinitePosition{0};
     Quat lastFiniteRotation = IdentityQuat();
-    // Drawing between steps (physics_drawing.cpp). `drawn`: the object shows its interpolated
-    // pose, and `simLocal*` / `sim*` keep the simulated one to put back before the next step.
-    bool drawn = false;
-    bool drawPassClean = false;  // the object was as the last solve left it when the frame began
-    bool touched = false;        // moved by someone else since the drawn poses were written
-    std::uint32_t drawnVersion = 0;
-    Vec3 simLocalPosition{0}, simPosition{0}, drawnPosition{0};
-    Quat simLocalRotation = IdentityQuat(), simRotation = IdentityQuat(), drawnRotation = IdentityQuat();
 };
 
 struct JointNative {
@@ -191,6 +183,8 @@ bool AdjustGroundContact(btManifoldPoint& point, const btCollisionObjectWrapper*
 bool BuildShape(Collider& collider, ColliderNative& native, bool forDynamicBody);
 /// World frame of a collider's shape (centre included, scale excluded).
 btTransform ColliderWorldFrame(const Collider& collider);
+/// Body frame (at the centre of mass) from the object pose.
+btTransform BodyFrame(const Rigidbody& body);
 
 }  // namespace engine::detail
 
@@ -260,17 +254,8 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void CheckBrokenJoints();
     void ProjectLimbs();
 
-    // Drawing between steps (physics_drawing.cpp)
-    void ShowDrawnPoses();
-    void ShowSimulatedPoses();
-    /// True when the body's object stands where the last step left the body.
-    bool AtLastStep(const Rigidbody& body) const;
-    /// True while the body's object shows the pose that ShowDrawnPoses gave it, untouched since.
-    bool StillAsDrawn(const Rigidbody& body) const;
-    /// The simulated pose of a drawn object that game code has moved since: its own position if
-    /// that moved, else the simulated one; its rotation turned by what the game turned it.
-    void SimulatedPoseOfMoved(const Rigidbody& body, Vec3& position, Quat& rotation) const;
-    void PutBackSimulatedPose(Rigidbody& body);
+    /// Gives every dynamic body's object its drawing shift for the frame (physics_drawing.cpp).
+    void ShiftDrawnPoses();
 
     // Events (physics_events.cpp)
     void CollectPairs();
@@ -314,7 +299,6 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     std::uint64_t nextSerial = 1;
     int colliderCount = 0;
     bool inSolve = false;
-    bool showingDrawn = false;  // between ShowDrawnPoses and ShowSimulatedPoses
 };
 
 }  // namespace engine

@@ -74,19 +74,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
             shape = only.shape.get();
     }
     n.body->setCollisionShape(shape);
-    // Rebuilt by a query in a frame while the object shows its drawn pose: the body keeps the
-    // simulated one.
-    Vec3 position = self.Position();
-    Quat rotation = self.Rotation();
-    if (showingDrawn && n.drawn) {
-        if (StillAsDrawn(body)) {
-            position = n.simPosition;
-            rotation = n.simRotation;
-        } else {
-            SimulatedPoseOfMoved(body, position, rotation);
-        }
-    }
-    n.body->setWorldTransform(ToBt(position + rotation * n.com, rotation));
+    n.body->setWorldTransform(detail::BodyFrame(body));
     n.body->setInterpolationWorldTransform(n.body->getWorldTransform());
     n.poseVersion = self.PoseVersion();
     n.layer = self.Layer();
@@ -99,9 +87,9 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     n.shapeDirty = false;
 
     n.currentPosition = n.previousPosition = FromBt(n.body->getWorldTransform().getOrigin());
-    n.currentRotation = n.previousRotation = rotation;
-    n.lastFinitePosition = position;
-    n.lastFiniteRotation = rotation;
+    n.currentRotation = n.previousRotation = self.Rotation();
+    n.lastFinitePosition = self.Position();
+    n.lastFiniteRotation = self.Rotation();
     AddBodyToWorld(body);
 }
 

@@ -193,10 +193,6 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& body) {
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
     auto& n = *body.Native();
     if (!n.registered) return;
-    if (showingDrawn && n.drawn) {
-        n.touched = body.Owner().PoseVersion() != n.drawnVersion;
-        PutBackSimulatedPose(body);
-    }
     for (auto* joint : joints) {
         auto& j = *joint->Native();
         if (j.constraint && (j.a == &body || j.b == &body)) {
@@ -211,6 +207,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
         RemoveWheel(*w);
     }
     RemoveBodyFromWorld(body);
+    body.Owner().ClearDrawShift();
     n.registered = false;
     bodies.erase(std::find(bodies.begin(), bodies.end(), &body));
     auto solids = n.solids, triggers = n.triggers;

@@ -68,8 +68,6 @@ void PhysicsWorld::Impl::SyncBodiesIn() {
     for (auto* body : bodies) {
         auto& n = *body->Native();
         if (!n.inWorld) continue;
-        // An object showing its drawn pose between steps keeps the simulated one in the solver.
-        if (StillAsDrawn(*body)) continue;
         const SceneObject& self = body->Owner();
         if (self.Layer() != n.layer) {
             n.layer = self.Layer();
@@ -92,9 +90,8 @@ void PhysicsWorld::Impl::SyncBodiesIn() {
         }
         if (self.PoseVersion() == n.poseVersion) continue;
         n.poseVersion = self.PoseVersion();
-        Vec3 position = self.Position();
-        Quat rotation = self.Rotation();
-        if (showingDrawn && n.drawn) SimulatedPoseOfMoved(*body, position, rotation);
+        const Vec3 position = self.Position();
+        const Quat rotation = self.Rotation();
         if (!detail::Finite(position) || !detail::Finite(rotation)) {
             log::Warn("Rigidbody on '{}': refused a non-finite pose", self.Name());
             const_cast<SceneObject&>(self).SetPose(n.lastFinitePosition, n.lastFiniteRotation);
@@ -103,7 +100,7 @@ void PhysicsWorld::Impl::SyncBodiesIn() {
         }
         n.lastFinitePosition = position;
         n.lastFiniteRotation = rotation;
-        const btTransform frame = ToBt(position + rotation * n.com, rotation);
+        const btTransform frame = detail::BodyFrame(*body);
         if (body->IsKinematic()) {
             // Kinematic motion carries a velocity so that what it pushes moves along.
             const btTransform& old = n.body->getWorldTransform();
@@ -115,17 +112,10 @@ void PhysicsWorld::Impl::SyncBodiesIn() {
             n.body->setWorldTransform(frame);
             n.body->setInterpolationWorldTransform(frame);
         } else {
-            // A write of the pose the body has already (a turn by nothing, every frame) leaves
-            // the drawing's last two steps alone; a real teleport starts them afresh.
-            const btTransform& old = n.body->getWorldTransform();
-            const bool moved = (old.getOrigin() - frame.getOrigin()).length2() > 1e-8 ||
-                               std::abs(old.getRotation().dot(frame.getRotation())) < 1 - 1e-9;
             n.body->setWorldTransform(frame);
             n.body->setInterpolationWorldTransform(frame);
-            if (moved) {
-                n.previousPosition = n.currentPosition = FromBt(frame.getOrigin());
-                n.previousRotation = n.currentRotation = rotation;
-            }
+            n.previousPosition = n.currentPosition = FromBt(frame.getOrigin());
+            n.previousRotation = n.currentRotation = rotation;
             n.body->activate(true);
         }
         dynamics.updateSingleAabb(n.body.get());

@@ -94,9 +94,9 @@ public:
     void AddExplosionForce(float strength, Vec3 point, float radius, float upwards = 0,
                            ForceMode mode = ForceMode::Force);
 
-    /// Pose for drawing: between the last two steps, at the world's interpolation point. From the
-    /// end of a frame's steps to the end of the frame, a moving dynamic body's object is put there,
-    /// so that everything drawn with it follows; steps and code between frames see the simulated one.
+    /// Pose for drawing: between the last two steps, at the world's interpolation point. The object
+    /// itself keeps the simulated pose; renderers and the camera read the drawn one through
+    /// SceneObject::DrawnLocalToWorld.
     Vec3 DrawPosition() const;
     Quat DrawRotation() const;
 

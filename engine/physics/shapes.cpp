@@ -112,4 +112,11 @@ btTransform ColliderWorldFrame(const Collider& collider) {
     return ToBt(object.Position() + rotation * centre, rotation);
 }
 
+btTransform BodyFrame(const Rigidbody& body) {
+    const SceneObject& object = body.Owner();
+    const Quat rotation = object.Rotation();
+    const Vec3 com = body.Native() ? body.Native()->com : Vec3(0);
+    return ToBt(object.Position() + rotation * com, rotation);
+}
+
 }  // namespace engine::detail

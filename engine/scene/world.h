@@ -3,9 +3,9 @@
 // One world is current at a time (World::Current); a test may make a fresh one after the last.
 //
 // Frame order: begin-frame systems (input), starts, physics steps (OnStep, solve with its contacts
-// and triggers, step waits), after-steps systems (drawn poses of bodies), starts, OnFrame, delayed
+// and triggers, step waits), after-steps systems (bodies' drawing shifts), starts, OnFrame, delayed
 // calls, routines, animation, OnAfterFrame, rendering, OnGui, end-of-frame routines, destruction, a
-// pending scene switch, end-frame systems (the store's commit, simulated poses back).
+// pending scene switch, end-frame systems (the store's commit).
 
 #include <cstdint>
 #include <functional>

@@ -66,7 +66,6 @@ void ThirdPersonCameraMode::Init() {
     }
     targetFilter = game::controls::PositionFilter(10, 1);
     if (target) {
-        steppedTarget = target->Position();
         targetFilter.Reset(target->Position());
         // Without a first sample the average reads the origin until the next physics step, and a
         // frame drawn before it would look at the origin.
@@ -92,8 +91,7 @@ void ThirdPersonCameraMode::GameUpdate() {
 
 void ThirdPersonCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    steppedTarget = Target->Position();
-    targetFilter.AddSample(steppedTarget);
+    targetFilter.AddSample(Target->Position());
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     const float dt = engine::Time::FixedDeltaTime();
@@ -134,7 +132,7 @@ void ThirdPersonCameraMode::PostUpdate() {
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
     // The steps follow the simulated target; the frame's pose follows it where it is drawn.
     const Vec3 stepped = targetPos;
-    if (Target) targetPos += Target->Position() - steppedTarget;
+    if (Target) targetPos += Target->DrawnPosition() - Target->Position();
     UpdateFollow();
     UpdateDistance();
     UpdateYRotation();

@@ -69,9 +69,6 @@ private:
     float collisionTargetVelocity = 0;
     engine::Vec3 targetPos{0};
     engine::Vec3 lastTargetPos{0};
-    // Where the last step saw the target; a frame follows the target's drawn pose by how far it
-    // stands from there, so that a body drawn between steps keeps its place in the picture.
-    engine::Vec3 steppedTarget{0};
     engine::Vec3 springVelocity{0};
     engine::Ref<engine::SceneObject> debugRing;
     float activateTimeout = 0;

@@ -49,7 +49,6 @@ void VehicleCameraMode::Init() {
     targetFilter = game::controls::PositionFilter(10, 1);
     velocityFilter = game::controls::PositionFilter(10, 1);
     if (target) {
-        steppedTarget = target->Position();
         targetFilter.Reset(target->Position());
         targetFilter.AddSample(target->Position());  // so the first frame does not look at the origin
     }
@@ -70,8 +69,7 @@ void VehicleCameraMode::OnActivate() {
 
 void VehicleCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    steppedTarget = Target->Position();
-    targetFilter.AddSample(steppedTarget);
+    targetFilter.AddSample(Target->Position());
     UpdateCollision();
     UpdateTargetDummy();
     UpdateTargetVelocity();
@@ -124,7 +122,7 @@ void VehicleCameraMode::PostUpdate() {
     RotateCamera();
     // The steps follow the simulated target; the frame's pose follows it where it is drawn.
     const Vec3 stepped = targetPos;
-    if (Target) targetPos += Target->Position() - steppedTarget;
+    if (Target) targetPos += Target->DrawnPosition() - Target->Position();
     UpdateDistance();
     UpdateDir();
     targetPos = stepped;
@@ -227,10 +225,7 @@ void FlyCameraMode::GameUpdate() {
     CameraMode::GameUpdate();
     if (!config || !Target) return;
     const Vec2 deadZone = config->GetVector2("DeadZone");
-    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) {
-        targetPos = Target->Position();
-        steppedTarget = targetPos;  // taken where it is drawn: the frame needs no shift
-    }
+    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) targetPos = Target->Position();
     UpdateTargetDummy();
     const float dt = engine::Time::DeltaTime();
     if (dt > 0) {
@@ -241,8 +236,7 @@ void FlyCameraMode::GameUpdate() {
 
 void FlyCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
-    steppedTarget = Target->Position();
-    targetFilter.AddSample(steppedTarget);
+    targetFilter.AddSample(Target->Position());
     UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
     if (glm::dot(deadZone, deadZone) > Epsilon)

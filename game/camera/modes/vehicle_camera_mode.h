@@ -63,9 +63,6 @@ protected:
     float collisionTargetVelocity = 0;
     engine::Vec3 targetPos{0};
     engine::Vec3 lastTargetPos{0};
-    // Where the last step saw the target; a frame follows the target's drawn pose by how far it
-    // stands from there (see the third-person mode).
-    engine::Vec3 steppedTarget{0};
     engine::Vec3 springVelocity{0};
     engine::Ref<engine::SceneObject> debugRing;
     float activateTimeout = 0;

@@ -99,7 +99,7 @@ float ViewShiftOfABody(float frameTime, game::camera::Modes::Type type) {
     std::vector<Vec3> inView;
     engine::Object probe;
     world.AddPhase(engine::Phase::Render, probe,
-                   [&] { inView.push_back(glm::inverse(eye.Rotation()) * (target.Position() - eye.Position())); });
+                   [&] { inView.push_back(glm::inverse(eye.Rotation()) * (target.DrawnPosition() - eye.Position())); });
     for (int i = 0; i < 10; ++i) world.RunFrame(frameTime);
     game::camera::CameraManager::Instance()->SetMode(type, true);
     const int frames = static_cast<int>(4 / frameTime);
