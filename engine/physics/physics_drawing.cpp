@@ -5,7 +5,7 @@
 // and the camera draw the object and everything below it moved by that shift; game code, the
 // solver and queries only ever see the simulated pose, which nothing here writes.
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/bullet_private.h"
 #include "engine/physics/physics_world.h"
@@ -16,7 +16,11 @@ namespace engine {
 
 namespace {
 
-Mat4 PoseMatrix(Vec3 position, Quat rotation) { return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation); }
+Mat4 PoseMatrix(Vec3 position, Quat rotation) {
+    Mat4 pose = glm::mat4_cast(rotation);
+    pose[3] = Vec4(position, 1);
+    return pose;
+}
 
 }  // namespace
 
@@ -36,11 +40,11 @@ void PhysicsWorld::Impl::ShiftDrawnPoses() {
         }
         // Where the last step left the body, and where it is drawn; the shift between the two
         // also carries any move the game makes in the frame (a turn, a step aside) into the drawing.
-        const Mat4 stepped = PoseMatrix(n.currentPosition - n.currentRotation * n.com, n.currentRotation);
         const Quat rotation = glm::normalize(glm::slerp(n.previousRotation, n.currentRotation, alpha));
         const Vec3 com = glm::mix(n.previousPosition, n.currentPosition, alpha);
-        const Mat4 drawn = PoseMatrix(com - rotation * n.com, rotation);
-        object.SetDrawShift(drawn * glm::inverse(stepped));
+        // drawn × stepped⁻¹, both about the centre of mass.
+        const Quat turn = rotation * glm::conjugate(n.currentRotation);
+        object.SetDrawShift(PoseMatrix(com - turn * n.currentPosition, turn));
     }
 }
 

@@ -180,7 +180,8 @@ struct FrameWriter final : Component {
         wroteRotation = self.Rotation();
     }
     void OnAfterFrame() override {
-        ReadsWhatItWrote = ReadsWhatItWrote && Owner().Position() == wrotePosition && Owner().Rotation() == wroteRotation;
+        ReadsWhatItWrote =
+            ReadsWhatItWrote && Owner().Position() == wrotePosition && Owner().Rotation() == wroteRotation;
         Drawn.push_back(Owner().DrawnPosition());
         DrawnRotation.push_back(Owner().DrawnRotation());
     }
@@ -240,8 +241,8 @@ TEST(PhysicsDrawing, APoseChangedInAFrameIsDrawnWhereTheGameLeftIt) {
         }
     };
     enum class Change { Unparented, ParentMoved, Disabled, Kinematic, Paused };
-    for (const Change change : {Change::Unparented, Change::ParentMoved, Change::Disabled, Change::Kinematic,
-                                Change::Paused}) {
+    for (const Change change :
+         {Change::Unparented, Change::ParentMoved, Change::Disabled, Change::Kinematic, Change::Paused}) {
         SCOPED_TRACE(int(change));
         PhysicsScene scene;
         scene.physics.SetGravity(Vec3(0));
@@ -249,8 +250,10 @@ TEST(PhysicsDrawing, APoseChangedInAFrameIsDrawnWhereTheGameLeftIt) {
         const bool onPlatform = change != Change::Unparented && change != Change::Paused;
         auto& carrier = scene.DynamicBox("Carrier", Vec3(0, 1, 0), Vec3(1), 10);
         carrier.Drag = 0;
-        if (onPlatform) carrier.SetKinematic(true);
-        else carrier.SetVelocity(Vec3(0, 0, 5));
+        if (onPlatform)
+            carrier.SetKinematic(true);
+        else
+            carrier.SetVelocity(Vec3(0, 0, 5));
         auto& sled = scene.DynamicBox("Sled", Vec3(3, 1, 0), Vec3(1), 10);
         sled.Drag = 0;
         sled.Owner().SetParent(&carrier.Owner());

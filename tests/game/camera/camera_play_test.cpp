@@ -292,8 +292,8 @@ TEST_F(CameraPlay, FollowsTheFigureOverTheShoulderAndWalksWithIt) {
 
 TEST_F(CameraPlay, FollowingTheRunningHeroIsSmoothAtThirtyAndSixtyFramesASecond) {
     BootGame();
-    // What the picture shows, read after drawing (between frames the hero is back at its
-    // simulated pose): the hero's advance along its run and its place in the camera's view.
+    // What the picture shows, read when drawing (the drawn poses; the game keeps the simulated
+    // ones): the hero's advance along its run and its place in the camera's view.
     struct Seen {
         Vec3 Hero{0}, Hips{0}, InView{0};
     };
@@ -302,8 +302,9 @@ TEST_F(CameraPlay, FollowingTheRunningHeroIsSmoothAtThirtyAndSixtyFramesASecond)
     engine::SceneObject* hips = figure->Find("metarig/hips");
     World().AddPhase(engine::Phase::Render, probe, [&] {
         const engine::SceneObject& eye = Cam().Owner();
-        const Vec3 hero = figure->Position();
-        seen.push_back({hero, hips ? hips->Position() : hero, glm::inverse(eye.Rotation()) * (hero - eye.Position())});
+        const Vec3 hero = figure->DrawnPosition();
+        seen.push_back(
+            {hero, hips ? hips->DrawnPosition() : hero, glm::inverse(eye.Rotation()) * (hero - eye.DrawnPosition())});
     });
     struct Figures {
         float Slowest = 0, Fastest = 0;  ///< Frame advance of the hero over its mean advance.
