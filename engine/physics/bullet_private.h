@@ -254,6 +254,9 @@ struct PhysicsWorld::Impl final : public btOverlapFilterCallback {
     void CheckBrokenJoints();
     void ProjectLimbs();
 
+    /// Gives every dynamic body's object its drawing shift for the frame (physics_drawing.cpp).
+    void ShiftDrawnPoses();
+
     // Events (physics_events.cpp)
     void CollectPairs();
     void ReadManifold(const ManifoldKey& key, PairRecord& into) const;

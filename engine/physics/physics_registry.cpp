@@ -207,6 +207,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& body) {
         RemoveWheel(*w);
     }
     RemoveBodyFromWorld(body);
+    body.Owner().ClearDrawShift();
     n.registered = false;
     bodies.erase(std::find(bodies.begin(), bodies.end(), &body));
     auto solids = n.solids, triggers = n.triggers;

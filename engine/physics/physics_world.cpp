@@ -79,6 +79,7 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
 PhysicsWorld::PhysicsWorld(World& theWorld) : world(&theWorld), impl(std::make_unique<Impl>(*this, theWorld)) {
     theWorld.Provide<PhysicsWorld>(*this);
     theWorld.AddPhase(Phase::Solve, *this, [this] { Solve(); });
+    theWorld.AddPhase(Phase::AfterSteps, *this, [this] { impl->ShiftDrawnPoses(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -111,6 +112,7 @@ PhysicsWorld::~PhysicsWorld() {
         for (auto* c : n.solids) cut(c);
         for (auto* c : n.triggers) cut(c);
         for (auto* w : n.wheels) w->body = nullptr;
+        body->Owner().ClearDrawShift();
         n.solids.clear();
         n.triggers.clear();
         n.wheels.clear();

@@ -119,6 +119,8 @@ void Rigidbody::SetKinematic(bool on) {
     }
     kinematic = on;
     native->shapeDirty = true;
+    // A body the game now moves is drawn where the game puts it from this frame on.
+    if (on) Owner().ClearDrawShift();
 }
 void Rigidbody::SetConstraints(std::uint8_t freezeFlags) {
     // Written every step by the character motor: unchanged flags cost nothing.

@@ -94,7 +94,9 @@ public:
     void AddExplosionForce(float strength, Vec3 point, float radius, float upwards = 0,
                            ForceMode mode = ForceMode::Force);
 
-    /// Pose for drawing: between the last two steps, at the world's interpolation point.
+    /// Pose for drawing: between the last two steps, at the world's interpolation point. The object
+    /// itself keeps the simulated pose; renderers and the camera read the drawn one through
+    /// SceneObject::DrawnLocalToWorld.
     Vec3 DrawPosition() const;
     Quat DrawRotation() const;
 

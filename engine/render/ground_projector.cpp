@@ -10,8 +10,9 @@ namespace engine {
 
 Mat4 GroundProjector::ViewProjection() const {
     const SceneObject& self = Owner();
-    Vec3 at = self.Position();
-    Mat4 view = glm::lookAtLH(at, at + self.Forward(), self.Up());
+    const Vec3 at = self.DrawnPosition();
+    const Quat rotation = self.DrawnRotation();
+    Mat4 view = glm::lookAtLH(at, at + rotation * VecForward, rotation * VecUp);
     float nearClip = std::max(NearClip, 0.01f);
     return glm::perspectiveLH_NO(glm::radians(std::clamp(FieldOfView, 1.0f, 170.0f)), 1.0f, nearClip,
                                  std::max(FarClip, nearClip + 0.01f)) *

@@ -27,6 +27,11 @@ Bounds MeshRenderer::WorldBounds() const {
     return Mesh->LocalBounds().Transformed(Owner().LocalToWorld());
 }
 
+Bounds MeshRenderer::DrawnBounds() const {
+    if (!Mesh) return {Owner().DrawnPosition(), Vec3(0)};
+    return Mesh->LocalBounds().Transformed(Owner().DrawnLocalToWorld());
+}
+
 void MeshRenderer::OnEnable() {
     if (auto* renderer = TheWorld().Service<Renderer>()) renderer->Join(*this);
 }
@@ -42,18 +47,25 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 }
 
 void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& out) const {
+    // Drawn poses: a ragdoll's limbs each carry their own shift between steps.
     out.assign(Bones.size(), Mat4(1));
-    Mat4 toLocal = Owner().WorldToLocal();
+    Mat4 toLocal = glm::inverse(Owner().DrawnLocalToWorld());
     for (std::size_t i = 0; i < Bones.size(); ++i) {
         SceneObject* bone = Bones[i].Get();
         if (!bone) continue;
         Mat4 bind = i < BindPoses.size() ? BindPoses[i] : Mat4(1);
-        out[i] = toLocal * bone->LocalToWorld() * bind;
+        out[i] = toLocal * bone->DrawnLocalToWorld() * bind;
     }
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     Bounds box = MeshRenderer::WorldBounds();
+    box.Extents += Vec3(BoundsMargin);
+    return box;
+}
+
+Bounds SkinnedMeshRenderer::DrawnBounds() const {
+    Bounds box = MeshRenderer::DrawnBounds();
     box.Extents += Vec3(BoundsMargin);
     return box;
 }

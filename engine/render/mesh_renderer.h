@@ -44,6 +44,8 @@ public:
     Material& OwnMaterial();
     /// The world box of what it draws (the mesh's box at the object's pose).
     virtual Bounds WorldBounds() const;
+    /// The bounds where the renderer draws it this frame (see SceneObject::DrawnLocalToWorld).
+    virtual Bounds DrawnBounds() const;
 
 private:
     void OnEnable() override;
@@ -66,6 +68,7 @@ public:
     /// Bone matrices relative to this object, ready for the shader.
     void BoneMatrices(std::vector<Mat4>& out) const;
     Bounds WorldBounds() const override;
+    Bounds DrawnBounds() const override;
 };
 
 }  // namespace engine

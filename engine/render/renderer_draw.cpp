@@ -57,7 +57,7 @@ void SetPointLights(detail::ShaderProgram& program, const Bounds& box, const std
     std::pair<float, Light*> near[4];
     int count = 0;
     for (Light* light : points) {
-        Vec3 p = light->Owner().Position();
+        Vec3 p = light->Owner().DrawnPosition();
         float gap = glm::length(glm::max(glm::abs(p - box.Center) - box.Extents, Vec3(0)));
         if (gap > light->Range) continue;
         if (count < 4) {
@@ -69,7 +69,7 @@ void SetPointLights(detail::ShaderProgram& program, const Bounds& box, const std
     }
     Vec4 positions[4], colors[4];
     for (int i = 0; i < count; ++i) {
-        positions[i] = Vec4(near[i].second->Owner().Position(), std::max(near[i].second->Range, 0.01f));
+        positions[i] = Vec4(near[i].second->Owner().DrawnPosition(), std::max(near[i].second->Range, 0.01f));
         colors[i] = Vec4(near[i].second->Color * near[i].second->Intensity, 1);
     }
     glUniform1i(program.Uniform("uPointCount"), count);

@@ -227,14 +227,14 @@ void Renderer::DrawCamera(Camera& camera, int width, int height, std::uint32_t f
     for (MeshRenderer* renderer : in.Renderers) {
         if (in.Batched.contains(renderer) || !renderer->Mesh || renderer->Materials.empty()) continue;
         if (!Visible(mask, renderer->Owner().Layer())) continue;
-        Bounds box = renderer->WorldBounds();
+        Bounds box = renderer->DrawnBounds();
         if (!frustum.Intersects(box)) {
             ++stats.Culled;
             continue;
         }
         auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         Mesh* mesh = skin ? renderer->Mesh.get() : PickLod(*renderer, box, camera, in.Eye, level.LodBias);
-        const Mat4& model = renderer->Owner().LocalToWorld();
+        const Mat4 model = renderer->Owner().DrawnLocalToWorld();
         for (int part = 0; part < mesh->PartCount(); ++part) {
             std::size_t m = std::min<std::size_t>(static_cast<std::size_t>(part), renderer->Materials.size() - 1);
             if (!renderer->Materials[m]) continue;

@@ -140,7 +140,7 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
     for (MeshRenderer* renderer : in.Renderers) {
         if (in.Batched.contains(renderer) || !renderer->CastShadows || !renderer->Mesh || renderer->Materials.empty())
             continue;
-        Bounds box = renderer->WorldBounds();
+        Bounds box = renderer->DrawnBounds();
         if (!frustum.Intersects(box)) continue;
         auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         Mesh* mesh = renderer->Mesh.get();
@@ -149,7 +149,7 @@ void RenderShadows(Renderer::Internals& in, const Renderer& system, Camera& came
             const Material* material = renderer->Materials[m].get();
             if (!material || !material->CastsShadows || material->Transparent()) continue;
             in.MovingCasters.push_back(
-                {mesh, part, renderer->Materials[m].get(), renderer->Owner().LocalToWorld(), skin, true, box});
+                {mesh, part, renderer->Materials[m].get(), renderer->Owner().DrawnLocalToWorld(), skin, true, box});
             in.MovingCasters.back().Movable = true;
             AppendPose(in.MovingCasterScratch, in.MovingCasters.back(), in.BoneScratch);
         }

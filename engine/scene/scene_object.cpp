@@ -144,19 +144,29 @@ void SceneObject::SetActive(bool active) {
 
 // Pose
 
+namespace {
+// One clock for every object's pose writes: a version is the latest write at or above an object,
+// so it moves when anything above moves, without visiting the subtree on every write.
+std::uint64_t poseClock = 0;
+}  // namespace
+
 void SceneObject::MarkPoseDirty() {
-    ++poseVersion;
-    if (poseDirty) {
-        // Descendants of a dirty node are dirty already, but their versions must still move.
-        for (auto* child : children)
-            if (!child->poseDirty)
-                child->MarkPoseDirty();
-            else
-                ++child->poseVersion;
-        return;
-    }
+    poseStamp = ++poseClock;
+    MarkSubtreeDirty();
+}
+
+void SceneObject::MarkSubtreeDirty() {
+    // Below a dirty object everything is dirty already: a matrix is only ever computed together
+    // with its parents'.
+    if (poseDirty) return;
     poseDirty = true;
-    for (auto* child : children) child->MarkPoseDirty();
+    for (auto* child : children) child->MarkSubtreeDirty();
+}
+
+std::uint32_t SceneObject::PoseVersion() const {
+    std::uint64_t latest = poseStamp;
+    for (const SceneObject* at = parent; at; at = at->parent) latest = std::max(latest, at->poseStamp);
+    return static_cast<std::uint32_t>(latest);
 }
 
 void SceneObject::UpdateWorldMatrix() const {
@@ -226,6 +236,31 @@ void SceneObject::SetForward(Vec3 direction) {
     // A zero direction leaves the object unturned, rather than snapping it to the identity.
     if (!(glm::length(direction) > 0)) return;
     SetRotation(LookRotation(direction));
+}
+
+// Drawing
+
+Mat4 SceneObject::DrawnLocalToWorld() const {
+    for (const SceneObject* at = this; at; at = at->parent)
+        if (at->hasDrawShift) return at->drawShiftIsIdentity ? LocalToWorld() : at->drawShift * LocalToWorld();
+    return LocalToWorld();
+}
+
+Vec3 SceneObject::DrawnPosition() const { return Vec3(DrawnLocalToWorld()[3]); }
+
+Quat SceneObject::DrawnRotation() const {
+    for (const SceneObject* at = this; at; at = at->parent)
+        if (at->hasDrawShift && !at->drawShiftIsIdentity)
+            return glm::normalize(glm::quat_cast(glm::mat3(at->drawShift)) * Rotation());
+        else if (at->hasDrawShift)
+            break;
+    return Rotation();
+}
+
+void SceneObject::SetDrawShift(const Mat4& shift) {
+    hasDrawShift = true;
+    drawShift = shift;
+    drawShiftIsIdentity = shift == Mat4(1);
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }

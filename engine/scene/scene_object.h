@@ -103,7 +103,22 @@ public:
 
     /// Moves on every change of this object's world pose (own or inherited); readers that cache a
     /// pose (bodies, renderers) compare it with the value they last saw.
-    std::uint32_t PoseVersion() const { return poseVersion; }
+    std::uint32_t PoseVersion() const;
+
+    // Drawing. Game code reads and writes the simulated pose above; drawing (renderers, lights,
+    // the camera following a target) reads the drawn one. A moving body is drawn between its last
+    // two physics steps: the physics gives its object a drawing shift for the frame (drawn pose ×
+    // simulated pose⁻¹), and everything at or below it is drawn moved by the nearest shift above.
+    /// World matrix where the object is drawn this frame.
+    Mat4 DrawnLocalToWorld() const;
+    Vec3 DrawnPosition() const;
+    Quat DrawnRotation() const;
+    /// Sets this object's own drawing shift; it hides any shift above, so a body at rest (identity)
+    /// is drawn where it is even under a moving parent.
+    void SetDrawShift(const Mat4& shift);
+    /// Drawn as the nearest shift above says again.
+    void ClearDrawShift() { hasDrawShift = false; }
+    bool HasDrawShift() const { return hasDrawShift; }
 
     // Components
     /// A new component; its hooks follow this object's activity. Throws engine::Error on a
@@ -167,6 +182,7 @@ private:
     void RefuseIfDestroyed(const char* what) const;
     std::vector<SceneObject*>* Siblings() const;
     void MarkPoseDirty();
+    void MarkSubtreeDirty();
     void UpdateWorldMatrix() const;
     template <class F>
     void Send(ObjectHook hook, const char* hookName, F&& call);
@@ -192,7 +208,10 @@ private:
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
     mutable bool poseDirty = true;
-    std::uint32_t poseVersion = 0;
+    bool hasDrawShift = false;
+    bool drawShiftIsIdentity = true;
+    std::uint64_t poseStamp = 0;  // when this object's own pose or parent last changed
+    Mat4 drawShift{1};
 };
 
 }  // namespace engine

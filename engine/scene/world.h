@@ -3,9 +3,9 @@
 // One world is current at a time (World::Current); a test may make a fresh one after the last.
 //
 // Frame order: begin-frame systems (input), starts, physics steps (OnStep, solve with its contacts
-// and triggers, step waits), starts, OnFrame, delayed calls, routines, animation, OnAfterFrame,
-// rendering, OnGui, end-of-frame routines, destruction, a pending scene switch, end-frame systems
-// (the store's commit).
+// and triggers, step waits), after-steps systems (bodies' drawing shifts), starts, OnFrame, delayed
+// calls, routines, animation, OnAfterFrame, rendering, OnGui, end-of-frame routines, destruction, a
+// pending scene switch, end-frame systems (the store's commit).
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,19 @@ namespace engine {
 class World;
 
 /// Where engine systems (input, physics, animation, rendering, the store) plug into the frame.
-enum class Phase : std::uint8_t { BeginFrame, Solve, Animate, Render, BeforeGui, AfterGui, EndFrame, Shutdown, Count };
+/// AfterSteps runs once a frame after its physics steps, also when it has none.
+enum class Phase : std::uint8_t {
+    BeginFrame,
+    Solve,
+    AfterSteps,
+    Animate,
+    Render,
+    BeforeGui,
+    AfterGui,
+    EndFrame,
+    Shutdown,
+    Count
+};
 
 class SceneBuilder;
 

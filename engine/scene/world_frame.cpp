@@ -31,6 +31,7 @@ void World::RunFrame(float unscaledDelta) {
         ResumeWaiting(detail::WaitKind::Step);  // still inside the step: its clocks read the step
         clocks.InStep = false;
     }
+    RunPhase(Phase::AfterSteps);
 
     RunStarts();
     Dispatch(ListedHook::Frame, [](Component& c) { c.OnFrame(); });

@@ -1,5 +1,7 @@
 // Per-hook lists, starts, the guarded call at every hook's edge, and the systems' phases.
 
+#include <iterator>
+
 #include "engine/scene/world_private.h"
 
 namespace engine {
@@ -93,8 +95,10 @@ void World::AddPhase(Phase phase, Object& owner, std::function<void()> run, int 
 }
 
 void World::RunPhase(Phase phase) {
-    static constexpr const char* names[] = {"begin-frame system", "physics solve",  "animation",        "rendering",
-                                            "interface pass",     "interface pass", "end-frame system", "shutdown"};
+    static constexpr const char* names[] = {"begin-frame system", "physics solve",    "after-steps system",
+                                            "animation",          "rendering",        "interface pass",
+                                            "interface pass",     "end-frame system", "shutdown"};
+    static_assert(std::size(names) == static_cast<std::size_t>(Phase::Count));
     auto& list = phases[static_cast<int>(phase)];
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto* entry = list[i].get();

@@ -69,7 +69,8 @@ void CameraMode::EnableCollision(bool status) {
 
 Vec3 CameraMode::GetTargetHeadPos() const {
     const engine::SceneObject* target = Target.Get();
-    const Vec3 base = target ? target->Position() : cameraTarget;
+    // The steps follow the simulated target, the frame's pose the target where it is drawn.
+    const Vec3 base = !target ? cameraTarget : engine::Time::InStep() ? target->Position() : target->DrawnPosition();
     float height = collision ? collision->GetHeadOffset() : 1.6f;
     if (InputManager) {
         const auto& crouch = InputManager->GetInput(game::controls::InputType::Crouch);

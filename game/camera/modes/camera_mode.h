@@ -52,7 +52,7 @@ public:
     bool IsOrthoCamera() const;
     void EnableCollision(bool status);
     /// The target's position (or the look point without one) raised by the solver's head offset;
-    /// 1.2 m while the Crouch slot holds true.
+    /// 1.2 m while the Crouch slot holds true. Simulated in a physics step, drawn in a frame.
     engine::Vec3 GetTargetHeadPos() const;
     /// d / (ln d + 1) above 1 m (d: the orthographic size, or the distance to the look point).
     float GetZoomFactor() const;

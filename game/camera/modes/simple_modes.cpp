@@ -120,7 +120,8 @@ void ShopCameraMode::GameUpdate() {
 // ---- First person -----------------------------------------------------------------------------------
 
 Vec3 FPSCameraMode::GetEyePos() const {
-    const Vec3 base = Target ? Target->Position() : cameraTarget;
+    // The eye goes with the target as it is drawn, or the street would judder with the steps.
+    const Vec3 base = Target ? Target->DrawnPosition() : cameraTarget;
     if (config && config->IsVector3("TargetOffset")) return base + config->GetVector3("TargetOffset");
     return base;
 }

@@ -130,11 +130,15 @@ void ThirdPersonCameraMode::PostUpdate() {
     if (const bool* reset = Slot<bool>(InputManager, InputType::Reset); reset && *reset) activateTimeout = 0.1f;
     UpdateFOV();
     if (const Vec2* rotate = Slot<Vec2>(InputManager, InputType::Rotate)) RotateCamera(*rotate);
+    // The steps follow the simulated target; the frame's pose follows it where it is drawn.
+    const Vec3 stepped = targetPos;
+    if (Target) targetPos += Target->DrawnPosition() - Target->Position();
     UpdateFollow();
     UpdateDistance();
     UpdateYRotation();
     UpdateDir();
     UpdateAutoAim();
+    targetPos = stepped;
 }
 
 void ThirdPersonCameraMode::UpdateFOV() { QuendaCamera->FieldOfView = config->GetFloat("FOV"); }

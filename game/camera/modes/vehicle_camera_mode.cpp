@@ -120,8 +120,12 @@ void VehicleCameraMode::PostUpdate() {
     }
     UpdateFOV();
     RotateCamera();
+    // The steps follow the simulated target; the frame's pose follows it where it is drawn.
+    const Vec3 stepped = targetPos;
+    if (Target) targetPos += Target->DrawnPosition() - Target->Position();
     UpdateDistance();
     UpdateDir();
+    targetPos = stepped;
 }
 
 void VehicleCameraMode::UpdateFOV() { QuendaCamera->FieldOfView = config->GetFloat("FOV"); }
@@ -223,18 +227,25 @@ void FlyCameraMode::GameUpdate() {
     const Vec2 deadZone = config->GetVector2("DeadZone");
     if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) targetPos = Target->Position();
     UpdateTargetDummy();
+    // The flight's speed as drawn: a frame takes its steps one or two at a time, and a speed read
+    // from them would make the view's pull-back pump.
+    const Vec3 drawnFollow = targetPos + Target->DrawnPosition() - Target->Position();
     const float dt = engine::Time::DeltaTime();
     if (dt > 0) {
-        targetVelocity = (targetPos - lastTargetPos) / dt;
+        targetVelocity = (drawnFollow - lastTargetPos) / dt;
         velocityFilter.AddSample(targetVelocity);
+        lastTargetPos = drawnFollow;
     }
 }
 
 void FlyCameraMode::FixedStepUpdate() {
     if (!Target || !config) return;
     targetFilter.AddSample(Target->Position());
-    UpdateCollision();
     const Vec2 deadZone = config->GetVector2("DeadZone");
+    // Followed directly, every step sees the target where the frame takes it, also the second
+    // step of a frame (at 30 frames a second): else the view's collision pumps with the steps.
+    if (config->GetFloat("Spring") <= 0 && glm::dot(deadZone, deadZone) <= Epsilon) targetPos = Target->Position();
+    UpdateCollision();
     if (glm::dot(deadZone, deadZone) > Epsilon)
         UpdateDeadZone(deadZone);
     else
@@ -242,9 +253,6 @@ void FlyCameraMode::FixedStepUpdate() {
                                engine::Time::FixedDeltaTime());
 }
 
-void FlyCameraMode::PostUpdate() {
-    VehicleCameraMode::PostUpdate();
-    lastTargetPos = targetPos;
-}
+void FlyCameraMode::PostUpdate() { VehicleCameraMode::PostUpdate(); }
 
 }  // namespace game::camera

@@ -1,4 +1,5 @@
-// Poses across re-parenting, look-ups from inactive roots and before creation, and the load clocks.
+// Poses across re-parenting, pose versions down a tree, look-ups from inactive roots and before creation, and the load
+// clocks.
 
 #include "scene_fixture.h"
 
@@ -34,6 +35,18 @@ TEST_F(SceneTest, ReparentingKeepsWorldPosesAndInactiveObjectsFollowTheirParent)
     a.SetActive(false);
     a.SetPosition({20, 0, 0});
     EXPECT_FLOAT_EQ(b.Position().x, 11);
+}
+
+TEST_F(SceneTest, MovingAnObjectMovesThePoseVersionOfEveryDescendant) {
+    // Twice without a read between: the second move finds the tree dirty already, and bodies and
+    // renderers three levels down must still see that their pose moved.
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& grandchild = root.AddChild("Child").AddChild("Grandchild").AddChild("Leaf");
+    root.SetPosition({1, 0, 0});
+    const std::uint32_t before = grandchild.PoseVersion();
+    root.SetPosition({2, 0, 0});
+    EXPECT_NE(grandchild.PoseVersion(), before);
+    EXPECT_FLOAT_EQ(grandchild.Position().x, 2);
 }
 
 TEST_F(SceneTest, ChildSearchesSkipInactiveChildrenButWorkFromAnInactiveRoot) {

@@ -290,4 +290,66 @@ TEST_F(CameraPlay, FollowsTheFigureOverTheShoulderAndWalksWithIt) {
     SavePicture("camera-walk");
 }
 
+TEST_F(CameraPlay, FollowingTheRunningHeroIsSmoothAtThirtyAndSixtyFramesASecond) {
+    BootGame();
+    // What the picture shows, read when drawing (the drawn poses; the game keeps the simulated
+    // ones): the hero's advance along its run and its place in the camera's view.
+    struct Seen {
+        Vec3 Hero{0}, Hips{0}, InView{0};
+    };
+    std::vector<Seen> seen;
+    engine::Object probe;
+    engine::SceneObject* hips = figure->Find("metarig/hips");
+    World().AddPhase(engine::Phase::Render, probe, [&] {
+        const engine::SceneObject& eye = Cam().Owner();
+        const Vec3 hero = figure->DrawnPosition();
+        seen.push_back(
+            {hero, hips ? hips->DrawnPosition() : hero, glm::inverse(eye.Rotation()) * (hero - eye.DrawnPosition())});
+    });
+    struct Figures {
+        float Slowest = 0, Fastest = 0;  ///< Frame advance of the hero over its mean advance.
+        float HipsSlowest = 0;
+        float WorstViewShift = 0;  ///< Largest frame-to-frame move of the hero in the view, metres.
+    };
+    auto run = [&](float frameTime, int frames) {
+        seen.clear();
+        for (int i = 0; i < frames; ++i) World().RunFrame(frameTime);
+        std::vector<float> advance, hipsAdvance;
+        Figures out;
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            advance.push_back(glm::length(seen[i].Hero - seen[i - 1].Hero));
+            hipsAdvance.push_back(glm::length(seen[i].Hips - seen[i - 1].Hips));
+            out.WorstViewShift = std::max(out.WorstViewShift, glm::length(seen[i].InView - seen[i - 1].InView));
+        }
+        float mean = 0, hipsMean = 0;
+        for (std::size_t i = 0; i < advance.size(); ++i) {
+            mean += advance[i] / float(advance.size());
+            hipsMean += hipsAdvance[i] / float(advance.size());
+        }
+        out.Slowest = *std::min_element(advance.begin(), advance.end()) / mean;
+        out.Fastest = *std::max_element(advance.begin(), advance.end()) / mean;
+        out.HipsSlowest = *std::min_element(hipsAdvance.begin(), hipsAdvance.end()) / hipsMean;
+        return out;
+    };
+    Game().Injector().PressKey("W");
+    Seconds(1.5);  // up to speed, the view settled behind
+    const Figures at60 = run(1.0f / 60, 90);
+    const Figures at30 = run(1.0f / 30, 45);
+    Game().Injector().ReleaseKey("W");
+    for (const auto& [fps, f] : {std::pair{60, at60}, std::pair{30, at30}}) {
+        SCOPED_TRACE(fps);
+        RecordProperty("hero_advance_min_max_" + std::to_string(fps),
+                       std::to_string(f.Slowest) + " " + std::to_string(f.Fastest));
+        RecordProperty("hero_view_shift_mm_" + std::to_string(fps), std::to_string(f.WorstViewShift * 1000));
+        RecordProperty("hips_advance_min_" + std::to_string(fps), std::to_string(f.HipsSlowest));
+        // Steps come 50 times a second. Drawn at its last step, the hero stood still one frame in
+        // six at 60 (and the camera with it, so the street juddered); a camera that followed
+        // the steps under a hero drawn between them shook it by 10 cm in the picture.
+        EXPECT_GT(f.Slowest, 0.9f) << "no frame repeats the hero";
+        EXPECT_LT(f.Fastest, 1.1f) << "no frame jumps";
+        EXPECT_GT(f.HipsSlowest, 0.5f) << "the skinned figure goes with its body";
+        EXPECT_LT(f.WorstViewShift, 0.005f) << "the hero holds its place in the picture";
+    }
+}
+
 }  // namespace
