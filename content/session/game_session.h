@@ -29,6 +29,7 @@ class AnimationSystem;
 class KeyValueStore;
 class PhysicsWorld;
 class UiSystem;
+class Downloads;
 class Renderer;
 class HeadlessLoop;
 class FrameLoop;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     engine::InputPointerSource pointers;
     std::unique_ptr<engine::UiSystem> ui;
+    std::unique_ptr<engine::Downloads> downloads;
     std::unique_ptr<engine::HeadlessLoop> headless;
     std::unique_ptr<engine::FrameLoop> loop;
     engine::Object frameGlue;  ///< Owner of the session's own frame work.
