@@ -14,7 +14,7 @@ using namespace content::screens;
 using engine::Vec2;
 namespace gp = game::publisher;
 
-constexpr float LegalSize = 21;
+constexpr float LegalSize = 20;
 
 engine::Text& LegalBox(engine::SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
     auto& box = Centred(parent, name, position, size);
@@ -29,36 +29,38 @@ void BuildAboutContent(engine::SceneObject& card, float width, float height) {
     const float top = height / 2;
     auto& about = card.Add<gp::AboutUI>();
     auto& company =
-        Words(card, "Company", "公司名称：", "body", 26, colour::Muted(), {0, top - 250}, {width - 160, 40});
+        Words(card, "Company", "公司名称：", "body", 26, colour::Muted(), {0, top - 220}, {width - 160, 40});
     about.companyName = engine::Ref<engine::Text>(company);
 
-    // Two columns: the user agreement, then the privacy policy.
+    // Two columns, the user agreement and the privacy policy, each in its two boxes.
     const float column = (width - 160) / 2;
     const float left = -column / 2 - 20, right = column / 2 + 20;
-    const Vec2 box{column, 220};
-    Words(card, "AgreementTitle", "用户协议", "title", 32, colour::AccentText(), {left, top - 305}, {column, 44});
-    Words(card, "PolicyTitle", "隐私政策", "title", 32, colour::AccentText(), {right, top - 305}, {column, 44});
-    about.xy = engine::Ref<engine::Text>(LegalBox(card, "Agreement", {left, top - 460}, box));
-    about.xyBottom = engine::Ref<engine::Text>(LegalBox(card, "AgreementRest", {left, top - 695}, box));
-    about.zc = engine::Ref<engine::Text>(LegalBox(card, "Policy", {right, top - 460}, box));
-    about.zcBottom = engine::Ref<engine::Text>(LegalBox(card, "PolicyRest", {right, top - 695}, box));
+    const Vec2 box{column, 230};
+    const float titles = top - 265, upper = top - 400, lower = top - 645;
+    Words(card, "AgreementTitle", "用户协议", "title", 32, colour::AccentText(), {left, titles}, {column, 44});
+    Words(card, "PolicyTitle", "隐私政策", "title", 32, colour::AccentText(), {right, titles}, {column, 44});
+    about.xy = engine::Ref<engine::Text>(LegalBox(card, "Agreement", {left, upper}, box));
+    about.xyBottom = engine::Ref<engine::Text>(LegalBox(card, "AgreementRest", {left, lower}, box));
+    about.zc = engine::Ref<engine::Text>(LegalBox(card, "Policy", {right, upper}, box));
+    about.zcBottom = engine::Ref<engine::Text>(LegalBox(card, "PolicyRest", {right, lower}, box));
 
-    // Bottom: the service line (the phone object, or the label), the notice and the age badge.
-    const float bottom = -top + 70;
-    auto& phone = Centred(card, "Phone", {left, bottom}, {column, 50});
-    Words(phone, "Text", gp::Settings().ServiceLine, "body", 24, colour::Cream(), {0, 0}, {column, 50}, true);
+    // Below: the age rating's words; at the bottom the service line (the phone object, or the
+    // label), the publication notice and the age badge.
+    auto& ageInfo = Words(card, "AgeInfo", "", "body", 20, colour::Muted(), {0, lower - 150}, {width - 160, 40});
+    ageInfo.SetWrap(true);
+    const float bottom = -top + 90;
+    auto& phone = Centred(card, "Phone", {left, bottom + 20}, {column, 44});
+    Words(phone, "Text", gp::Settings().ServiceLine, "body", 24, colour::Cream(), {0, 0}, {column, 44}, true);
     phone.SetActive(false);
     about.m_Phone = engine::Ref<engine::SceneObject>(phone);
-    auto& service = Words(card, "Service", " ", "body", 24, colour::Cream(), {left, bottom - 40}, {column, 40}, true);
+    auto& service = Words(card, "Service", " ", "body", 24, colour::Cream(), {left, bottom - 24}, {column, 44}, true);
     service.Owner().Add<gp::Kefu>()._text = engine::Ref<engine::Text>(service);
 
     auto& notice = card.AddChild("Notice").Add<gp::PublicationNotice>();
-    auto& noticeText = Words(card, "NoticeText", "", "body", 18, colour::Muted(), {right - 60, bottom - 10},
-                             {column - 120, 110}, true);
+    auto& noticeText =
+        Words(card, "NoticeText", "", "body", 18, colour::Muted(), {right - 60, bottom}, {column - 120, 110}, true);
     noticeText.SetWrap(true);
-    auto& ageInfo = Words(card, "AgeInfo", "", "body", 18, colour::Muted(), {0, bottom + 45}, {width - 160, 40});
-    ageInfo.SetWrap(true);
-    auto& badge = Centred(card, "AgeBadge", {right + column / 2 - 50, bottom - 10}, {80, 100});
+    auto& badge = Centred(card, "AgeBadge", {right + column / 2 - 50, bottom}, {80, 100});
     auto& badgeImage = badge.Add<engine::Image>();
     badgeImage.RaycastTarget = false;
     badge.SetActive(false);

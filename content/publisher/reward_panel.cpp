@@ -100,9 +100,8 @@ void BuildRewardPanel(engine::SceneObject& game, engine::SceneObject& canvas) {
     const Countdown invincibleTime =
         CountdownPill(rewards, "InvincibleTime", "shield-fill", colour::Health(), invincibleX);
 
-    // The ticket pill, left of the money.
-    auto& tickets =
-        Node(rewards, "Tickets", {1, 1}, {1, 1}, {-32 - 112 - 16 - 260 - 16 - 260 - 16 - 110, -32 - 56}, {220, 72});
+    // The ticket pill, left of the buffs.
+    auto& tickets = Node(rewards, "Tickets", {1, 1}, {1, 1}, {invincibleX - 100 - 16 - 110, Top}, {220, 72});
     CardBox(tickets, colour::Panel(0.86f), 36).RaycastTarget = false;
     IconImage(tickets, "Icon", "film", {-74, 0}, 40, colour::AccentText());
     auto& ticketCount = Words(tickets, "Value", "0", "title", 34, colour::AccentText(), {0, 0}, {80, 60});

@@ -267,13 +267,13 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
     auto& creditsAnimator = PanelAnimator(*creditsPage.Root);
 
     // About: who made the game, the publisher, the legal texts and the service line.
-    const MenuPage aboutPage = Page(canvas, "AboutPanel", "关于", "info-circle-fill", {1700, 960});
+    const MenuPage aboutPage = Page(canvas, "AboutPanel", "关于", "info-circle-fill", {1700, 1000});
     auto& aboutText = Words(*aboutPage.Card, "Text",
                             "《红隼湾》是一款开放城市动作游戏。\n快递员红隼拥有超人的力量和一只腕上钩索，"
                             "在红隼湾的老城、港口和市中心之间穿梭，追查一批走私货物的来龙去脉。",
-                            "body", 28, colour::Cream(), {0, 310}, {1500, 110});
+                            "body", 26, colour::Cream(), {0, 345}, {1560, 90});
     aboutText.SetWrap(true);
-    content::publisher::BuildAboutContent(*aboutPage.Card, 1700, 960);
+    content::publisher::BuildAboutContent(*aboutPage.Card, 1700, 1000);
     auto& aboutAnimator = PanelAnimator(*aboutPage.Root);
 
     BuildYesNoOffer(canvas);

@@ -59,6 +59,8 @@ void MakeMask(engine::World& world) {
     blocker.Add<engine::Image>().SetColor({0, 0, 0, 0.35f});
     blocker.SetActive(false);
     owner.Add<MaskMgr>().mask = engine::Ref<engine::SceneObject>(blocker);
+    // Made before the first scene loads, so kept from the start (the mask's own start is later).
+    world.KeepAcrossLoads(owner);
 }
 }  // namespace
 
