@@ -66,7 +66,7 @@ void BuildTicketPage(engine::SceneObject& canvas, engine::Button& opener) {
                           {0, 170}, {780, 80});
     explain.SetWrap(true);
     IconImage(card, "TicketIcon", "film", {-60, 80}, 64, colour::AccentText());
-    auto& count = Words(card, "Count", "0", "title", 56, colour::Cream(), {40, 80}, {160, 80}, true);
+    auto& count = Words(card, "Count", "0", "title", 56, colour::Cream(), {90, 80}, {160, 80}, true);
     count.Owner().Add<gp::VideoTicketsTxt>().text = engine::Ref<engine::Text>(count);
 
     auto& buy = MakeButton(card, "Buy", "500 钻石换 1 张", ButtonStyle::Primary, {0, -30}, {520, 104}, "gem");
