@@ -1,5 +1,6 @@
 #include "content/screens/game_interface.h"
 
+#include "content/publisher/reward_panel.h"
 #include "content/screens/death_screen.h"
 #include "content/screens/hud.h"
 #include "content/screens/map_screen.h"
@@ -28,6 +29,7 @@ void BuildGameInterface(engine::SceneObject& canvas,
     buildControls(game);
     const Hud hud = BuildHud(game);
     BuildMarks(game);
+    content::publisher::BuildRewardPanel(game, canvas);
     auto& hudAnimator = PanelAnimator(game);
 
     auto& map = BuildMiniMap(canvas, hud);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/publisher/about_page.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/offers.h"
 #include "content/screens/screen_kit.h"
@@ -268,15 +269,14 @@ void BuildMainMenu(engine::SceneObject& canvas, game::core::LocalSoundManager* v
         creditsManager.RadioManagerPrefub = engine::Ref<game::core::RadioManager>(*radio);
     auto& creditsAnimator = PanelAnimator(*creditsPage.Root);
 
-    // About: who made the game; the legal texts and the service line come with the publisher's pages.
-    const MenuPage aboutPage = Page(canvas, "AboutPanel", "关于", "info-circle-fill", {1100, 700});
+    // About: who made the game, the publisher, the legal texts and the service line.
+    const MenuPage aboutPage = Page(canvas, "AboutPanel", "关于", "info-circle-fill", {1700, 1000});
     auto& aboutText = Words(*aboutPage.Card, "Text",
                             "《红隼湾》是一款开放城市动作游戏。\n快递员红隼拥有超人的力量和一只腕上钩索，"
                             "在红隼湾的老城、港口和市中心之间穿梭，追查一批走私货物的来龙去脉。",
-                            "body", 30, colour::Cream(), {0, 20}, {960, 300});
+                            "body", 26, colour::Cream(), {0, 345}, {1560, 90});
     aboutText.SetWrap(true);
-    auto& policies = Node(*aboutPage.Card, "Policies", {0.5f, 0}, {0.5f, 0}, {0, 100}, {960, 80});
-    Words(policies, "Text", "用户协议 · 隐私政策 · 客服热线", "body", 26, colour::Muted(), {0, 0}, {960, 60});
+    content::publisher::BuildAboutContent(*aboutPage.Card, 1700, 1000);
     auto& aboutAnimator = PanelAnimator(*aboutPage.Root);
 
     BuildYesNoOffer(canvas);

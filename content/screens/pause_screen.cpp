@@ -13,6 +13,7 @@
 #include "game/core/flow/menu_panel_manager.h"
 #include "game/core/flow/small_components.h"
 #include "game/interface/panels/small_panels.h"
+#include "game/publisher/placements/ad_switches.h"
 
 namespace content::screens {
 namespace gi = game::interface;
@@ -41,6 +42,7 @@ PauseScreen BuildPauseScreen(engine::SceneObject& canvas, gi::MiniMap& map) {
     auto& root = Fill(canvas, "Pause");
     root.Add<engine::Image>().SetColor(engine::HexColor("#0E151E", 0.72f));
     built.Root = &root;
+    root.Add<game::publisher::OpenPausePannel>();  // the pause panel's advert, each time it opens
 
     // The column on the left: the pages, then the actions.
     auto& column = Node(root, "Column", {0, 0.5f}, {0, 0.5f}, {32 + 180, 0}, {360, 1000});

@@ -1,5 +1,6 @@
 #include "content/session/game_session.h"
 
+#include "content/missions/quests/quest_world.h"
 #include "content/scenes/scene_list.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -11,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/download.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
@@ -84,9 +86,12 @@ GameSession::GameSession(SessionOptions chosen) : options(std::move(chosen)) {
             -2000);
     }
 
+    // Texts and pictures the publisher's pages fetch (bundled files by default, no network).
+    downloads = std::make_unique<engine::Downloads>(*world);
     // The bridge and the stand-in's screen come before the first scene: that scene's objects reach
     // the plugin as they are made.
     game::publisher::InstallPublisher(*world, options.Publisher, options.Development);
+    missions::OfferStory(options.Story);
     world->LoadScene(first);
     if (simulated)
         headless = std::make_unique<engine::HeadlessLoop>(*world, *simulated);
@@ -100,6 +105,7 @@ GameSession::~GameSession() {
     if (world && !world->HasQuit()) world->Quit();
     headless.reset();
     loop.reset();
+    downloads.reset();
     ui.reset();
     renderer.reset();
     physics.reset();

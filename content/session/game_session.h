@@ -29,6 +29,7 @@ class AnimationSystem;
 class KeyValueStore;
 class PhysicsWorld;
 class UiSystem;
+class Downloads;
 class Renderer;
 class HeadlessLoop;
 class FrameLoop;
@@ -53,6 +54,8 @@ struct SessionOptions {
     bool Development = false;
     /// Log lines also go to standard error.
     bool Console = true;
+    /// The story's quests are offered (play tests of other parts leave them out).
+    bool Story = true;
 };
 
 class GameSession {
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     engine::InputPointerSource pointers;
     std::unique_ptr<engine::UiSystem> ui;
+    std::unique_ptr<engine::Downloads> downloads;
     std::unique_ptr<engine::HeadlessLoop> headless;
     std::unique_ptr<engine::FrameLoop> loop;
     engine::Object frameGlue;  ///< Owner of the session's own frame work.

@@ -1,5 +1,6 @@
 #include "game/publisher/mask_mgr.h"
 
+#include "engine/input/input_system.h"
 #include "engine/scene/world.h"
 #include "game/core/objects/registered_instance.h"
 
@@ -15,6 +16,13 @@ void MaskMgr::OnStart() {
 
 void MaskMgr::OnDestroy() {
     if (_Instance() == this) core::RegisteredInstance<MaskMgr>().Reset();
+}
+
+void MaskMgr::OnFrame() {
+    auto* input = TheWorld().Service<engine::InputSystem>();
+    if (!input) return;
+    if (input->DeveloperKeyDown("M+S")) Show();
+    if (input->DeveloperKeyDown("M+H")) Hide();
 }
 
 void MaskMgr::Show() {

@@ -1,7 +1,8 @@
 #pragma once
 // MaskMgr: the full-screen blocker that stops touches while an advertisement opens. The first one
 // started registers itself and survives scene loads; a later one stays but is not registered.
-// `mask` is set by the scene; without it Show and Hide do nothing.
+// `mask` is set by the scene; without it Show and Hide do nothing. Developer keys: with M held, S
+// shows and H hides the mask.
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 };
 

@@ -3,9 +3,14 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/draw/image.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/core/ports.h"
+#include "game/interface/interface_hooks.h"
+#include "game/interface/panels/dialog_mgr.h"
+#include "game/publisher/mask_mgr.h"
+#include "game/publisher/placements/init_manager.h"
 #include "game/publisher/quenda_call_sdk.h"
 #include "game/publisher/stand_in_plugin.h"
 #include "game/publisher/stand_in_screen.h"
@@ -28,6 +33,37 @@ void FillPublisherPort() {
     };
 }
 
+namespace {
+// The screens' placements that the interface asks for through its hooks, and the toast.
+void FillHooks() {
+    auto& hooks = interface::Hooks();
+    hooks.IconAd = [] {
+        if (auto* bridge = QuendaCallSDK::Instance()) bridge->IconAd();
+    };
+    hooks.OpenMap = [] {
+        if (auto* bridge = QuendaCallSDK::Instance()) bridge->OpenMap();
+    };
+    QuendaCallSDK::Hooks().Toast = [](const std::string& text) {
+        if (auto* toast = interface::DialogMgr::Instance()) toast->ShowDialog(text);
+    };
+}
+
+// The mask that blocks touches while an interstitial opens: over every screen, under the stand-in's
+// cards, hidden until a placement shows it.
+void MakeMask(engine::World& world) {
+    auto& owner = world.CreateObject("AdvertMask");
+    owner.Add<engine::RectTransform>();
+    owner.Add<engine::Canvas>().SortOrder = StandInScreen::SortOrder - 1;
+    auto& blocker = owner.AddChild("Blocker");
+    blocker.Add<engine::RectTransform>().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    blocker.Add<engine::Image>().SetColor({0, 0, 0, 0.35f});
+    blocker.SetActive(false);
+    owner.Add<MaskMgr>().mask = engine::Ref<engine::SceneObject>(blocker);
+    // Made before the first scene loads, so kept from the start (the mask's own start is later).
+    world.KeepAcrossLoads(owner);
+}
+}  // namespace
+
 QuendaCallSDK& InstallPublisher(engine::World& world, std::shared_ptr<PluginTransport> transport) {
     // One bridge a process: a second install would make a bridge that removes itself at once and
     // send the handshake again, so it keeps the bridge and transport already there.
@@ -37,12 +73,11 @@ QuendaCallSDK& InstallPublisher(engine::World& world, std::shared_ptr<PluginTran
     }
     QuendaCallSDK::SetTransport(std::move(transport));
     FillPublisherPort();
+    FillHooks();
+    MakeMask(world);
     auto& bridge = world.CreateObject(std::string(BridgeObjectName)).Add<QuendaCallSDK>();
-    // The start-up proper (splash, banner, menu) plugs into Hooks().StartGame; the handshake itself
-    // is the bridge's, so the plugin hears "800" from the first scene on.
-    bridge.InitAndroid([] {
-        if (auto& start = QuendaCallSDK::Hooks().StartGame) start();
-    });
+    // The handshake is the bridge's, so the plugin hears "800" from the first scene on.
+    bridge.InitAndroid(&InitManager::InitSucced);
     return bridge;
 }
 

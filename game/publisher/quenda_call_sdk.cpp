@@ -112,9 +112,8 @@ void QuendaCallSDK::DeveloperKeys() {
 }
 
 void QuendaCallSDK::OnStep() {
-    auto& hooks = Hooks();
-    if (index == 0 && hooks.BannerClock) hooks.BannerClock(engine::Time::FixedDeltaTime());
-    if (!startTime && hooks.FiftyClock) hooks.FiftyClock(engine::Time::FixedDeltaTime());
+    if (index == 0) TimeManager(engine::Time::FixedDeltaTime());
+    if (!startTime) StartFifty(engine::Time::FixedDeltaTime());
 }
 
 void QuendaCallSDK::ShowToast(const std::string& text) {

@@ -13,7 +13,8 @@
 //
 // Files: quenda_call_sdk.cpp (life, frame, developer keys), quenda_call_sdk_calls.cpp (outgoing
 // calls), quenda_call_sdk_messages.cpp (incoming messages), quenda_call_sdk_placements.cpp (start
-// handshake, splash, board, loading), quenda_call_sdk_native_ads.cpp (native picture adverts).
+// handshake, splash, board, loading), quenda_call_sdk_native_ads.cpp (native picture adverts),
+// placements/ (banner, timed and placed interstitials), rewards/ (rewarded videos and tickets).
 
 #include <cstddef>
 #include <cstdint>
@@ -44,16 +45,12 @@ using Action = std::function<void()>;
 
 /// What the later placement and reward code plugs into the bridge; each may be empty.
 struct BridgeHooks {
-    /// The banner clock, every physics step once start-up has run (index 0).
-    std::function<void(float step)> BannerClock;
-    /// The timed interstitial clock, every physics step while startTime is clear.
-    std::function<void(float step)> FiftyClock;
     /// A short notice to the player; empty: the text is only logged.
     std::function<void(const std::string& text)> Toast;
     /// Turns a downloaded picture into a sprite; empty or none: the picture counts as failed.
     std::function<std::shared_ptr<const engine::Sprite>(const std::vector<std::byte>& bytes)> DecodePicture;
-    /// The start-up's StartGame, run by the init action that the handshake stores.
-    Action StartGame;
+    /// True while the 24-hour invincibility gift runs; empty: it never does.
+    std::function<bool()> LongInvincibility;
 };
 
 class QuendaCallSDK final : public engine::Component {
@@ -128,11 +125,69 @@ public:
     /// closes, or at once when there is none to show. Returns at once.
     void Loading(Action loadingSuccess);
 
-    // ---- rewarded videos ------------------------------------------------------------------------
-    /// The death screen's video instead of the respawn fee: a video ticket when there is one (it is
-    /// spent), else the rewarded video "63" when the plugin has one. False, after the toast that
-    /// there is none, when neither.
+    // ---- banner and the timed interstitial (placements/banner_clocks.cpp) -----------------------
+    /// The banner clock, every physics step once start-up has run.
+    void TimeManager(float step);
+    void OpenBanner();
+    void Banner(const Data& data);
+    void ReOpenBanner();
+    void CloseBanner();
+    /// The timed interstitial clock, every physics step while startTime is clear.
+    void StartFifty(float step);
+    void Fifty(const Data& data);
+
+    // ---- placed interstitials (placements/interstitials.cpp) ------------------------------------
+    void Pause();
+    void ChooseWeapon();
+    void OpenShop();
+    void OpenMap();
+    void InsertAd_QuestPage();
+    void InsertVd_CloseQuest();
+    void InsertAd_VipGift();
+    void InsertAd_GunGift();
+    void InsertAd_InvincibleGift();
+    void InsertVd_CloseTurnTable();
+    void InsertAd_Dialog();
+    void InsertAd_FirstQwest();
+    void IconAd();
+    /// Query "902": "0" or "2" means the more-games button is not wanted.
+    void Check902();
+    void DealyShowFinishKaiPingAd();
+    void DelayLogin();
+    void DelayShowShopAd();
+    void DelayShowMapAd();
+    void DelayShowQuestAd();
+    void DelayShowVIPAd();
+    void DelayShowGunAd();
+    void DelayShowInvincibleAd();
+
+    // ---- rewarded videos (rewards/rewarded_videos.cpp) ------------------------------------------
+    // Older kind: the reward comes back as a broadcast (or the bridge's own grant for "50"); only
+    // the answer "1" counts as available. A video ticket, when one is owned, grants at once.
+    void BuyGems_Free();
+    void TurnTable();
+    void StaminaNoCost();
+    void Invincible1min(Action action = {});
+    void OpenBox();
+    void QianDao();
+    /// The death screen's video instead of the respawn fee: true when a ticket was spent or the
+    /// video was asked for; false, after the toast that there is none, when neither.
     bool PlayerDied();
+    // Newer kind: the caller hands over the reward; "1" or "3" is available.
+    void Vd_DoubleQuestExp(Action action);
+    void Vd_DoubleQuestCrash(Action action);
+    void Vd_VIPGift(Action action);
+    void Vd_GunGift(Action action);
+    void Vd_InvincibleGift(Action action);
+    void Vd_FreeCrash(Action action);
+    void Vd_QianDao15Times(Action action);
+    /// The free car and tank: never a ticket, never a toast.
+    void Vd_FreeCar(Action action);
+    void Vd_FreeTank(Action action);
+    /// A short notice to the player (the toast), also logged.
+    void ShowToast(const std::string& text);
+    /// Adds `n` tickets (negative spends), stores the count and raises VideoTicketsChange.
+    void ChangVideoTicketNum(int n);
 
     // ---- native picture adverts ----------------------------------------------------------------
     std::string GetAdsID();
@@ -162,6 +217,8 @@ public:
     bool isBoardAds = false;
     bool BNeed902Call = true;
     std::string companyName;
+    /// The plugin has named a company (perhaps the empty name).
+    bool companyNameSent = false;
     Action closeUI;
 
     int OpenAdTimes = -1;
@@ -191,8 +248,11 @@ private:
     void OnStep() override;
     void DeveloperKeys();
     void RunRewardAction(std::string_view code);
+    bool OlderVideo(std::string_view code, Action stored = {});
+    void NewerVideo(std::string_view code, Action& field, Action action);
+    void PlacedInterstitial(std::string_view code, bool mask);
+    void DelayedInterstitial(std::string_view code, std::uint32_t& timer);
     void HideMask();
-    void ShowToast(const std::string& text);
     /// The stored init action, when one is stored.
     void RunInitAndroidAction();
     void PictureFailed();

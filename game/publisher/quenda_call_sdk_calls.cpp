@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/profile/base_profile.h"
+#include "game/publisher/compliance/publisher_settings.h"
 #include "game/publisher/plugin_transport.h"
 #include "game/publisher/quenda_call_sdk.h"
 #include "game/publisher/split_text.h"
@@ -128,7 +129,7 @@ std::string QuendaCallSDK::QndCallIOSBackAppIdCpId() {
         return plugin->CallStaticString("QndCallIOSBackAppIdCpId", {});
     } catch (const std::exception& error) {
         engine::log::Error("{}", error.what());
-        return BuiltInAppConfig().ToJson();
+        return Settings().FallbackChannel.ToJson();
     }
 }
 

@@ -69,11 +69,7 @@ void QuendaCallSDK::SDKCallQND(std::string_view s) {
         RunInitAndroidAction();
         engine::log::Info("开屏801");
         if (QndCallSDKReturnString("160")[0] == "1") {
-            core::TimerScheduler::AddTimer(3000, 0, Owner(), [this] {
-                engine::log::Info("开屏后插屏");
-                QndCallSDK("160");
-                core::TimerScheduler::AddTimer(2000, 0, Owner(), [] { QndCallSDK("500"); });
-            });
+            core::TimerScheduler::AddTimer(3000, 0, Owner(), [this] { DealyShowFinishKaiPingAd(); });
         } else {
             QndCallSDK("500");
         }
@@ -163,7 +159,10 @@ void QuendaCallSDK::ThreadGetState(std::string_view s) {
     callback(dataMessage);
 }
 
-void QuendaCallSDK::GetCompanyName(std::string_view s) { companyName = std::string(s); }
+void QuendaCallSDK::GetCompanyName(std::string_view s) {
+    companyName = std::string(s);
+    companyNameSent = true;
+}
 
 void QuendaCallSDK::LoadSuccessed() {
     if (LoadingSuccess) LoadingSuccess();

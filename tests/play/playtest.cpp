@@ -40,6 +40,7 @@ content::GameSession& Playtest::Boot(const std::string& scene, bool window, bool
     options.Console = false;
     options.Scene = scene;
     options.Development = development;
+    options.Story = Story;
     session = std::make_unique<content::GameSession>(options);
     return *session;
 }

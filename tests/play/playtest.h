@@ -37,6 +37,10 @@ protected:
     /// $KESTREL_PICTURE_DIR, else the temp folder's kestrel-play. Returns the file, empty on failure.
     std::filesystem::path SavePicture(const std::string& name);
 
+    /// The story's quests run: a test of the story sets this before Boot. Other play tests boot
+    /// without quests, so no dialog pauses them and no quest beacon stands in their way.
+    bool Story = false;
+
     /// An error line containing `text` is part of this test; it is not a failure.
     void ExpectError(const std::string& text) { expected.push_back(text); }
     const std::vector<std::string>& Errors() const { return errors; }

@@ -145,6 +145,18 @@ int Game(const std::filesystem::path& folder, Size size, int& drawn) {
     game::core::PlayerInfoManager::SetLevel(20);
     visit.Frames(20);
     failed += visit.Capture("game-achievement", drawn);
+    // The rewards: the ticket page, then a stamina buff bought with the stand-in's video card.
+    if (visit.Press("UI/Canvas/Game/Rewards/Tickets/More")) {
+        failed += visit.Capture("game-ticket-page", drawn);
+        visit.Press("UI/Canvas/TicketPage/Card/Close");
+    }
+    if (visit.Press("UI/Canvas/Game/Rewards/StaminaBuff")) {
+        failed += visit.Capture("game-reward-video", drawn);
+        if (visit.Press("PublisherStandIn/Card/Video/Finish")) {
+            visit.Frames(90);
+            failed += visit.Capture("game-buff-running", drawn);
+        }
+    }
     if (visit.Press("UI/Canvas/Game/Hud/PauseButton")) failed += visit.Capture("game-pause-map", drawn);
     for (const char* tab : {"QuestsTab", "AchievementsTab", "SettingsTab"})
         if (visit.Press(std::string("UI/Canvas/Pause/Column/") + tab))

@@ -341,13 +341,21 @@ void RegisterQuestProgress() {
     game::core::GamePorts().ProgressKeys.push_back([] { return std::vector<std::string>{"QwestStatus"}; });
 }
 
+namespace {
+bool storyOffered = true;
+}  // namespace
+
+void OfferStory(bool offered) { storyOffered = offered; }
+
 void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas) {
     auto& world = services.TheWorld();
     auto& object = world.CreateObject("QuestDirector");
     object.SetParent(&services, false);
     object.SetActive(false);
     auto& director = object.Add<gm::director::GameEventManager>();
-    if (const std::string* list = engine::resources::Text(StoryListPath))
+    if (!storyOffered)
+        director.SerializedQwests = "[]";
+    else if (const std::string* list = engine::resources::Text(StoryListPath))
         director.SerializedQwests = *list;
     else
         engine::log::Error("{0} is missing: no quests are offered", StoryListPath);

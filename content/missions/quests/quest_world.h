@@ -15,6 +15,9 @@ inline constexpr const char* StoryListPath = "missions/story.json";
 /// How many start marks the minimap keeps for quests (the story's "StartMarks").
 inline constexpr int QuestStartMarks = 8;
 
+/// Whether the story's quests are offered (the default). A session that leaves them out (the play
+/// tests of everything but the story) still has the director, with no quests.
+void OfferStory(bool offered);
 void InstallQuests(engine::SceneObject& services, engine::SceneObject& canvas);
 /// A new game forgets the finished quests (once per process; every scene may call it).
 void RegisterQuestProgress();

@@ -19,6 +19,7 @@ using game::missions::director::GameEventManager;
 
 class QuestsPlay : public play::Playtest {
 protected:
+    QuestsPlay() { Story = true; }
     /// Puts the hero on the street at a place (x, z) and lets the triggers see it.
     void PlaceHero(engine::SceneObject& hero, Vec3 at) {
         hero.SetPosition(Vec3(at.x, hero.Position().y, at.z));

@@ -184,9 +184,11 @@ TEST_F(PublisherBridge, AStoredRewardRunsAgainOnEveryLaterAnswerOfItsCode) {
 }
 
 TEST_F(PublisherBridge, TheTimedAdvertPausesAndResumesTheGameClock) {
-    auto& maskOwner = world.CreateObject("Mask").Add<MaskMgr>();
-    auto& blocker = world.CreateObject("Blocker");
-    maskOwner.mask = engine::Ref<engine::SceneObject>(blocker);
+    // The mask the install made, registered at its start.
+    Frames();
+    ASSERT_NE(MaskMgr::_Instance(), nullptr);
+    auto& maskOwner = *MaskMgr::_Instance();
+    auto& blocker = *maskOwner.mask;
     Frames();
     maskOwner.Show();
     bridge->fiftyTime = 12;
@@ -378,9 +380,11 @@ TEST_F(PublisherBridge, TheInitAnswerRunsTheSplashTheActionAndThenTheAfterSplash
 }
 
 TEST_F(PublisherBridge, EveryCloseAnswerHidesTheMaskAndTheTimedOnesResumeTheGame) {
-    auto& maskOwner = world.CreateObject("Mask").Add<MaskMgr>();
-    auto& blocker = world.CreateObject("Blocker");
-    maskOwner.mask = engine::Ref<engine::SceneObject>(blocker);
+    // The mask the install made, registered at its start.
+    Frames();
+    ASSERT_NE(MaskMgr::_Instance(), nullptr);
+    auto& maskOwner = *MaskMgr::_Instance();
+    auto& blocker = *maskOwner.mask;
     Frames();
     int loaded = 0;
     bridge->LoadingSuccess = [&] { ++loaded; };

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +16,12 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/core/events/messager.h"
+#include "game/core/timing/timer_scheduler.h"
+#include "game/interface/panels/dialog_mgr.h"
+#include "game/publisher/mask_mgr.h"
 #include "game/publisher/quenda_call_sdk.h"
 #include "game/publisher/stand_in_plugin.h"
 #include "play/playtest.h"
@@ -236,6 +242,16 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         for (int second = 0; second < 5 && game.World().ActiveScene() != "Game"; ++second) game.RunFrames(60);
         EXPECT_EQ(game.World().ActiveScene(), "Game");
         EXPECT_TRUE(game.RunFrames(60));
+        // No plugin, no video: the buff button says so and grants nothing.
+        auto* button = game.World().Find("UI/Canvas/Game/Rewards/StaminaBuff");
+        ASSERT_NE(button, nullptr);
+        button->Get<engine::Button>()->OnClick.Invoke();
+        game.RunFrames(2);
+        auto* toast = game::interface::DialogMgr::Instance();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_TRUE(toast->IsShown());
+        EXPECT_EQ(toast->info->Content(), "暂无广告");
+        EXPECT_TRUE(button->ActiveSelf()) << "no buff began";
     }
     {
         content::SessionOptions options;
@@ -251,6 +267,151 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         game.RunFrames(1);
         EXPECT_TRUE(
             game.World().Service<engine::Renderer>()->Capture((PictureFolder() / "publisher-absent.png").string()));
+    }
+    engine::log::RemoveListener(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+namespace {
+// Presses the stand-in's cards of a kind away, as a player closes them.
+void CloseCards(StandInPlugin& plugin, StandInCardKind kind) {
+    std::vector<int> shown;
+    for (const auto& card : plugin.Cards())
+        if (card.Kind == kind) shown.push_back(card.Id);
+    for (const int id : shown) plugin.Press(id, StandInButton::Close);
+}
+
+bool MaskShown() {
+    auto* mask = MaskMgr::_Instance();
+    return mask && mask->mask && mask->mask->ActiveSelf();
+}
+
+void Touch(content::GameSession& game, const char* path) {
+    auto* node = game.World().Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    const auto corners = node->Get<engine::RectTransform>()->WorldCorners();
+    const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    game.Injector().TouchDown(1, centre);
+    game.RunFrames(1);
+    game.Injector().TouchUp(1, centre);
+    game.RunFrames(1);
+}
+
+void Picture(content::GameSession& game, const char* name) {
+    // The full stand-in's board and icon would cover the page in the picture.
+    CloseCards(StandIn(), StandInCardKind::Board);
+    CloseCards(StandIn(), StandInCardKind::Icon);
+    std::filesystem::create_directories(PictureFolder());
+    game.RunFrames(1);
+    EXPECT_TRUE(game.World().Service<engine::Renderer>()->Capture((PictureFolder() / name).string())) << name;
+}
+}  // namespace
+
+// The full stand-in in the real game: the start-up in its order, every masked advert's mask going
+// away with its close, the about page's texts, and a buff granted by a watched video that counts
+// down and is left behind safely when the player goes back to the menu.
+TEST(PublisherGame, TheFullStandInStartsInOrderAndEveryMaskGoesAway) {
+    auto options = QuietGame("kestrel-publisher-full");
+    options.Publisher = "full";
+    options.Window = true;
+    std::vector<std::string> errors;
+    const int listener = engine::log::AddListener([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error && text.find("dialogAdTimes") == std::string_view::npos)
+            errors.emplace_back(text);
+    });
+    {
+        content::GameSession game(options);
+        auto& plugin = StandIn();
+        // The handshake, the splash, the start-up, the after-splash advert three seconds later and
+        // the login two seconds after that.
+        for (int second = 0; second < 8 && !CommandSent(plugin, "QndCallIOS", "500"); ++second) game.RunFrames(60);
+        std::vector<std::string> order;
+        for (const auto& call : plugin.Calls()) {
+            const std::string code = call.Args.empty() ? "" : call.Args[0];
+            const std::string said = call.Method + " " + code;
+            for (const char* wanted :
+                 {"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOS 103", "QndCallIOSBackString 902",
+                  "getGameProgress HealthyTimes", "QndCallIOSBackString 160", "QndCallIOS 160", "QndCallIOS 500"})
+                if (said == wanted && std::find(order.begin(), order.end(), said) == order.end()) order.push_back(said);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOS 103",
+                                                   "QndCallIOSBackString 902", "getGameProgress HealthyTimes",
+                                                   "QndCallIOSBackString 160", "QndCallIOS 160", "QndCallIOS 500"}));
+        auto* bridge = QuendaCallSDK::Instance();
+        ASSERT_NE(bridge, nullptr);
+        EXPECT_TRUE(bridge->startProtection);
+        CloseCards(plugin, StandInCardKind::Splash);
+        CloseCards(plugin, StandInCardKind::Interstitial);
+        for (int second = 0; second < 15 && game.World().ActiveScene() != "Menu"; ++second) game.RunFrames(60);
+        ASSERT_EQ(game.World().ActiveScene(), "Menu");
+        game.RunFrames(30);
+        CloseCards(plugin, StandInCardKind::Splash);
+        CloseCards(plugin, StandInCardKind::Interstitial);
+        game.RunFrames(30);
+
+        // The about page: the company the plugin named and both legal texts, bundled.
+        auto* about = game.World().Find("Canvas/AboutPanel");
+        ASSERT_NE(about, nullptr);
+        about->SetActive(true);
+        game.RunFrames(30);
+        const auto text = [&](const char* path) {
+            auto* node = game.World().Find(path);
+            auto* words = node ? node->Get<engine::Text>() : nullptr;
+            return words ? words->Content() : std::string("(none)");
+        };
+        EXPECT_EQ(text("Canvas/AboutPanel/Card/Company"), "公司名称：青岚互动");
+        EXPECT_NE(text("Canvas/AboutPanel/Card/Agreement/Text").find("用户协议"), std::string::npos);
+        EXPECT_NE(text("Canvas/AboutPanel/Card/PolicyRest/Text").find("联系我们"), std::string::npos);
+        EXPECT_NE(text("Canvas/AboutPanel/Card/NoticeText").find("ISBN"), std::string::npos);
+        Picture(game, "publisher-about.png");
+        about->SetActive(false);
+
+        // Every masked advert: the mask shows with it and goes with the placeholder's close.
+        const std::vector<std::pair<const char*, std::function<void()>>> masked = {
+            {"pause", [&] { bridge->Pause(); }},
+            {"map", [&] { bridge->OpenMap(); }},
+            {"loading", [&] { bridge->Loading({}); }},
+        };
+        for (const auto& [name, place] : masked) {
+            place();
+            game.RunFrames(90);
+            EXPECT_TRUE(MaskShown()) << name;
+            Picture(game, (std::string("publisher-mask-") + name + ".png").c_str());
+            CloseCards(plugin, StandInCardKind::Interstitial);
+            game.RunFrames(30);
+            EXPECT_FALSE(MaskShown()) << name;
+        }
+
+        // Into the game: the loading advert, then the buff bought with a watched video.
+        game.World().LoadSceneAsync("Game");
+        bridge->Loading({});
+        for (int second = 0; second < 8 && game.World().ActiveScene() != "Game"; ++second) game.RunFrames(60);
+        ASSERT_EQ(game.World().ActiveScene(), "Game");
+        game.RunFrames(30);
+        CloseCards(plugin, StandInCardKind::Interstitial);
+        game.RunFrames(30);
+        EXPECT_FALSE(MaskShown());
+        Picture(game, "publisher-game-buffs.png");
+        Touch(game, "UI/Canvas/Game/Rewards/StaminaBuff");
+        game.RunFrames(2);
+        Touch(game, "PublisherStandIn/Card/Video/Finish");
+        game.RunFrames(30);
+        EXPECT_EQ(text("UI/Canvas/Game/Rewards/StaminaTime/Time"), "03:00");
+        game.RunFrames(60);
+        EXPECT_EQ(text("UI/Canvas/Game/Rewards/StaminaTime/Time"), "02:59");
+        Touch(game, "UI/Canvas/Game/Rewards/Tickets/More");
+        Picture(game, "publisher-ticket-page.png");
+
+        // Back to the menu while the buff runs: the panel takes its timers along.
+        const int timers = game::core::TimerScheduler::Count();
+        game.World().LoadSceneAsync("Menu");
+        for (int second = 0; second < 8 && game.World().ActiveScene() != "Menu"; ++second) game.RunFrames(60);
+        EXPECT_EQ(game.World().ActiveScene(), "Menu");
+        game.RunFrames(120);
+        EXPECT_LE(game::core::TimerScheduler::Count(), timers - 2) << "the buff's countdown and end are gone";
+        CloseCards(plugin, StandInCardKind::Interstitial);
+        game.RunFrames(30);
+        EXPECT_FALSE(MaskShown());
     }
     engine::log::RemoveListener(listener);
     EXPECT_TRUE(errors.empty()) << errors.front();

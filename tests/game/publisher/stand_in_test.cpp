@@ -112,8 +112,11 @@ TEST_F(PublisherStandIn, AnswersComeInALaterFrameOnRealTimeAcrossLoadsAndWhilePa
     Strings heard;
     for (const auto& call : plugin->Calls())
         heard.push_back(call.Method + " " + (call.Args.empty() ? "" : call.Args[0]));
-    EXPECT_EQ(heard,
-              (Strings{"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOSBackString 160", "QndCallIOS 500"}));
+    // The splash's query, the start-up (the more-games query, the progress pair of a successful
+    // start), then the after-splash advert's query and the login.
+    EXPECT_EQ(heard, (Strings{"QndCallIOS 800", "QndCallIOSBackString 103", "QndCallIOSBackString 902",
+                              "getGameProgress HealthyNum", "getGameProgress HealthyTimes", "QndCallIOSBackString 160",
+                              "QndCallIOS 500"}));
 
     // The menu's first "904" is answered by a second init answer, once.
     QuendaCallSDK::QndCallSDK("904");
