@@ -142,7 +142,7 @@ private:
 void InstallPeople(engine::SceneObject& services, engine::SceneObject& city) {
     auto* roads = city.Get<content::city::CityRoads>();
     auto& walkers = services.AddChild("People").Add<DoorWalkers>();
-    if (roads) walkers.Sidewalks = roads->Roads.Pedestrians;
+    if (roads) walkers.Sidewalks = roads->Maps.Pedestrians;
     walkers.Door = engine::Ref<engine::SceneObject>(city.Find("Places/HeroFlatDoor"));
 }
 
