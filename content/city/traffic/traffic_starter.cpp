@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/math/rotation.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
@@ -21,6 +22,8 @@
 #include "engine/scene/world.h"
 #include "game/camera/director/camera_manager.h"
 #include "game/camera/modes/camera_mode.h"
+#include "game/city/factions/factions_manager.h"
+#include "game/city/police/autopilot.h"
 #include "game/city/road_lanes.h"
 #include "game/city/traffic/traffic_driver.h"
 #include "game/core/objects/pool_manager.h"
@@ -48,6 +51,37 @@ const engine::Template& TrafficDriverTemplate() {
                                            engineLoop.Loop = true;
                                            engineLoop.Volume = 0.5f;
                                            root.Add<TrafficDriver>();
+                                       }};
+    return made;
+}
+
+/// The police car's invisible driver: five sensor boxes on "ChaseSensor", the path planner and
+/// the engine loop.
+const engine::Template& PoliceDriverTemplate() {
+    static const engine::Template made{"PoliceAutopilot", [](engine::SceneObject& root) {
+                                           auto& engineLoop = root.Add<engine::AudioSource>();
+                                           engineLoop.Loop = true;
+                                           engineLoop.Volume = 0.5f;
+                                           auto& triggers = root.AddChild("Triggers");
+                                           const int layer = engine::Layers::NameToLayer("ChaseSensor");
+                                           using game::city::police::Sensor;
+                                           for (auto [name, sensor] : {std::pair{"Front", Sensor::Front},
+                                                                       {"Right", Sensor::Right},
+                                                                       {"Left", Sensor::Left},
+                                                                       {"RightBlocking", Sensor::RightBlocking},
+                                                                       {"LeftBlocking", Sensor::LeftBlocking}}) {
+                                               auto& box = triggers.AddChild(name);
+                                               box.SetLayer(layer);
+                                               box.Add<engine::BoxCollider>(Vec3(1, 1, 1)).SetTrigger(true);
+                                               box.Add<game::city::police::CollisionTrigger>().SensorType = sensor;
+                                           }
+                                           auto& agent = root.AddChild("Navigator").Add<engine::NavMeshAgent>();
+                                           agent.Speed = 10;
+                                           auto& pilot = root.Add<game::city::police::Autopilot>();
+                                           pilot.Triggers = engine::Ref<engine::SceneObject>(triggers);
+                                           pilot.NavMeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
+                                           pilot.DropPassengersBlockingLayer = engine::Layers::Mask(
+                                               {"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
                                        }};
     return made;
 }
@@ -89,6 +123,7 @@ private:
         refill -= engine::Time::FixedDeltaTime();
         if (refill > 0) return;
         refill = RefillPeriod;
+        UpdatePolice();
         if (missing.empty()) return;
         if (Lend(missing.back(), RefillDistance, true)) missing.pop_back();
     }
@@ -98,6 +133,109 @@ private:
             if (auto* car = spawned[i].Get(); car && car->td)
                 if (auto* driver = dynamic_cast<TrafficDriver*>(car->td.Get()))
                     driver->SetThisVehiclePhysicsActiveByEvent();
+    }
+
+    /// While the player is wanted, police cars come (one a star) from out of view and chase the
+    /// player; once the stars are gone they go back when nobody sees them.
+    void UpdatePolice() {
+        auto* factions = game::city::factions::FactionsManager::InstanceOrNull();
+        const float relation =
+            factions ? factions->GetPlayerRelationsValue(game::character::damage::Faction::Police) : 0.0f;
+        const int stars = static_cast<int>(std::trunc(std::abs(relation) * 0.5f));
+        maxCops = CopsPerStar * stars;
+        if (relation > -2) SendPoliceHome();
+        const double now = engine::Time::GameTime();
+        if (relation <= -2 && now - lastCopsSpawnTime >= CopsSpawnCooldown && cops < maxCops) LendPolice();
+    }
+
+    void SendPoliceHome() {
+        auto* pool = game::core::PoolManager::InstanceOrNull();
+        engine::SceneObject* eye = TheWorld().Find("MainCamera");
+        auto* camera = game::camera::CameraManager::Instance();
+        if (!pool) return;
+        for (std::size_t i = 0; i < police.size();) {
+            engine::SceneObject* car = police[i].Get();
+            const bool seen = car && ((eye && glm::length(car->Position() - eye->Position()) < RefillDistance) ||
+                                      (camera && camera->IsInCameraFrustrum(car->Position() + Vec3(0, 1, 0))));
+            if (car && seen) {
+                ++i;
+                continue;
+            }
+            police.erase(police.begin() + static_cast<std::ptrdiff_t>(i));
+            if (car) pool->ReturnToPool(car);
+        }
+    }
+
+    void LendPolice() {
+        auto* pool = game::core::PoolManager::InstanceOrNull();
+        auto* physics = TheWorld().Service<engine::PhysicsWorld>();
+        engine::SceneObject* eye = TheWorld().Find("MainCamera");
+        engine::SceneObject* player = PlayerBody();
+        auto* camera = game::camera::CameraManager::Instance();
+        auto* sectors = game::core::SectorManager::InstanceOrNull();
+        if (!pool || !physics || !player) return;
+        auto& random = engine::Random::Source();
+        const int count = map->Count();
+        const int first = random.Range(0, count);
+        for (int k = 0; k < count; ++k) {
+            const RoadMapPoint& point = (*map)[(first + k) % count];
+            if (point.links.empty()) continue;
+            const float fromPlayer = glm::length(point.Point - player->Position());
+            if (fromPlayer < RefillDistance || fromPlayer > PoliceSpawnDistance) continue;
+            if (eye && glm::length(point.Point - eye->Position()) < RefillDistance) continue;
+            if (camera && camera->IsInCameraFrustrum(point.Point + Vec3(0, 1, 0))) continue;
+            if (sectors && !sectors->IsInActiveSector(point.Point)) continue;
+            const RoadMapPoint& destination = game::city::RoadLanes::BestDestinationPoint(*map, point);
+            Vec3 start{0}, end{0};
+            lanes.CalcTargetPoint(*map, point, destination, 1, start, end);
+            if (glm::length(end - start) < 8) continue;
+            engine::Collider* near[4];
+            if (physics->OverlapSphere(start, 8, near,
+                                       engine::Layers::Mask({"BigDynamic", "BigDynamicOnly", "Character"}),
+                                       engine::QueryTriggers::Ignore) > 0)
+                continue;
+            PlacePolice(*pool, start, end);
+            return;
+        }
+    }
+
+    void PlacePolice(game::core::PoolManager& pool, Vec3 start, Vec3 end) {
+        const Vec3 along = glm::normalize(Vec3(end.x - start.x, 0, end.z - start.z));
+        const Vec3 ground = start - Vec3(0, lanes.LinePointUpShift, 0);
+        auto& carObject = pool.GetFromPool(vehicles::CarTemplate(PoliceCarName), ground, engine::LookRotation(along));
+        carObject.SetParent(nullptr);
+        auto* car = carObject.Get<DrivableVehicle>();
+        auto* body = car ? car->MainRigidbody() : nullptr;
+        if (!car || !body) {
+            pool.ReturnToPool(&carObject);
+            return;
+        }
+        engine::SceneObject* seat = car->VehiclePoints.TrafficDriverPosition.Get();
+        auto& pilotObject = pool.GetFromPool(PoliceDriverTemplate(), seat ? seat->Position() : ground,
+                                             seat ? seat->Rotation() : carObject.Rotation());
+        pilotObject.SetParent(&carObject);
+        auto* pilot = pilotObject.Get<game::city::police::Autopilot>();
+        pilot->FreeCopVehicleSlot = [this] { cops = std::max(cops - 1, 0); };
+        ++cops;
+        police.emplace_back(carObject);
+        engine::Ref<engine::SceneObject> pilotRef(pilotObject);
+        pool.AddBeforeReturnEvent(
+            &carObject, {engine::Ref<engine::Object>(*this), &police, [this, pilotRef](engine::SceneObject& returning) {
+                             auto* p = game::core::PoolManager::InstanceOrNull();
+                             if (!pilotRef || pilotRef->Parent() != &returning) return;
+                             if (auto* a = pilotRef->Get<game::city::police::Autopilot>()) {
+                                 if (!a->DriverWasKilled && !a->DriverExit)
+                                     cops = std::max(cops - 1, 0);
+                                 else if (a->DriverExit && !a->DriverWasKilled && !a->InstanceDriver())
+                                     cops = std::max(cops - 1, 0);  // nobody got out
+                                 else if (a->DriverExit && !a->DriverWasKilled)
+                                     a->ChangeDropedCopKillEvent();
+                                 a->DeInit();
+                             }
+                             if (p) p->ReturnToPool(pilotRef.Get());
+                         }});
+        pilot->InitChase(*body);
+        if (cops >= maxCops) lastCopsSpawnTime = engine::Time::GameTime();
     }
 
     static engine::SceneObject* PlayerBody() {
@@ -189,8 +327,18 @@ private:
         driver->Init(*map, *body, seat, from, to, line);
     }
 
+    static constexpr const char* PoliceCarName = "PoliceCar";
+    static constexpr float CopsSpawnCooldown = 1;
+    static constexpr int CopsPerStar = 1;
+    /// Police cars come from no farther than this from the player.
+    static constexpr float PoliceSpawnDistance = 160;
+
     std::shared_ptr<RoadMap> map;
     game::city::RoadLanes lanes;
+    std::vector<engine::Ref<engine::SceneObject>> police;
+    int cops = 0;
+    int maxCops = 0;
+    double lastCopsSpawnTime = -1000;
     game::city::traffic::VehicleListScriptable spawned;
     std::vector<std::string> missing;
     float refill = RefillPeriod;
