@@ -17,7 +17,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class World;
+}  // namespace engine
 
 namespace content::city {
 
@@ -45,5 +46,10 @@ void BuildTrafficLights(engine::SceneObject& city, const CityPlan& plan, const T
 /// cars with a traffic driver each on lanes around Old Town, keeps near cars physical, and lends a
 /// new car for every one handed back.
 void InstallTrafficStarter(engine::SceneObject& services);
+
+/// Keeps the starter's cars out of the circle of `radius` metres round `centre` (x, z): those in it
+/// go back to their pools, now and whenever one drives in, and none is lent near it. For play
+/// tests and scripted scenes that need a still street; a radius of 0 ends it.
+void QuietTraffic(engine::World& world, engine::Vec3 centre, float radius);
 
 }  // namespace content::city

@@ -90,6 +90,12 @@ class TrafficStarter final : public engine::Component {
 public:
     TrafficSettings Settings;
 
+    void Quiet(Vec3 centre, float radius) {
+        quietCentre = centre;
+        quietRadius = radius;
+        SendBackQuieted();
+    }
+
 private:
     static constexpr float RefillPeriod = 0.5f;
     /// A car lent later is lent at least this far from the camera, and out of its view.
@@ -120,6 +126,7 @@ private:
                     if (glm::length(car->Owner().Position() - player->Position()) < MinNonPhysicsDistance)
                         if (auto* driver = dynamic_cast<TrafficDriver*>(car->td.Get()))
                             driver->SetThisVehiclePhysicsActive();
+        if (quietRadius > 0) SendBackQuieted();
         refill -= engine::Time::FixedDeltaTime();
         if (refill > 0) return;
         refill = RefillPeriod;
@@ -238,6 +245,20 @@ private:
         if (cops >= maxCops) lastCopsSpawnTime = engine::Time::GameTime();
     }
 
+    bool InQuiet(Vec3 at, float margin) const {
+        return quietRadius > 0 &&
+               glm::length(engine::Vec2(at.x - quietCentre.x, at.z - quietCentre.z)) < quietRadius + margin;
+    }
+
+    void SendBackQuieted() {
+        auto* pool = game::core::PoolManager::InstanceOrNull();
+        if (!pool) return;
+        std::vector<engine::SceneObject*> back;
+        for (int i = 0; i < spawned.Count(); ++i)
+            if (auto* car = spawned[i].Get(); car && InQuiet(car->Owner().Position(), 0)) back.push_back(&car->Owner());
+        for (auto* car : back) pool->ReturnToPool(car);
+    }
+
     static engine::SceneObject* PlayerBody() {
         auto& body = game::core::GamePorts().Interface.PlayerBody;
         return body ? body() : nullptr;
@@ -265,6 +286,7 @@ private:
             if (point.links.empty()) continue;
             const Vec3 at = point.Point;
             if (glm::length(engine::Vec2(at.x, at.z) - Settings.Around) > Settings.Radius) continue;
+            if (InQuiet(at, 30)) continue;
             if (eye && glm::length(at - eye->Position()) < away) continue;
             if (unseen) {
                 auto* camera = game::camera::CameraManager::Instance();
@@ -342,10 +364,16 @@ private:
     game::city::traffic::VehicleListScriptable spawned;
     std::vector<std::string> missing;
     float refill = RefillPeriod;
+    Vec3 quietCentre{0};
+    float quietRadius = 0;
 };
 
 }  // namespace
 
 void InstallTrafficStarter(engine::SceneObject& services) { services.Add<TrafficStarter>(); }
+
+void QuietTraffic(engine::World& world, Vec3 centre, float radius) {
+    for (auto* starter : world.FindComponents<TrafficStarter>(true)) starter->Quiet(centre, radius);
+}
 
 }  // namespace content::city
