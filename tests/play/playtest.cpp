@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include "content/city/traffic/traffic_lights.h"
 #include "engine/base/log.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 namespace play {
@@ -51,6 +53,12 @@ engine::World& Playtest::World() { return session->World(); }
 void Playtest::Frames(int count) { session->RunFrames(count); }
 
 void Playtest::Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void Playtest::StillStreet(float radius) {
+    engine::SceneObject* hero = World().Find("Player");
+    content::city::QuietTraffic(World(), hero ? hero->Position() : engine::Vec3(0), radius);
+    Frames(1);
+}
 
 void Playtest::Tap(const std::string& key) {
     session->Injector().PressKey(key);
