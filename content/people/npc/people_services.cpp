@@ -42,8 +42,9 @@ public:
     int Count = OldTownWalkers;
 
 private:
-    static constexpr float FirstRadius = 35;   // m round the door
-    static constexpr float NearestLater = 30;  // m from the camera
+    static constexpr float FirstRadius = 35;    // m round the door
+    static constexpr float FirstClearance = 8;  // m kept clear before the door
+    static constexpr float NearestLater = 30;   // m from the camera
     static constexpr float FarthestLater = 70;
 
     void OnStart() override {
@@ -93,7 +94,12 @@ private:
 
     bool Suits(const RoadMapPoint& point, bool first) const {
         if (point.links.empty()) return false;
-        if (first) return Door && glm::distance(point.Point, Door->Position()) < FirstRadius;
+        // The hero comes out of that door: nobody starts on its doorstep, in its way.
+        if (first) {
+            if (!Door) return false;
+            const float fromDoor = glm::distance(point.Point, Door->Position());
+            return fromDoor > FirstClearance && fromDoor < FirstRadius;
+        }
         const float away = glm::distance(point.Point, Viewer());
         return away > NearestLater && away < FarthestLater;
     }

@@ -158,7 +158,6 @@ TEST_F(CameraPlay, ThroughADoorwayAndUnderARoofTheViewStaysOutOfTheGeometry) {
 
 TEST_F(CameraPlay, ThreeFingersWalkAimAndFireInTheStreet) {
     BootGame(true);
-    StillStreet();  // a car passing the hero's flat would stand in the way of its first steps
     DrawPistol(*figure);
     figure->Get<game::character::player::Player>()->ScriptsInitialization();
     const std::string ground = "UI/Canvas/Game/Controls/Character/OnGroundControls/";
