@@ -59,13 +59,15 @@ TEST_F(PolicePlay, AWantedHeroIsChasedAndTheCarStopsByHim) {
     auto& physics = *World().Service<engine::PhysicsWorld>();
     const engine::LayerMask buildings = engine::Layers::Mask({"ComplexStaticObject"});
     float nearest = 1e9f;
-    int inBuilding = 0, samples = 0, mostCars = 0;
+    int inBuilding = 0, samples = 0, mostCars = 0, overCap = 0;
     bool pictured = false, stopped = false;
     for (int i = 0; i < 180 && !stopped; ++i) {
-        if (i % 40 == 39) Crimes(1);  // the stars would fade 20 s after the last crime
+        if (i % 30 == 29) Crimes(1);  // the stars would fade 20 s after the last crime
         Seconds(0.5);
         const auto police = Police();
         mostCars = std::max(mostCars, static_cast<int>(police.size()));
+        const int stars = FactionsManager::WantedStars(factions->GetPlayerRelationsValue(Faction::Police));
+        if (static_cast<int>(police.size()) > stars) ++overCap;
         for (Autopilot* pilot : police) {
             auto& car = pilot->Vehicle()->Owner();
             const Vec3 d = car.Position() - Hero().Position();
@@ -83,7 +85,8 @@ TEST_F(PolicePlay, AWantedHeroIsChasedAndTheCarStopsByHim) {
             stopped = stopped || pilot->DriverExit;
         }
     }
-    EXPECT_EQ(mostCars, 2) << "one police car a star";
+    EXPECT_GE(mostCars, 2) << "one police car a star";
+    EXPECT_EQ(overCap, 0) << "never more police cars than stars";
     EXPECT_LT(nearest, 20) << "the police reach the hero";
     EXPECT_TRUE(stopped) << "a police car stops by the standing hero and lets the officers out";
     EXPECT_EQ(inBuilding, 0) << "of " << samples;
