@@ -169,7 +169,7 @@ TEST_F(TrafficPlay, CarsKeepRightStopAtRedGoOnGreenTurnAndHonkWhenBlocked) {
     EXPECT_LT(waitingCar.Position().z, stopLine);
     EXPECT_GT(waitingCar.Position().z, stopLine - 9) << "at the stop line";
     const Vec3 stoppedAt = waitingCar.Position();
-    Look(stoppedAt + Vec3(9, 7, -12), Vec3(-270, 2, stopLine + 4));
+    Look(stoppedAt + Vec3(-3, 6, -14), Vec3(-270, 2, stopLine + 4));  // from over the street behind it
     SavePicture("traffic-red");
     ASSERT_TRUE(RunUntil(20, [&] { return light.CurrentColor() == Colour::Green; })) << "the light turns green";
     Seconds(7);
