@@ -133,10 +133,9 @@ protected:
     std::vector<HitEntity*> dummies;
 };
 
-// Off while a known fault is open: in the street by the flat the eye beams, the homing launcher and
-// the rocket launcher stop reaching the dummy after the launchers' blasts (the parked cars put back
-// by the kerb are the likely block in the line of fire).
-TEST_F(WeaponsPlay, DISABLED_EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) {
+// In the street by the flat, with the traffic going by: a weapon that misses says what stood in its
+// line of fire.
+TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) {
     BootGame(std::getenv("KESTREL_PICTURE_DIR") != nullptr);
     HitEntity& target = *dummies[0];
     ClearOthers(&target);
