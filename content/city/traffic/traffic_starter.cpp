@@ -150,6 +150,7 @@ private:
             factions ? factions->GetPlayerRelationsValue(game::character::damage::Faction::Police) : 0.0f;
         const int stars = static_cast<int>(std::trunc(std::abs(relation) * 0.5f));
         maxCops = CopsPerStar * stars;
+        std::erase_if(police, [](const engine::Ref<engine::SceneObject>& car) { return !car; });
         if (relation > -2) SendPoliceHome();
         const double now = engine::Time::GameTime();
         if (relation <= -2 && now - lastCopsSpawnTime >= CopsSpawnCooldown && cops < maxCops) LendPolice();
