@@ -150,7 +150,6 @@ private:
             factions ? factions->GetPlayerRelationsValue(game::character::damage::Faction::Police) : 0.0f;
         const int stars = static_cast<int>(std::trunc(std::abs(relation) * 0.5f));
         maxCops = CopsPerStar * stars;
-        std::erase_if(police, [](const engine::Ref<engine::SceneObject>& car) { return !car; });
         if (relation > -2) SendPoliceHome();
         const double now = engine::Time::GameTime();
         if (relation <= -2 && now - lastCopsSpawnTime >= CopsSpawnCooldown && cops < maxCops) LendPolice();
@@ -229,6 +228,7 @@ private:
         engine::Ref<engine::SceneObject> pilotRef(pilotObject);
         pool.AddBeforeReturnEvent(
             &carObject, {engine::Ref<engine::Object>(*this), &police, [this, pilotRef](engine::SceneObject& returning) {
+                             std::erase_if(police, [&returning](const auto& car) { return car.Get() == &returning; });
                              auto* p = game::core::PoolManager::InstanceOrNull();
                              if (!pilotRef || pilotRef->Parent() != &returning) return;
                              if (auto* a = pilotRef->Get<game::city::police::Autopilot>()) {
