@@ -354,7 +354,7 @@ private:
     static constexpr float CopsSpawnCooldown = 1;
     static constexpr int CopsPerStar = 1;
     /// Police cars come from no farther than this from the player.
-    static constexpr float PoliceSpawnDistance = 160;
+    static constexpr float PoliceSpawnDistance = 120;
 
     std::shared_ptr<RoadMap> map;
     game::city::RoadLanes lanes;

@@ -5,11 +5,11 @@
 //
 // The autopilot ignores the road graph: farther than 30 m from its target it follows the path of
 // its navigation agent (a new path at most once a second), nearer it heads straight for a point
-// 5 m ahead of the target. Five box sensors (CollisionTrigger children, layer "ChaseSensor")
-// slow it behind whatever is in front and steer it off whatever is beside it; a car that spent
-// 3 s in total nearly still backs out with full lock. Stopped near a target that stands nearly
-// still, it lets the officers out (DropPassangers): the seated figure gets out and turns on the
-// player. Deep water ends its work.
+// 5 m ahead of the target, unless a wall or building stands in that line (then the path goes on). Five box sensors
+// (CollisionTrigger children, layer "ChaseSensor") slow it behind whatever is in front and steer it off whatever is
+// beside it; a car that spent 3 s in total nearly still backs out with full lock. Stopped near a target that stands
+// nearly still, it lets the officers out (DropPassangers): the seated figure gets out and turns on the player. Deep
+// water ends its work.
 //
 // Units: cruiseVel km/h; speed m/s.
 
@@ -117,6 +117,7 @@ private:
     void ChaseStep(float dt);
     void TourStep(float dt);
     bool DoorsLetOfficersOut();
+    bool StraightLineClear(engine::Vec3 aim) const;
     void SetDestination(engine::Vec3 point, float timeOut);
     void ThrottleFixedUpdate(float throttle, float dt);
     void SteeringFixedUpdate(float steer, float dt);

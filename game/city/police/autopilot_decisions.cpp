@@ -115,7 +115,7 @@ ChaseDecision DecideChase(const ChaseView& view) {
     }
     decision.Aim = view.TargetPosition + view.TargetForward * Tuning::TargetForwardShift;
     Vec3 direction = Flat(decision.Aim - view.CarPosition);
-    if (distance > Tuning::NavigatorToUseDistance) {
+    if (distance > Tuning::NavigatorToUseDistance || !view.StraightLineClear) {
         decision.UsePath = true;
         // Until the agent has a path the car heads straight for the aim.
         if (glm::length(Flat(view.PathVelocity)) > 1e-3f) direction = Flat(view.PathVelocity);

@@ -97,12 +97,16 @@ struct ChaseView {
     engine::Vec3 TargetVelocity{0};
     /// The navigation agent's wish, when it has one.
     engine::Vec3 PathVelocity{0};
+    /// Nothing solid stands between the car and the point ahead of the target: only then does the
+    /// car leave the path for the straight line when near.
+    bool StraightLineClear = true;
 };
 
 struct ChaseDecision {
     /// Near a target that stands nearly still: align with it and stop (wanted 0).
     bool Halt = false;
-    /// Farther than the path distance: the path steers (and a new one is due toward Aim).
+    /// Farther than the path distance, or a wall or building in the straight line: the path steers
+    /// (and a new one is due toward Aim).
     bool UsePath = false;
     engine::Vec3 Aim{0};
     float Steer = 0;

@@ -5,10 +5,12 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/character/interactions/player_interactions_manager.h"
 #include "game/city/police/autopilot.h"
 #include "game/core/ports.h"
@@ -78,6 +80,7 @@ void Autopilot::ChaseStep(float dt) {
     view.TargetForward = found->Owner().Forward();
     view.TargetVelocity = found->Velocity();
     if (NavMeshAgent && NavMeshAgent->HasPath()) view.PathVelocity = NavMeshAgent->DesiredVelocity();
+    view.StraightLineClear = StraightLineClear(view.TargetPosition + view.TargetForward * Tuning::TargetForwardShift);
     lastChase = DecideChase(view);
 
     if (lastChase.Halt) {
@@ -97,6 +100,20 @@ void Autopilot::ChaseStep(float dt) {
     ThrottleFixedUpdate(lastDrive.Throttle, dt);
     SteeringFixedUpdate(lastDrive.Steer, dt);
     exitBlockTime -= dt;
+}
+
+bool Autopilot::StraightLineClear(Vec3 aim) const {
+    auto* physics = TheWorld().Service<engine::PhysicsWorld>();
+    if (!physics) return true;
+    const Vec3 from = Car().Position() + Vec3(0, 1, 0);
+    Vec3 to = aim;
+    to.y = from.y;
+    const float length = glm::length(to - from);
+    if (length < 1) return true;
+    engine::RaycastHit hit;
+    return !physics->Raycast(from, (to - from) / length, hit, length,
+                             engine::Layers::Mask({"SimpleStaticObject", "ComplexStaticObject"}),
+                             engine::QueryTriggers::Ignore);
 }
 
 bool Autopilot::DoorsLetOfficersOut() {

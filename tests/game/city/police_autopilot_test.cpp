@@ -137,6 +137,14 @@ TEST(PoliceAutopilotTest, TheChaseStopsForAStillTargetNearAndHeadsAheadOfAMoving
     EXPECT_NEAR(walking.Steer, glm::normalize(Vec3(5, 0, 15)).x, 1e-5f);
     EXPECT_EQ(walking.Wanted, 120);
 
+    // A building between: the path goes on even near.
+    ChaseView blocked = CarAtOriginFacingZ(Vec3(0, 0, 15), Vec3(6 / 3.6f, 0, 0));
+    blocked.StraightLineClear = false;
+    blocked.PathVelocity = Vec3(-1, 0, 1);
+    const ChaseDecision around = DecideChase(blocked);
+    EXPECT_TRUE(around.UsePath);
+    EXPECT_LT(around.Steer, 0);
+
     // Standing, but 25 m off: chase on (heights do not count toward the distance).
     EXPECT_FALSE(DecideChase(CarAtOriginFacingZ(Vec3(0, 30, 25))).Halt);
 }
