@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "content/city/traffic/traffic_lights.h"
+#include "content/people/npc/people_services.h"
 #include "engine/base/log.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/renderer.h"
@@ -56,7 +57,9 @@ void Playtest::Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 
 
 void Playtest::StillStreet(float radius) {
     engine::SceneObject* hero = World().Find("Player");
-    content::city::QuietTraffic(World(), hero ? hero->Position() : engine::Vec3(0), radius);
+    const engine::Vec3 centre = hero ? hero->Position() : engine::Vec3(0);
+    content::city::QuietTraffic(World(), centre, radius);
+    content::people::npc::QuietPeople(World(), centre, radius);
     Frames(1);
 }
 

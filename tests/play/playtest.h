@@ -37,8 +37,8 @@ protected:
     /// $KESTREL_PICTURE_DIR, else the temp folder's kestrel-play. Returns the file, empty on failure.
     std::filesystem::path SavePicture(const std::string& name);
 
-    /// Keeps the city's traffic out of `radius` metres round the hero: for tests of something else
-    /// that need a still street (blasts, pools, ropes, the camera).
+    /// Keeps the city's traffic and walkers out of `radius` metres round the hero: for tests of
+    /// something else that need a still street (blasts, pools, ropes, a drive and a jump).
     void StillStreet(float radius = 70);
 
     /// An error line containing `text` is part of this test; it is not a failure.
