@@ -4,15 +4,20 @@
 // $KESTREL_PICTURE_DIR (else the temp folder's kestrel-play) as police-*.png.
 
 #include <array>
+#include <cstdio>
 #include <span>
 
 #include "engine/input/input_injector.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/camera/director/camera_manager.h"
+#include "game/camera/modes/camera_mode.h"
 #include "game/character/damage/faction.h"
 #include "game/city/factions/factions_manager.h"
 #include "game/city/police/autopilot.h"
@@ -94,6 +99,20 @@ TEST_F(PolicePlay, DISABLED_AWantedHeroIsChasedAndTheCarStopsByHim) {
     EXPECT_TRUE(stopped) << "a police car stops by the standing hero and lets the officers out";
     EXPECT_EQ(inBuilding, 0) << "of " << samples;
     SavePicture("police-stopped");
+    // Where the cars stand at the end, and what they make of it.
+    for (Autopilot* pilot : Police()) {
+        const Vec3 at = pilot->Vehicle()->Owner().Position();
+        std::fprintf(stderr, "police car at (%.1f, %.1f, %.1f), %.1f m off, speed %.1f, backing out %d, path %d\n",
+                     at.x, at.y, at.z, glm::length(at - Hero().Position()), pilot->Speed(), pilot->Stack().IsStacked,
+                     pilot->LastChase().UsePath);
+    }
+    if (!Police().empty()) {
+        auto& eye = engine::Camera::Main()->Owner();
+        if (auto* director = game::camera::CameraManager::Instance()) director->SetEnabled(false);
+        const Vec3 car = Police().front()->Vehicle()->Owner().Position();
+        eye.SetPose(car + Vec3(0, 25, -12), engine::LookRotation(glm::normalize(Vec3(0, -25, 12))));
+        SavePicture("police-nearest-car");
+    }
 }
 
 }  // namespace
