@@ -52,9 +52,10 @@ protected:
     engine::SceneObject& Hero() { return *game::core::GamePorts().Interface.PlayerBody(); }
 };
 
-// Off while a known fault is open: in one run of three the car came and stopped by the hero; in
-// the others the nearest car stayed 38.5 m off (stuck, it seems, behind the cars parked by the
-// kerb that its path runs through), so the test would fail on most runs.
+// Off while a known fault is open: in one run of three a car came and stopped by the hero; in the
+// others the nearest car stood still 38.5 m off in the open street by a junction, not backing out
+// and with no officers out: its autopilot had stopped working, which only the deep-water stop does
+// (the car's water check is the suspect).
 TEST_F(PolicePlay, DISABLED_AWantedHeroIsChasedAndTheCarStopsByHim) {
     Boot("Game", true, true);
     Seconds(1);
