@@ -1,5 +1,7 @@
 #include "content/city/build_city.h"
 
+#include "content/city/traffic/traffic_lights.h"
+
 #include "content/city/build/city_context.h"
 #include "content/city/districts/districts.h"
 #include "content/city/ground/ground.h"
@@ -85,7 +87,8 @@ CityBuild BuildCity(engine::World& world, const CityPlan& plan, engine::SceneObj
     BuildSea(city);
     CityBuild built;
     built.Roads = BuildRoadGraphs(city, blocks);
-    city.Root.Add<CityRoads>().Roads = built.Roads;
+    city.Root.Add<CityRoads>().Maps = built.Roads;
+    BuildTrafficLights(city.Root, plan, LoadTrafficSettings());
     built.Counts = city.Mesh.Flush(world, city.Root);
     built.Solids = static_cast<int>(city.Boxes.size());
     AddSun(world, city.Root);

@@ -30,12 +30,6 @@ struct CityBuild {
     int NavigationPolygons = 0;
 };
 
-/// On the "City" root: the baked road maps, for the people and traffic of the scene.
-class CityRoads final : public engine::Component {
-public:
-    CityRoadMaps Roads;
-};
-
 /// Builds the city into the scene being built, under its root "City", and returns that root (a
 /// scene still being built is not in the world's roots: find its places from here). The Game
 /// scene's build function calls this.

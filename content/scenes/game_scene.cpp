@@ -7,6 +7,7 @@
 #include "content/camera/camera_volumes.h"
 #include "content/city/build_city.h"
 #include "content/city/factions_service.h"
+#include "content/city/traffic/traffic_lights.h"
 #include "content/controls/build_controls.h"
 #include "content/effects/combat_effects.h"
 #include "content/hero/player_body.h"
@@ -100,6 +101,7 @@ engine::SceneObject& BuildServices(engine::SceneBuilder& scene) {
     auto* options = scene.TheWorld().Service<SessionOptions>();
     city::InstallFactions(services, options && options->Development);
     vehicles::InstallVehicleServices(services);
+    city::InstallTrafficStarter(services);
     return services;
 }
 

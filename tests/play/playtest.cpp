@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include "content/city/traffic/traffic_lights.h"
+#include "content/people/npc/people_services.h"
 #include "engine/base/log.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 namespace play {
@@ -52,6 +55,14 @@ engine::World& Playtest::World() { return session->World(); }
 void Playtest::Frames(int count) { session->RunFrames(count); }
 
 void Playtest::Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void Playtest::StillStreet(float radius) {
+    engine::SceneObject* hero = World().Find("Player");
+    const engine::Vec3 centre = hero ? hero->Position() : engine::Vec3(0);
+    content::city::QuietTraffic(World(), centre, radius);
+    content::people::npc::QuietPeople(World(), centre, radius);
+    Frames(1);
+}
 
 void Playtest::Tap(const std::string& key) {
     session->Injector().PressKey(key);

@@ -41,6 +41,10 @@ protected:
     /// without quests, so no dialog pauses them and no quest beacon stands in their way.
     bool Story = false;
 
+    /// Keeps the city's traffic and walkers out of `radius` metres round the hero: for tests of
+    /// something else that need a still street (blasts, pools, ropes, a drive and a jump).
+    void StillStreet(float radius = 70);
+
     /// An error line containing `text` is part of this test; it is not a failure.
     void ExpectError(const std::string& text) { expected.push_back(text); }
     const std::vector<std::string>& Errors() const { return errors; }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "content/city/build/city_context.h"
+#include "engine/scene/component.h"
 #include "game/city/road_map.h"
 
 namespace content::city {
@@ -16,6 +17,12 @@ namespace content::city {
 struct CityRoadMaps {
     std::shared_ptr<game::city::RoadMap> Cars;
     std::shared_ptr<game::city::RoadMap> Pedestrians;
+};
+
+/// On the "City" root: the baked graphs, for the traffic and the people of the scene.
+class CityRoads final : public engine::Component {
+public:
+    CityRoadMaps Maps;
 };
 
 CityRoadMaps BuildRoadGraphs(CityContext& city, const std::vector<Block>& blocks);

@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/character/sensors/sensor_ports.h"
 #include "game/character/sensors/water_sensor.h"
 #include "game/city/people/base_npc.h"
@@ -41,9 +42,17 @@ public:
     engine::Ref<engine::SceneObject> Door;
     int Count = OldTownWalkers;
 
+    /// Keeps the walkers out of a circle round `centre` (x, z); a radius of 0 ends it.
+    void Quiet(Vec3 centre, float radius) {
+        quietCentre = centre;
+        quietRadius = radius;
+        SendBackQuieted();
+    }
+
 private:
-    static constexpr float FirstRadius = 35;   // m round the door
-    static constexpr float NearestLater = 30;  // m from the camera
+    static constexpr float FirstRadius = 35;    // m round the door
+    static constexpr float FirstClearance = 8;  // m kept clear before the door
+    static constexpr float NearestLater = 30;   // m from the camera
     static constexpr float FarthestLater = 70;
 
     void OnStart() override {
@@ -74,7 +83,24 @@ private:
         people::Ports().SpecificRagdoll = nullptr;
         game::character::sensors::GameSensorPorts().GreetIfCalm = nullptr;
     }
-    void OnStep() override { slowUpdate.ProceedOnFixedUpdate(); }
+    void OnStep() override {
+        if (quietRadius > 0) SendBackQuieted();
+        slowUpdate.ProceedOnFixedUpdate();
+    }
+
+    bool InQuiet(Vec3 at, float margin) const {
+        return quietRadius > 0 &&
+               glm::length(engine::Vec2(at.x - quietCentre.x, at.z - quietCentre.z)) < quietRadius + margin;
+    }
+
+    void SendBackQuieted() {
+        auto* pool = game::core::PoolManager::InstanceOrNull();
+        if (!pool) return;
+        std::vector<engine::SceneObject*> back;
+        for (const auto& npc : walkers)
+            if (npc && InQuiet(npc->Owner().Position(), 0)) back.push_back(&npc->Owner());
+        for (auto* npc : back) pool->ReturnToPool(npc);
+    }
 
     void KeepCount() {
         if (static_cast<int>(walkers.size()) < Count) Spawn(false);
@@ -92,8 +118,13 @@ private:
     }
 
     bool Suits(const RoadMapPoint& point, bool first) const {
-        if (point.links.empty()) return false;
-        if (first) return Door && glm::distance(point.Point, Door->Position()) < FirstRadius;
+        if (point.links.empty() || InQuiet(point.Point, 20)) return false;
+        // The hero comes out of that door: nobody starts on its doorstep, in its way.
+        if (first) {
+            if (!Door) return false;
+            const float fromDoor = glm::distance(point.Point, Door->Position());
+            return fromDoor > FirstClearance && fromDoor < FirstRadius;
+        }
         const float away = glm::distance(point.Point, Viewer());
         return away > NearestLater && away < FarthestLater;
     }
@@ -135,14 +166,20 @@ private:
     std::vector<engine::Ref<people::BaseNPC>> walkers;
     int nextLook = 0;
     game::core::SlowUpdateProc slowUpdate{[this] { KeepCount(); }, 2.0f};
+    Vec3 quietCentre{0};
+    float quietRadius = 0;
 };
 
 }  // namespace
 
+void QuietPeople(engine::World& world, Vec3 centre, float radius) {
+    for (auto* walkers : world.FindComponents<DoorWalkers>(true)) walkers->Quiet(centre, radius);
+}
+
 void InstallPeople(engine::SceneObject& services, engine::SceneObject& city) {
     auto* roads = city.Get<content::city::CityRoads>();
     auto& walkers = services.AddChild("People").Add<DoorWalkers>();
-    if (roads) walkers.Sidewalks = roads->Roads.Pedestrians;
+    if (roads) walkers.Sidewalks = roads->Maps.Pedestrians;
     walkers.Door = engine::Ref<engine::SceneObject>(city.Find("Places/HeroFlatDoor"));
 }
 

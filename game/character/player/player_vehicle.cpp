@@ -69,6 +69,29 @@ bool Overlaps(engine::PhysicsWorld& physics, const engine::CapsuleCollider* caps
     return false;
 }
 
+/// Where a body jumping out of `vehicle` can land, `spot` if it is free: else the same spot on the
+/// vehicle's other side, else out along the side (up to 2 m further), else up until it fits. Never
+/// inside the vehicle, another car or a wall.
+Vec3 FreeJumpOutSpot(engine::PhysicsWorld& physics, const engine::CapsuleCollider* capsule, Vec3 spot,
+                     const engine::SceneObject& vehicle, const engine::SceneObject& body) {
+    physics.SyncTransforms();
+    if (!Overlaps(physics, capsule, spot, body)) return spot;
+    Vec3 local = vehicle.InverseTransformPoint(spot);
+    local.x = -local.x;
+    const Vec3 other = vehicle.TransformPoint(local);
+    if (!Overlaps(physics, capsule, other, body)) return other;
+    Vec3 away = spot - vehicle.Position();
+    away.y = 0;
+    Vec3 at = spot;
+    if (glm::length(away) > 0.1f) {
+        away = glm::normalize(away) * 0.25f;
+        for (int i = 0; i < 8 && Overlaps(physics, capsule, at, body); ++i) at += away;
+        if (Overlaps(physics, capsule, at, body)) at = spot;
+    }
+    for (int i = 0; i < 12 && Overlaps(physics, capsule, at, body); ++i) at.y += 0.5f;
+    return at;
+}
+
 }  // namespace
 
 void Player::SetVehicleSensorActive(bool on) {
@@ -196,13 +219,23 @@ engine::Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool 
                                jumpInAir);
     }
     co_await engine::NextStep{};
-    if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !IsDead())
-        body.SetPosition(vehicle->VehiclePoints.JumpOutPosition->Position());
+    auto* physics = TheWorld().Service<engine::PhysicsWorld>();
+    const auto* capsule = body.Get<engine::CapsuleCollider>();
+    if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !IsDead()) {
+        const Vec3 spot = vehicle->VehiclePoints.JumpOutPosition->Position();
+        body.SetPosition(physics ? FreeJumpOutSpot(*physics, capsule, spot, vehicle->Owner(), body) : spot);
+    }
     auto* director = camera::CameraManager::Instance();
     engine::SceneObject* hips = service ? service->characterHips.Get() : nullptr;
     if (director) director->SetCameraTarget(hips ? hips : &body);
     co_await engine::Seconds{animationTimeLength};
     body.SetParent(nullptr);
+    // The vehicle went on meanwhile: the body lands where there is room for it.
+    if (physics && vehicle && !IsDead()) {
+        const Vec3 landing = FreeJumpOutSpot(*physics, capsule, body.Position(), vehicle->Owner(), body);
+        if (auto* guard = body.Get<setup::DontGoThroughThings>()) guard->SetPrevPostion(landing);
+        body.SetPosition(landing);
+    }
     SetEnabledOf(collider.Get(), true);
     if (auto* rigid = MainRigidbody()) rigid->SetKinematic(false);
     SetEnabled(true);

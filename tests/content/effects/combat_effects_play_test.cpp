@@ -46,6 +46,7 @@ protected:
         Seconds(2);
         hero = World().Find("Player");
         ASSERT_NE(hero, nullptr);
+        StillStreet();  // blasts wreck passing cars, whose pools then lend new ones
         body = hero->Get<game::character::damage::HitEntity>();
         ASSERT_NE(body, nullptr);
         // A sturdy target: every blast can be measured without the hero falling.

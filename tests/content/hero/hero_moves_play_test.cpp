@@ -44,6 +44,7 @@ protected:
         Seconds(2);
         hero = World().Find("Player");
         ASSERT_NE(hero, nullptr);
+        StillStreet();  // the rope and the blocks want the street to themselves
         motor = hero->Get<AnimationController>();
         ASSERT_NE(motor, nullptr);
     }

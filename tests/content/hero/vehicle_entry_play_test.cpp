@@ -137,6 +137,7 @@ protected:
 
 TEST_F(VehicleEntryPlay, TheHeroTakesAParkedCarDrivesItJumpsOutAndNeverEndsInsideAWall) {
     BootGame();
+    StillStreet(150);  // the drive down the street and the jump at speed want no car in the way
     DrivableVehicle* car = NearestCar();
     ASSERT_NE(car, nullptr) << "no parked car by the hero's flat";
 

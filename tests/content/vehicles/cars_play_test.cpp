@@ -34,7 +34,11 @@ protected:
     std::vector<DrivableCar*> Cars() {
         std::array<DrivableCar*, 32> found{};
         const int count = game::core::PoolManager::Instance().GetItemInUse<DrivableCar>(std::span(found));
-        return {found.begin(), found.begin() + count};
+        // The parked ones: the traffic's cars have a driver.
+        std::vector<DrivableCar*> parked;
+        for (int i = 0; i < count; ++i)
+            if (!found[static_cast<std::size_t>(i)]->td) parked.push_back(found[static_cast<std::size_t>(i)]);
+        return parked;
     }
     DrivableCar* Named(const std::string& name) {
         for (DrivableCar* car : Cars())

@@ -72,6 +72,7 @@ TEST_F(ProjectilesPlay, AHomingRocketRisesThenChasesARocketHurtsTwiceAShellLeave
     Seconds(2);
     auto* hero = World().Find("Player");
     ASSERT_NE(hero, nullptr);
+    StillStreet();  // a passing car in a blast would burst and hit the targets once more
     Vec3 forward = hero->Forward();
     forward.y = 0;
     forward = glm::normalize(forward);

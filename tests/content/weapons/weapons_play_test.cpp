@@ -12,6 +12,9 @@
 #include "content/weapons/weapon_templates.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/raw_input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draw/image.h"
@@ -103,6 +106,22 @@ protected:
         return hurt;
     }
 
+    /// What the camera's ray to the dummy's chest meets first: the dummy, or what is in the way.
+    std::string LineOfFire(HitEntity& dummy) {
+        const Vec3 eye = engine::Camera::Main()->Owner().Position();
+        const Vec3 chest = dummy.Owner().Position() + Vec3(0, 1.2f, 0);
+        engine::RaycastHit hit;
+        auto* physics = World().Service<engine::PhysicsWorld>();
+        if (!physics || !physics->Raycast(eye, glm::normalize(chest - eye), hit, glm::length(chest - eye) + 1,
+                                          engine::Layers::Ground() | engine::Layers::Mask({"Character"}),
+                                          engine::QueryTriggers::Ignore))
+            return "nothing";
+        std::string path;
+        for (const engine::SceneObject* at = &hit.Collider->Owner(); at; at = at->Parent())
+            path = at->Name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+
     engine::Toggle* AutoAimToggle() {
         for (auto* toggle : World().FindComponents<engine::Toggle>(true))
             if (toggle->Owner().Name() == "AutoAimToggle") return toggle;
@@ -114,10 +133,9 @@ protected:
     std::vector<HitEntity*> dummies;
 };
 
-// Off while a known fault is open: in the street by the flat the eye beams, the homing launcher and
-// the rocket launcher stop reaching the dummy after the launchers' blasts (the parked cars put back
-// by the kerb are the likely block in the line of fire).
-TEST_F(WeaponsPlay, DISABLED_EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) {
+// In the street by the flat, with the traffic going by: a weapon that misses says what stood in its
+// line of fire.
+TEST_F(WeaponsPlay, EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachBodyOnce) {
     BootGame(std::getenv("KESTREL_PICTURE_DIR") != nullptr);
     HitEntity& target = *dummies[0];
     ClearOthers(&target);
@@ -145,7 +163,8 @@ TEST_F(WeaponsPlay, DISABLED_EveryWeaponIsDrawnAndHurtsATargetAndAPunchHitsEachB
         const double limit = entry.Kind == game::weapons::WeaponKind::Minigun ? 6 : 4;
         const bool hurt = FireUntilHurt(target, limit);
         EXPECT_TRUE(hurt) << entry.ModelName << " did not hurt the dummy; in hand "
-                          << holder->CurrentWeapon()->Owner().Name() << ", health " << target.Health.Current;
+                          << holder->CurrentWeapon()->Owner().Name() << ", health " << target.Health.Current
+                          << ", in the line of fire " << LineOfFire(target);
         if (std::getenv("KESTREL_PICTURE_DIR") &&
             (entry.Model == WeaponNameList::Glock || entry.Model == WeaponNameList::Bat ||
              entry.Model == WeaponNameList::Minigun))
