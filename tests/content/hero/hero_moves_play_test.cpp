@@ -4,6 +4,7 @@
 // folder's kestrel-play) as hero-moves-*.png.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -49,17 +50,43 @@ protected:
         ASSERT_NE(motor, nullptr);
     }
     /// Puts the hero out in the street before its door, looking along it, and lets the camera settle.
+    /// A spot in the street before the hero's flat, 8 m out from the door, with nothing standing on
+    /// it and the 15 m along the street clear: parked cars, bikes and a tank stand in these streets.
     void StandInTheStreet() {
-        Vec3 along = hero->Forward();
-        along.y = 0;
-        along = glm::normalize(along);
-        const Vec3 side(along.z, 0, -along.x);
-        engine::RaycastHit ground;
-        Vec3 at = hero->Position() - side * 6.0f;
-        if (World().Service<engine::PhysicsWorld>()->Raycast(at + Vec3(0, 3, 0), Vec3(0, -1, 0), ground, 10,
-                                                             engine::Layers::Scenery(), engine::QueryTriggers::Ignore))
-            at.y = ground.Point.y;
-        Place(at, along);
+        engine::SceneObject* door = World().Find("City/Places/HeroFlatDoor");
+        ASSERT_NE(door, nullptr);
+        Vec3 out = door->Forward();
+        out.y = 0;
+        out = glm::normalize(out);
+        const Vec3 along = glm::cross(Vec3(0, 1, 0), out);
+        auto* physics = World().Service<engine::PhysicsWorld>();
+        physics->SyncTransforms();
+        Vec3 chosen = door->Position() + out * 8.0f;
+        for (const float step : {0.0f, 8.0f, -8.0f, 16.0f, -16.0f, 24.0f, -24.0f}) {
+            Vec3 at = door->Position() + out * 8.0f + along * step;
+            engine::RaycastHit ground;
+            if (physics->Raycast(at + Vec3(0, 3, 0), Vec3(0, -1, 0), ground, 10, engine::Layers::Scenery(),
+                                 engine::QueryTriggers::Ignore))
+                at.y = ground.Point.y;
+            if (Clear(at, along)) {
+                chosen = at;
+                break;
+            }
+        }
+        Place(chosen, along);
+    }
+    bool Clear(Vec3 at, Vec3 along) {
+        auto* physics = World().Service<engine::PhysicsWorld>();
+        std::array<engine::Collider*, 8> found{};
+        const int n = physics->OverlapCapsule(at + Vec3(0, 0.5f, 0), at + Vec3(0, 1.7f, 0), 0.8f, found,
+                                              engine::Layers::Ground(), engine::QueryTriggers::Ignore);
+        for (int i = 0; i < n; ++i) {
+            const auto& owner = found[static_cast<std::size_t>(i)]->Owner();
+            if (&owner != hero && !owner.IsDescendantOf(*hero)) return false;
+        }
+        engine::RaycastHit ahead;
+        return !physics->Raycast(at + Vec3(0, 1.5f, 0), along, ahead, 15, engine::Layers::Ground(),
+                                 engine::QueryTriggers::Ignore);
     }
     void Place(Vec3 at, Vec3 forward) {
         hero->SetPose(at, engine::LookRotation(forward));

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "game/core/profile/player_info_manager.h"
+#include "game/missions/dialogs/dialog_manager.h"
 #include "game/missions/director/game_event_manager.h"
 #include "game/missions/panels/quest_panels.h"
 #include "game/missions/panels/qwest_complete_panel.h"
@@ -25,6 +26,16 @@ protected:
         hero.SetPosition(Vec3(at.x, hero.Position().y, at.z));
         if (auto* body = hero.Get<engine::Rigidbody>()) body->SetVelocity(Vec3(0));
         Seconds(0.5);
+        ReadDialogs();
+    }
+    /// Reads through the dialogs that the quests started, with Space as a player does.
+    void ReadDialogs() {
+        using game::missions::dialogs::DialogManager;
+        for (int press = 0; press < 60 && DialogManager::Exists() && DialogManager::Instance().Playing(); ++press) {
+            Tap("Space");
+            Frames(2);
+        }
+        EXPECT_FALSE(DialogManager::Exists() && DialogManager::Instance().Playing()) << "a dialog does not end";
     }
 };
 
