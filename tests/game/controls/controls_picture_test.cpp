@@ -40,6 +40,7 @@ TEST_F(ControlsPictures, EveryPanelAtTwoScreenShapes) {
         options.SimulatedTime = true;
         options.Sound = false;
         options.Console = false;
+        options.Story = false;
         content::GameSession game(options);
         controls_testing::LoadControlsScene(game.World());
         game.RunFrames(2);

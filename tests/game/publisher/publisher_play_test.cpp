@@ -102,6 +102,7 @@ content::SessionOptions QuietGame(const char* folderName) {
     options.SimulatedTime = true;
     options.Sound = false;
     options.Console = false;
+    options.Story = false;  // no quest dialog over the pages under test
     options.Publisher = "quiet";
     return options;
 }
@@ -227,6 +228,8 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         options.SimulatedTime = true;
         options.Sound = false;
         options.Console = false;
+        options.Story = false;
+        options.Story = false;  // no quest dialog over the pages under test
         options.Publisher = "absent";
         content::GameSession game(options);
         EXPECT_TRUE(game.RunFrames(180));
@@ -260,6 +263,8 @@ TEST(PublisherAbsent, TheGameStillStartsAndRuns) {
         options.SimulatedTime = true;
         options.Sound = false;
         options.Console = false;
+        options.Story = false;
+        options.Story = false;  // no quest dialog over the pages under test
         options.Publisher = "absent";
         content::GameSession game(options);
         EXPECT_TRUE(game.RunFrames(60));
