@@ -9,6 +9,7 @@
 #include "content/weapons/projectiles/projectile_templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -107,10 +108,22 @@ TEST_F(ProjectilesPlay, AHomingRocketRisesThenChasesARocketHurtsTwiceAShellLeave
     ASSERT_EQ(homingHits.size(), 2u) << "the hit, then the blast";
     EXPECT_EQ(homingHits[0].Type, DamageType::Explosion);
 
-    // The rocket: its hit, then its blast.
+    // The rocket: its hit, then its blast. Its line is one a player would pick, clear of the cars
+    // parked at the kerb: a rocket that skims a roof bursts on the car instead.
+    float side = 0;
+    for (const float candidate : {4.0f, 5.5f, 7.0f, 2.5f}) {
+        engine::RaycastHit blocker;
+        if (!World().Service<engine::PhysicsWorld>()->SphereCast(
+                base + right * candidate + Vec3(0, 1.4f, 0) - forward, 0.6f, forward, blocker, 14,
+                engine::Layers::Ground() | engine::Layers::Movers(), engine::QueryTriggers::Ignore)) {
+            side = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(side, 0) << "a clear line for the rocket beside the hero";
     std::vector<Hit> rocketHits;
-    Target(base + forward * 14.0f + right * 4.0f, rocketHits);
-    auto& rocketLauncher = Launcher(base + right * 4.0f, forward, templates::RocketTemplate());
+    Target(base + forward * 14.0f + right * side, rocketHits);
+    auto& rocketLauncher = Launcher(base + right * side, forward, templates::RocketTemplate());
     rocketLauncher.Attack(rocketLauncher.WeaponOwner(), forward);
     Frames(12);
     SavePicture("projectiles-rocket-flight");
