@@ -175,12 +175,16 @@ TEST_F(HeroMovesPlay, JumpVaultsRopeDragAndTouches) {
     }
 
     // The rope pulls a loose crate toward the hero: the crosshair's ray runs level at the
-    // camera's height, so the crate stands on a pedestal 12 m ahead.
+    // camera's height and from the camera's shoulder, so the crate stands on a pedestal 12 m
+    // ahead in line with the camera, where a player would put the crosshair on it.
     StandInTheStreet();
-    Block("Pedestal", 12, Vec3(1.2f, 1.5f, 1.2f));
+    const float shoulder = glm::dot(engine::Camera::Main()->Owner().Position() - hero->Position(), hero->Right());
+    auto& pedestal = Block("Pedestal", 12, Vec3(1.2f, 1.5f, 1.2f));
+    pedestal.SetPosition(pedestal.Position() + hero->Right() * shoulder);
     auto& crate = World().CreateObject("Crate");
     crate.SetLayer(engine::Layers::NameToLayer("SmallDynamic"));
-    crate.SetPose(hero->Position() + hero->Forward() * 12.6f + Vec3(0, 2.0f, 0), hero->Rotation());
+    crate.SetPose(hero->Position() + hero->Forward() * 12.6f + hero->Right() * shoulder + Vec3(0, 2.0f, 0),
+                  hero->Rotation());
     crate.Add<engine::BoxCollider>(Vec3(1));
     Show(crate, Vec3(1), 0xB56A54);
     crate.Add<engine::Rigidbody>().SetMass(20);
