@@ -196,9 +196,15 @@ TEST_F(HeroMovesPlay, JumpVaultsRopeDragAndTouches) {
     keys.ReleaseKey("E");
     Seconds(0.3);
     SavePicture("hero-moves-4-rope-drag");
-    Seconds(1.2);
+    // The pull throws the crate at the hero with a lift, hard enough to sail past him when it
+    // misses his body: the closest it came is what shows the pull.
+    float closest = glm::distance(crate.Position(), hero->Position());
+    for (int i = 0; i < 72; ++i) {
+        Frames(1);
+        closest = std::min(closest, glm::distance(crate.Position(), hero->Position()));
+    }
     SavePicture("hero-moves-5-dragged");
-    EXPECT_LT(glm::distance(crate.Position(), hero->Position()), crateFrom - 3) << "the crate was not pulled";
+    EXPECT_LT(closest, crateFrom - 3) << "the crate was not pulled";
 
     // Fingers: the move stick walks the hero and the rope button shoots the rope.
     StandInTheStreet();
