@@ -175,12 +175,16 @@ TEST_F(HeroMovesPlay, JumpVaultsRopeDragAndTouches) {
     }
 
     // The rope pulls a loose crate toward the hero: the crosshair's ray runs level at the
-    // camera's height, so the crate stands on a pedestal 12 m ahead.
+    // camera's height and from the camera's shoulder, so the crate stands on a pedestal 12 m
+    // ahead in line with the camera, where a player would put the crosshair on it.
     StandInTheStreet();
-    Block("Pedestal", 12, Vec3(1.2f, 1.5f, 1.2f));
+    const float shoulder = glm::dot(engine::Camera::Main()->Owner().Position() - hero->Position(), hero->Right());
+    auto& pedestal = Block("Pedestal", 12, Vec3(1.2f, 1.5f, 1.2f));
+    pedestal.SetPosition(pedestal.Position() + hero->Right() * shoulder);
     auto& crate = World().CreateObject("Crate");
     crate.SetLayer(engine::Layers::NameToLayer("SmallDynamic"));
-    crate.SetPose(hero->Position() + hero->Forward() * 12.6f + Vec3(0, 2.0f, 0), hero->Rotation());
+    crate.SetPose(hero->Position() + hero->Forward() * 12.6f + hero->Right() * shoulder + Vec3(0, 2.0f, 0),
+                  hero->Rotation());
     crate.Add<engine::BoxCollider>(Vec3(1));
     Show(crate, Vec3(1), 0xB56A54);
     crate.Add<engine::Rigidbody>().SetMass(20);
@@ -192,9 +196,15 @@ TEST_F(HeroMovesPlay, JumpVaultsRopeDragAndTouches) {
     keys.ReleaseKey("E");
     Seconds(0.3);
     SavePicture("hero-moves-4-rope-drag");
-    Seconds(1.2);
+    // The pull throws the crate at the hero with a lift, hard enough to sail past him when it
+    // misses his body: the closest it came is what shows the pull.
+    float closest = glm::distance(crate.Position(), hero->Position());
+    for (int i = 0; i < 72; ++i) {
+        Frames(1);
+        closest = std::min(closest, glm::distance(crate.Position(), hero->Position()));
+    }
     SavePicture("hero-moves-5-dragged");
-    EXPECT_LT(glm::distance(crate.Position(), hero->Position()), crateFrom - 3) << "the crate was not pulled";
+    EXPECT_LT(closest, crateFrom - 3) << "the crate was not pulled";
 
     // Fingers: the move stick walks the hero and the rope button shoots the rope.
     StandInTheStreet();
