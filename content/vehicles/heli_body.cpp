@@ -49,6 +49,7 @@ engine::MeshData Fuselage() {
     const float hw[] = {0.5f, 0.8f, 0.9f, 0.88f, 0.7f, 0.35f};
     const float hh[] = {0.45f, 0.75f, 0.85f, 0.8f, 0.6f, 0.3f};
     const float ys[] = {1.55f, 1.4f, 1.35f, 1.3f, 1.2f, 1.1f};
+    rings.reserve(6);
     for (int i = 0; i < 6; ++i)
         rings.push_back(kit::Place(kit::Superellipse(hw[i], hh[i], 2.6f, 20), kit::Translate({0, ys[i], zs[i]})));
     kit::LoftOptions options;

@@ -140,13 +140,16 @@ std::vector<Spot> FindSpots(engine::SceneObject& city) {
         Vec3 at{0};
         bool found = false;
         const float keepAway = glm::length(Vec3(f.HalfSize.x, 0, f.HalfSize.z)) + 8;
-        for (float tryLevel : {level, pavement, level - 0.15f, pavement - 0.15f})
-            if ((found = FindClear(*physics, yard, alongYaw, f.HalfSize, tryLevel, 60, at, taken, keepAway))) break;
-        if (found) taken.push_back(at);
-        if (found)
+        for (float tryLevel : {level, pavement, level - 0.15f, pavement - 0.15f}) {
+            found = FindClear(*physics, yard, alongYaw, f.HalfSize, tryLevel, 60, at, taken, keepAway);
+            if (found) break;
+        }
+        if (found) {
+            taken.push_back(at);
             spots.push_back({f.Template, at, alongYaw});
-        else
+        } else {
             engine::log::Warn("No open ground by the garage for the {}", f.Template->Name());
+        }
     }
     return spots;
 }

@@ -232,10 +232,10 @@ private:
                              auto* p = game::core::PoolManager::InstanceOrNull();
                              if (!pilotRef || pilotRef->Parent() != &returning) return;
                              if (auto* a = pilotRef->Get<game::city::police::Autopilot>()) {
-                                 if (!a->DriverWasKilled && !a->DriverExit)
+                                 // A car that kept its driver, or whose driver never got out, takes
+                                 // its cop along.
+                                 if (!a->DriverWasKilled && (!a->DriverExit || !a->InstanceDriver()))
                                      cops = std::max(cops - 1, 0);
-                                 else if (a->DriverExit && !a->DriverWasKilled && !a->InstanceDriver())
-                                     cops = std::max(cops - 1, 0);  // nobody got out
                                  else if (a->DriverExit && !a->DriverWasKilled)
                                      a->ChangeDropedCopKillEvent();
                                  a->DeInit();

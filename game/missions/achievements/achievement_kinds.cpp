@@ -37,6 +37,7 @@ bool LoadList(const std::string& key, std::vector<E>& into) {
 template <class E>
 void SaveList(const std::string& key, const std::vector<E>& list) {
     std::vector<int> values;
+    values.reserve(list.size());
     for (E value : list) values.push_back(static_cast<int>(value));
     core::BaseProfile::StoreArray(values, key);
 }

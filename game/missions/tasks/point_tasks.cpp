@@ -69,7 +69,9 @@ void DriveToPointTask::PlayerDeadEvent(quests::DethType) { MoveTo(PrevTask); }
 void DriveToPointTask::GetOutVehicleEvent(quests::DrivableVehicle*) { MoveTo(PrevTask); }
 
 void LeaveACarAtPointTask::TaskStart() {
-    BaseTask::TaskStart();
+    // The task's own start first (its dialog plays even when the hero is on foot), then the test
+    // that the drive-to-point start makes before it.
+    BaseTask::TaskStart();  // NOLINT(bugprone-parent-virtual-call)
     if (!PlayerIsDriving()) return MoveTo(PrevTask);
     LendVehiclePoint();
 }

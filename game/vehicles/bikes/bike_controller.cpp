@@ -66,7 +66,10 @@ bool BikeController::AnyWheelGrounded() const {
 void BikeController::OnFrame() {
     if (!IsInitialized || !Seated()) return;
     const float dt = engine::Time::DeltaTime();
-    if (crashed && !dropping && (seatTimer += dt) >= TimeToSit) crashed = false;
+    if (crashed && !dropping) {
+        seatTimer += dt;
+        if (seatTimer >= TimeToSit) crashed = false;
+    }
     float spare = 100;
     float& stamina = player ? player->stats.stamina.Current : spare;
     const float before = stamina;
