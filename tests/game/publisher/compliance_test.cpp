@@ -104,7 +104,7 @@ TEST(PublisherPictures, OnlyPicturesOfASaneSizeBecomeSprites) {
 
     const auto bytes = [](std::string_view text) {
         std::vector<std::byte> out(text.size());
-        std::memcpy(out.data(), text.data(), text.size());
+        if (!text.empty()) std::memcpy(out.data(), text.data(), text.size());
         return out;
     };
     // A PNG header claiming 100000 x 100000 pixels: refused before any pixel is made.
