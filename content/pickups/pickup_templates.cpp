@@ -74,8 +74,8 @@ struct Look {
     float HaloRadius = 0.45f;
 };
 
-/// The pickup's common parts: the trigger on its root, a hovering part 0.7 m up that carries the
-/// halo and the spinning model. Returns the spinning part.
+/// What every pickup is made of: the trigger on its root, and a hovering object 0.7 m up that
+/// carries the halo and the spinning model. Returns the spinning object.
 engine::SceneObject& Dress(engine::SceneObject& root, const Look& look) {
     root.SetLayer(engine::Layers::NameToLayer("Interaction"));
     auto& trigger = root.Add<engine::SphereCollider>(0.6f * look.Scale);
