@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/tuning_file.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/store/json_value.h"
@@ -69,19 +70,8 @@ EffectsTuning ParseEffectsTuning(std::string_view text, std::string_view file) {
 }
 
 const EffectsTuning& LoadEffectsTuning() {
-    static EffectsTuning tuning = [] {
-        const std::string* text = engine::resources::Text(TuningFile);
-        if (!text) {
-            engine::log::Error("resources/{} is missing; the combat effects keep their defaults", TuningFile);
-            return EffectsTuning{};
-        }
-        try {
-            return ParseEffectsTuning(*text, std::string("resources/") + TuningFile);
-        } catch (const std::exception& error) {
-            engine::log::Error("{}; the combat effects keep their defaults", error.what());
-            return EffectsTuning{};
-        }
-    }();
+    static const EffectsTuning tuning =
+        kit::ReadTuningFile<EffectsTuning>(TuningFile, "the combat effects", &ParseEffectsTuning);
     return tuning;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/tuning_file.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -72,19 +73,8 @@ PickupsTuning ParsePickupsTuning(std::string_view text, std::string_view file) {
 }
 
 const PickupsTuning& LoadPickupsTuning() {
-    static PickupsTuning tuning = [] {
-        const std::string* text = engine::resources::Text(TuningFile);
-        if (!text) {
-            engine::log::Error("resources/{} is missing; the pickups keep their defaults", TuningFile);
-            return PickupsTuning{};
-        }
-        try {
-            return ParsePickupsTuning(*text, std::string("resources/") + TuningFile);
-        } catch (const std::exception& error) {
-            engine::log::Error("{}; the pickups keep their defaults", error.what());
-            return PickupsTuning{};
-        }
-    }();
+    static const PickupsTuning tuning =
+        kit::ReadTuningFile<PickupsTuning>(TuningFile, "the pickups", &ParsePickupsTuning);
     return tuning;
 }
 
